@@ -1,0 +1,21 @@
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+void handOver(const Text& program) { throw HandOver{program}; }
+
+Varnok::Varnok(SharedBlock& block, Console& console, FileLayer& fileLayer)
+    : b(block),
+      con(console),
+      files(fileLayer),
+      frame(*this),
+      prompts(*this),
+      editor(*this),
+      designScreen(*this),
+      exits(*this) {}
+
+bool Varnok::mono() const { return mid(b.ColorNames, 46, 4) == "MONO"; }
+
+Text Varnok::appPath(const Text& name) const { return left(name, 2) + b.AppDirectory + mid(name, 3); }
+
+}  // namespace varnok

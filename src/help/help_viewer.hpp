@@ -1,0 +1,29 @@
+// The numbered help pages: the page of Varnok::HelpPageCode drawn from the
+// help file, leafing forward and back, selection by code, notes.
+#pragma once
+#include <string>
+
+namespace varnok {
+
+class Varnok;
+class NotePad;
+
+class HelpViewer {
+ public:
+  HelpViewer(Varnok& v, NotePad& notes) : v_(v), notes_(notes) {}
+  void showHelp();
+  // Looks the code up; reads its record into PageRecord, sets CurrentIndex
+  // and HelpFound. Needs the help file open (see showHelp).
+  bool findHelpPage(const std::string& code);
+  void showHelpPage();
+
+  int CurrentIndex = 0;
+  int StartIndex = 0;
+  std::string PageRecord;
+
+ private:
+  Varnok& v_;
+  NotePad& notes_;
+};
+
+}  // namespace varnok

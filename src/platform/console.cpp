@@ -1,0 +1,67 @@
+#include "platform/console.hpp"
+
+namespace varnok {
+
+Key ScriptedKeys::next(bool) {
+  if (keys_.empty()) {
+    if (!fallback_.empty()) return fallback_;
+    throw KeysExhausted();
+  }
+  Key k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+void Console::locate(int row, int column, bool visible, int firstLine, int lastLine) {
+  locate(row, column, visible);
+  setCursorShape(firstLine, lastLine);
+}
+
+void Console::setCursorShape(int firstLine, int lastLine) {
+  screen_.cursor().firstLine = firstLine;
+  screen_.cursor().lastLine = lastLine;
+}
+
+Key Console::take(bool wholeKey) {
+  Key k;
+  if (wholeKey && buffer_.size() >= 2 && buffer_[0] == '\0') {
+    k = buffer_.substr(0, 2);
+    buffer_.erase(0, 2);
+  } else {
+    k = buffer_.substr(0, 1);
+    buffer_.erase(0, 1);
+  }
+  return k;
+}
+
+Key Console::pollKey() {
+  if (buffer_.empty()) {
+    flush();
+    buffer_ += keys_->next(false);
+    if (buffer_.empty()) return {};
+  }
+  return take(true);
+}
+
+Key Console::nextKey() {
+  if (buffer_.empty()) {
+    flush();
+    while (buffer_.empty()) buffer_ += keys_->next(true);
+  }
+  return take(true);
+}
+
+Key Console::waitKey() {
+  if (buffer_.empty()) {
+    flush();
+    while (buffer_.empty()) buffer_ += keys_->next(true);
+  }
+  return take(false);
+}
+
+void Console::emptyKeyboard() {
+  buffer_.clear();
+  keys_->discardTypeAhead();
+}
+
+}  // namespace varnok

@@ -1,0 +1,155 @@
+// The file layer: DOS paths ("C:\SALES\ORDERS.CTR", "C:ORDERS.CTS") mapped
+// onto the host, and the two kinds of file the design uses, text files of
+// comma-separated items and fixed-record files. Every failure is a FileError;
+// the routines catch it exactly where their recovery point is.
+//
+// Mapping: every drive letter maps to the folder that holds the block file,
+// unless a drive table maps a letter to another folder. "C:\X\Y.DAT" is
+// X/Y.DAT under the drive's folder; "C:Y.DAT" is relative to the drive's
+// current directory, which is its folder. Each component is matched
+// case-insensitively against what exists; new files take the name as given.
+// A path that would leave the drive's folder ("..") is a failure.
+//
+// Whole-file writes are atomic: a temporary file beside the target, renamed
+// over it, so a failed save never leaves a half-written file behind.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/text.hpp"
+
+namespace varnok {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A DOS path taken apart: drive letter (upper case; 0 when none was given)
+// and the components below the drive's folder. Throws FileError for an empty
+// name, ".." components or characters a DOS name cannot hold.
+struct DosPath {
+  char drive = 0;
+  std::vector<std::string> components;
+  static DosPath parse(const Text& path);
+};
+
+class FileLayer {
+ public:
+  virtual ~FileLayer() = default;
+  // The file's bytes; nullopt when there is no such file.
+  virtual std::optional<std::string> read(const Text& dosPath) = 0;
+  // Replaces the whole file (atomically on the host).
+  virtual void write(const Text& dosPath, const std::string& bytes) = 0;
+  // Removes the file; a missing file is a failure.
+  virtual void remove(const Text& dosPath) = 0;
+  virtual bool exists(const Text& dosPath) = 0;
+};
+
+// Files on the host, under the block file's folder (or the drive table's).
+class HostFiles : public FileLayer {
+ public:
+  explicit HostFiles(std::filesystem::path defaultFolder,
+                     std::map<char, std::filesystem::path> drives = {});
+  std::optional<std::string> read(const Text& dosPath) override;
+  void write(const Text& dosPath, const std::string& bytes) override;
+  void remove(const Text& dosPath) override;
+  bool exists(const Text& dosPath) override;
+  // The host path a DOS path maps to (existing components matched without
+  // regard to case, new ones as given).
+  std::filesystem::path hostPath(const Text& dosPath) const;
+
+ private:
+  std::filesystem::path folderOf(char drive) const;
+  std::filesystem::path defaultFolder_;
+  std::map<char, std::filesystem::path> drives_;
+};
+
+// Files in memory, for tests and fuzzing. Names are compared without regard
+// to case and drive letter differences are kept.
+class MemoryFiles : public FileLayer {
+ public:
+  std::optional<std::string> read(const Text& dosPath) override;
+  void write(const Text& dosPath, const std::string& bytes) override;
+  void remove(const Text& dosPath) override;
+  bool exists(const Text& dosPath) override;
+  // Direct access for fixtures: key is the normalised path "C:\DIR\NAME.EXT".
+  void put(const Text& dosPath, const std::string& bytes) { write(dosPath, bytes); }
+  std::map<std::string, std::string>& all() { return files_; }
+  static std::string key(const Text& dosPath);
+
+ private:
+  std::map<std::string, std::string> files_;
+};
+
+// One item of a text-file line: a string (written in double quotes, trailing
+// blanks kept) or a number (written as text).
+using TextItem = std::variant<Text, long>;
+
+// A text file opened for reading or for writing. Reading takes one item at a
+// time: a quoted item yields its content, an unquoted one runs to the next
+// comma or line end. A write puts one line, items separated by commas, ended
+// by CR LF; the file is written as a whole when it is closed.
+class TextFile {
+ public:
+  static TextFile openForReading(FileLayer& files, const Text& dosPath);  // missing: FileError
+  static TextFile openForWriting(FileLayer& files, const Text& dosPath);
+  Text readItem();         // FileError past the end
+  long readInteger();      // an item read as a number (its leading numeric part)
+  bool atEnd() const;
+  void writeLine(const std::vector<TextItem>& items);
+  void close();            // writes a file opened for writing
+  ~TextFile();
+
+  TextFile(TextFile&&) noexcept;
+  TextFile& operator=(TextFile&&) noexcept;
+
+ private:
+  TextFile() = default;
+  FileLayer* files_ = nullptr;
+  Text path_;
+  bool writing_ = false;
+  bool open_ = false;
+  std::string data_;
+  size_t pos_ = 0;
+};
+
+// A fixed-record file. Record n counts from 1; a record read beyond the end
+// is all zero bytes. Opening a missing file makes an empty one, created on
+// disk only when something is written, so a read-only look leaves nothing.
+class RecordFile {
+ public:
+  RecordFile(FileLayer& files, const Text& dosPath, int recordLength);  // recordLength < 1: FileError
+  std::string getRecord(int n);
+  void putRecord(int n, const std::string& record);  // cut or zero-padded to the record length
+  int recordCount() const;
+  int recordLength() const { return length_; }
+  void close();  // writes the file when a record was put
+  ~RecordFile();
+
+ private:
+  FileLayer* files_;
+  Text path_;
+  int length_;
+  std::string data_;
+  bool dirty_ = false;
+  bool open_ = true;
+};
+
+// Host helpers for the front ends: a whole file read, and a whole file
+// written atomically (temporary file beside it, renamed over it).
+std::string readHostFile(const std::filesystem::path& path);  // FileError when unreadable
+void writeHostFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// Fixed-width fields laid over a record, offsets counted from 1.
+Text recordText(const std::string& record, int offset, int width);
+void setRecordText(std::string& record, int offset, int width, const Text& value);  // left-aligned, blank-padded
+int recordInt16(const std::string& record, int offset);  // two bytes, low byte first, signed
+void setRecordInt16(std::string& record, int offset, int value);
+
+}  // namespace varnok

@@ -1,0 +1,47 @@
+// One run on a block file, as both front ends do it: read and check the
+// block, map its drives onto the host, run the program on a console, and at
+// the hand-over write the block (atomically) where it is to go.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/files.hpp"
+#include "platform/shared_block.hpp"
+
+namespace varnok {
+
+struct RunOutcome {
+  bool handedOver = false;  // false: the key script ran out first
+  Text program;             // the program handed over to (DOS path)
+};
+
+class BlockRun {
+ public:
+  // Reads the block file; throws BlockError (malformed) or FileError
+  // (unreadable) with a message fit for the user.
+  explicit BlockRun(std::filesystem::path blockFile);
+  // Runs start-up to the hand-over on this display and keyboard. Keys
+  // exhausted (scripted keyboards) end the run without a hand-over.
+  RunOutcome run(Display& display, KeySource& keys);
+  // Writes the block as it now stands.
+  void writeBlock(const std::filesystem::path& out) const;
+  // The host file a DOS program path maps to, when it exists and is
+  // executable (the sibling program to start at the hand-over).
+  std::optional<std::filesystem::path> executableFor(const Text& dosProgram) const;
+
+  const std::filesystem::path& blockFile() const { return blockFile_; }
+  SharedBlock& block() { return block_; }
+  // The screen as the run left it.
+  const Screen& screen() const { return *screen_; }
+
+ private:
+  std::filesystem::path blockFile_;
+  SharedBlock block_;
+  std::unique_ptr<HostFiles> files_;
+  std::unique_ptr<Screen> screen_;
+};
+
+}  // namespace varnok

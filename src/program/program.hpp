@@ -1,0 +1,28 @@
+// The whole program for one run: the context and every subsystem's working
+// set, with the hooks through which the frame reaches the designers.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "attributes/attribute_editor.hpp"
+#include "frame/varnok.hpp"
+#include "help/help_viewer.hpp"
+#include "help/note_pad.hpp"
+#include "speclang/spec_checker.hpp"
+
+namespace varnok {
+
+class Program {
+ public:
+  Program(SharedBlock& block, Console& console, FileLayer& files);
+  // Runs start-up to the hand-over; returns the program handed over to.
+  Text run();
+
+  Varnok v;
+  NotePad notes;
+  HelpViewer help;
+  SpecChecker spec;
+  AttributeEditor attributes;
+};
+
+}  // namespace varnok

@@ -1,0 +1,24 @@
+// Lookup statements: LOOKUP key IN FILE name [COPY f1, f2, ...], recorded in
+// the lookup tables of the block and checked against SCREEN.ADM and the
+// master's control file (messages 18 and 19).
+#pragma once
+#include "speclang/spec_messages.hpp"
+#include "speclang/spec_state.hpp"
+
+namespace varnok {
+
+class Varnok;
+
+class LookupChecker {
+ public:
+  LookupChecker(Varnok& v, SpecState& s, SpecMessages& m) : v_(v), s_(s), m_(m) {}
+  void checkLookup();             // field s.CheckedField
+  void resolveLookupFile(int k);
+
+ private:
+  Varnok& v_;
+  SpecState& s_;
+  SpecMessages& m_;
+};
+
+}  // namespace varnok

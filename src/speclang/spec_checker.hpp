@@ -1,0 +1,33 @@
+// The edit specification check: classifies a field's specification, checks a
+// value list itself and hands a statement to its checker (assignment,
+// calculation, lookup). The first error found is shown and ends the check;
+// the findings are left in FieldSpecCode.
+#pragma once
+#include "platform/text.hpp"
+#include "speclang/lookup_checker.hpp"
+#include "speclang/spec_messages.hpp"
+#include "speclang/spec_state.hpp"
+
+namespace varnok {
+
+class Varnok;
+
+class SpecChecker {
+ public:
+  explicit SpecChecker(Varnok& v);
+  // Checks field state.CheckedField (the caller sets SpecErrorShown = 0 and
+  // CalcCountStep first).
+  void checkFieldSpecs();
+  // Tests the characters of FieldSpecs(f) from `first` to `last` against the
+  // field's picture, `width` characters per item, one separator between.
+  void checkValueChars(int first, int last, int width);
+
+  SpecState state;
+  SpecMessages messages;
+  LookupChecker lookups;
+
+ private:
+  Varnok& v_;
+};
+
+}  // namespace varnok

@@ -1,0 +1,30 @@
+// How the numbered messages of the specification language reach the screen:
+// in the message area (the attribute editor), or as a list on a cleared
+// screen that names the field (EditMode 0).
+#pragma once
+#include "platform/text.hpp"
+#include "speclang/spec_state.hpp"
+
+namespace varnok {
+
+class Varnok;
+
+class SpecMessages {
+ public:
+  SpecMessages(Varnok& v, SpecState& s) : v_(v), s_(s) {}
+  void beginSpecError();
+  void showCalcExample();
+  // Messages 09 and 10: `line` is the message line; message 10 adds the
+  // example line after the key.
+  void beginAssignError(const Text& line, bool withExample);
+  void showError96();
+  void blankTwoLines();
+  // Set when message 09 or 10 was shown; ends the assignment check.
+  bool AssignErrorShown = false;
+
+ private:
+  Varnok& v_;
+  SpecState& s_;
+};
+
+}  // namespace varnok

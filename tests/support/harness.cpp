@@ -1,0 +1,88 @@
+#include "support/harness.hpp"
+
+#include <cstdio>
+
+#include "platform/cp437.hpp"
+
+namespace varnok::testing {
+
+SharedBlock standardBlock() {
+  SharedBlock b;
+  b.EditMode = 0;
+  b.DataPrefix = "C:\\GEN\\";
+  b.ProgramPrefix = "C:\\GEN\\";
+  b.DesignStatus = " ";
+  b.CharMapFrom = "abcdefghijklmnopqrstuvwxyz";
+  b.CharMapTo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  b.ColorNames = "BLACKBLUE GREENCYAN RED  MAGENBROWNWHITE";
+  const unsigned char frame[6] = {196, 179, 218, 191, 192, 217};
+  for (int i = 1; i <= 6; ++i) b.FrameChars(i) = std::string(1, static_cast<char>(frame[i - 1]));
+  b.DesignFileName = "C:ORDERS.SCR";
+  b.ControlFileName = "C:ORDERS.CTS";
+  b.AppCode = "SALE";
+  b.AppDirectory = "SALES\\";
+  b.FeatureLevels.ensure(10);
+  b.FeatureLevels(10) = 3;
+  b.ColorBackground.ensure(10);
+  b.ColorBackground.fill(1);
+  b.padToMinimumSizes();
+  return b;
+}
+
+void addField(SharedBlock& b, int f, int row, int column, int length, const std::string& label,
+              const std::string& format) {
+  if (b.FieldCount < f) b.FieldCount = f;
+  b.padToMinimumSizes();
+  b.FieldTable(1, f) = row;
+  b.FieldTable(2, f) = column;
+  b.FieldTable(3, f) = length;
+  b.FieldTable(4, f) = static_cast<int>(label.size());
+  b.FieldLabel(f) = label;
+  b.FieldFormat(f) = format;
+}
+
+Headless::Headless(SharedBlock block, const std::string& script)
+    : b(std::move(block)), vp(std::make_unique<Varnok>(b, con, files)), v(*vp) {
+  type(script);
+}
+
+void Headless::type(const std::string& script) { keys.add(parseKeyScript(script)); }
+
+std::string rowText(const Screen& s, int row) { return cp437ToUtf8(s.rowBytes(row), true); }
+
+std::string screenText(const Screen& s) {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    std::string bytes = s.rowBytes(r);
+    size_t end = bytes.find_last_not_of(' ');
+    bytes = end == std::string::npos ? std::string{} : bytes.substr(0, end + 1);
+    out += cp437ToUtf8(bytes, true) + "\n";
+  }
+  return out;
+}
+
+std::string snapshot(const Screen& s) {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    out += "|";
+    for (int c = 1; c <= kScreenColumns; ++c) {
+      std::string g = cp437ToUtf8(std::string(1, static_cast<char>(s.cell(r, c).ch)), true);
+      bool cur = s.cursor().visible && s.cursor().row == r && s.cursor().column == c;
+      out += cur ? "[" + g + "]" : g;
+    }
+    out += "|\n";
+  }
+  return out;
+}
+
+std::string rowAttrs(const Screen& s, int row) {
+  std::string out;
+  char buf[3];
+  for (int c = 1; c <= kScreenColumns; ++c) {
+    std::snprintf(buf, sizeof buf, "%02x", s.cell(row, c).attr.value);
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace varnok::testing

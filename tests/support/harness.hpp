@@ -1,0 +1,47 @@
+// A headless run for tests: a shared block, files in memory, a scripted
+// keyboard, the console and the run's context, wired together.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "frame/varnok.hpp"
+#include "platform/console.hpp"
+#include "platform/files.hpp"
+#include "platform/shared_block.hpp"
+
+namespace varnok::testing {
+
+// A block like the one the design menu program hands over for a screen
+// design: 80 x 25 geometry, box-drawing frame, lower-to-upper translation,
+// eight colour names, no fields.
+SharedBlock standardBlock();
+
+// Adds field f (FieldCount grows to at least f) at (row, column) with an
+// input area of `length` and the label.
+void addField(SharedBlock& b, int f, int row, int column, int length, const std::string& label,
+              const std::string& format = "");
+
+struct Headless {
+  explicit Headless(SharedBlock block = standardBlock(), const std::string& script = "");
+  // Appends keys to the script.
+  void type(const std::string& script);
+  SharedBlock b;
+  MemoryFiles files;
+  NullDisplay display;
+  ScriptedKeys keys{{}};
+  Console con{display, keys};
+  std::unique_ptr<Varnok> vp;
+  Varnok& v;
+};
+
+// The screen as 25 lines of UTF-8 text (glyphs), trailing blanks removed.
+std::string screenText(const Screen& s);
+// One row as UTF-8 text, trailing blanks kept (80 characters).
+std::string rowText(const Screen& s, int row);
+// Snapshot: each row between '|' marks, the cursor cell in [brackets] when
+// visible; handy in failure messages.
+std::string snapshot(const Screen& s);
+// Attribute bytes of a row as 160 hex digits.
+std::string rowAttrs(const Screen& s, int row);
+
+}  // namespace varnok::testing
