@@ -19,6 +19,15 @@ class LookupChecker {
   Varnok& v_;
   SpecState& s_;
   SpecMessages& m_;
+
+  // Most lookup slots and copy fields the tables can hold for this block.
+  int slotLimit() const;
+  int copyLimit() const;
+  void showSyntaxError();                  // message 18 with its example line
+  void showLookupNotFound(int k);          // message 19 for the key and master file
+  void showCopyNotFound(const Text& name); // message 19 for a copy field
+  // Set when the master-file part rejected the lookup: the check ends there.
+  bool lookupRejected_ = false;
 };
 
 }  // namespace varnok

@@ -1,0 +1,137 @@
+// varnok-replay: VARNOK headless. A virtual 25 x 80 screen and a scripted
+// keyboard; prints the final screen and writes the block handed back.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/block_file.hpp"
+#include "platform/files.hpp"
+#include "platform/keys.hpp"
+#include "platform/screen_text.hpp"
+#include "program/block_run.hpp"
+
+namespace {
+
+const char* const kUsage =
+    "usage: varnok-replay [--out FILE] [--attrs] [--html FILE] BLOCK.json KEYFILE\n"
+    "       varnok-replay [--out FILE] [--attrs] [--html FILE] -k SCRIPT BLOCK.json\n"
+    "\n"
+    "Runs VARNOK headless on the block file with a scripted keyboard and prints\n"
+    "the final screen (25 lines). At the hand-over the block is written to\n"
+    "--out FILE (default: the block file itself) and the program handed over\n"
+    "to is named on stderr.\n"
+    "\n"
+    "  --out FILE   where to write the block handed back\n"
+    "  --attrs      also print 25 lines of 160 hex digits, the attribute bytes\n"
+    "  --html FILE  also write the final screen as a coloured HTML page\n"
+    "  -k SCRIPT    the key script inline instead of a KEYFILE\n"
+    "\n"
+    "Key scripts: characters type themselves; {Enter} {Esc} {Tab} {Bksp} {F1}..{F10}\n"
+    "{Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {Alt+F4}\n"
+    "{Alt+1}..{Alt+8}, {Scan N}, {Char N}, {Name*N} repeats, {{ and }} braces,\n"
+    "{# comment}; line breaks are ignored.\n"
+    "\n"
+    "Exit codes: 0 handed over, 3 keys exhausted before a hand-over (no block\n"
+    "written), 2 bad usage or an unreadable or malformed block file, 1 a failure\n"
+    "during the run.\n";
+
+int usageError(const std::string& why) {
+  std::cerr << "varnok-replay: " << why << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<std::string> out, html, script;
+  bool attrs = false;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    // Options stand before the block file; everything after it is positional.
+    if (!positional.empty() || a.size() < 2 || a[0] != '-') {
+      positional.push_back(a);
+      continue;
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (a == "--out") {
+      if (!(out = value())) return usageError("--out needs a file");
+    } else if (a == "--html") {
+      if (!(html = value())) return usageError("--html needs a file");
+    } else if (a == "--attrs") {
+      attrs = true;
+    } else if (a == "-k") {
+      if (!(script = value())) return usageError("-k needs a script");
+    } else {
+      return usageError("unknown option: " + a);
+    }
+  }
+  if (positional.empty()) return usageError("no block file given");
+  if (script ? positional.size() != 1 : positional.size() != 2)
+    return usageError(script ? "a KEYFILE cannot follow -k SCRIPT" : "no key file given");
+
+  std::vector<varnok::Key> keys;
+  try {
+    std::string text = script ? *script : varnok::readHostFile(positional[1]);
+    keys = varnok::parseKeyScript(text);
+  } catch (const varnok::FileError& e) {
+    return usageError(std::string("cannot read the key file: ") + e.what());
+  } catch (const varnok::KeyScriptError& e) {
+    return usageError(std::string("bad key script: ") + e.what());
+  }
+
+  std::optional<varnok::BlockRun> run;
+  try {
+    run.emplace(positional[0]);
+  } catch (const std::exception& e) {
+    std::cerr << "varnok-replay: " << positional[0] << ": " << e.what() << "\n";
+    return 2;
+  }
+
+  varnok::NullDisplay display;
+  varnok::ScriptedKeys scripted(std::move(keys));
+  varnok::RunOutcome outcome;
+  int status = 0;
+  try {
+    outcome = run->run(display, scripted);
+  } catch (const std::exception& e) {
+    std::cerr << "varnok-replay: run failed: " << e.what() << "\n";
+    status = 1;
+  }
+
+  const varnok::Screen& screen = run->screen();
+  std::cout << varnok::screenText(screen);
+  if (attrs) std::cout << varnok::screenAttrText(screen);
+  std::cout.flush();
+  if (html) {
+    try {
+      varnok::writeHostFileAtomically(*html, varnok::screenHtml(screen, "VARNOK"));
+    } catch (const std::exception& e) {
+      std::cerr << "varnok-replay: cannot write " << *html << ": " << e.what() << "\n";
+      status = status ? status : 1;
+    }
+  }
+  if (status) return status;
+  if (!outcome.handedOver) {
+    std::cerr << "varnok-replay: keys exhausted before the hand-over; no block written\n";
+    return 3;
+  }
+  try {
+    run->writeBlock(out ? std::filesystem::path(*out) : run->blockFile());
+  } catch (const std::exception& e) {
+    std::cerr << "varnok-replay: cannot write the block: " << e.what() << "\n";
+    return 1;
+  }
+  std::cerr << "handed over to " << outcome.program << "\n";
+  return 0;
+}

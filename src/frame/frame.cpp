@@ -1,0 +1,56 @@
+#include "frame/frame.hpp"
+
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+void Frame::drawFrame() {
+  FrameMode = v_.b.FrameStyle;
+  drawFramePreset();
+}
+
+void Frame::drawFramePreset() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  con.clearScreen();
+  con.setColor(0, 7);
+  con.locate(b.HintRow, 1);
+  con.print(spaces(b.ScreenWidth));
+
+  int firstSideRow = 2;
+  if (FrameMode == 2) {
+    firstSideRow = b.PromptRow;
+  } else {
+    con.locate(1, 1);
+    con.print(b.FrameChars(3) + repeatText(b.FrameChars(1), b.ScreenWidth - 2) + b.FrameChars(4));
+  }
+
+  // Below row 24 the sides stop short of the last row's corner cells: the
+  // right one is never written, the left one only while a picture format is
+  // entered (EditMode 2).
+  for (int side = 0; side < 2; ++side) {
+    int column = side == 0 ? 1 : b.ScreenWidth;
+    for (int r = firstSideRow; r <= b.BottomRow; ++r) {
+      if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || b.EditMode != 2)) continue;
+      con.locate(r, column);
+      con.print(r >= b.PromptRow ? Text(" ") : b.FrameChars(2));
+    }
+  }
+
+  con.locate(b.PromptRow - 1, 1);
+  con.print(b.FrameChars(5) + repeatText(b.FrameChars(1), b.ScreenWidth - 2) + b.FrameChars(6));
+  con.setColor(7, 0);
+  FrameMode = 0;
+  con.locate(2, b.WorkLeft);
+}
+
+void Frame::clearMessageArea() {
+  SharedBlock& b = v_.b;
+  for (int r = b.PromptRow; r <= b.PromptRow + 2; ++r) {
+    v_.con.locate(r, b.WorkLeft);
+    v_.con.print(spaces(b.WorkWidth));
+  }
+  v_.con.locate(b.PromptRow, b.WorkLeft);
+}
+
+}  // namespace varnok

@@ -1,0 +1,48 @@
+#include "program/block_run.hpp"
+
+#include <unistd.h>
+
+#include "platform/block_file.hpp"
+#include "program/program.hpp"
+
+namespace varnok {
+
+BlockRun::BlockRun(std::filesystem::path blockFile)
+    : blockFile_(std::move(blockFile)), screen_(std::make_unique<Screen>()) {
+  block_ = parseBlock(readHostFile(blockFile_));
+  std::filesystem::path folder = blockFile_.parent_path();
+  if (folder.empty()) folder = ".";
+  std::map<char, std::filesystem::path> drives;
+  for (const auto& [letter, where] : blockDrives(block_)) drives[letter] = folder / where;
+  files_ = std::make_unique<HostFiles>(folder, drives);
+}
+
+RunOutcome BlockRun::run(Display& display, KeySource& keys) {
+  Console console(display, keys);
+  Program program(block_, console, *files_);
+  RunOutcome outcome;
+  try {
+    outcome.program = program.run();
+    outcome.handedOver = true;
+  } catch (const KeysExhausted&) {
+    outcome.handedOver = false;
+  }
+  *screen_ = console.screen();
+  return outcome;
+}
+
+void BlockRun::writeBlock(const std::filesystem::path& out) const {
+  writeHostFileAtomically(out, formatBlock(block_));
+}
+
+std::optional<std::filesystem::path> BlockRun::executableFor(const Text& dosProgram) const {
+  try {
+    std::filesystem::path host = files_->hostPath(dosProgram);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(host, ec) && ::access(host.c_str(), X_OK) == 0) return host;
+  } catch (const FileError&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace varnok
