@@ -1,6 +1,13 @@
 // The screen attribute editor: the walk through the fields of a screen and
 // their attribute panel, picture format entry and key positions.
+//
+// Everything the designer sets goes straight into the shared block; the
+// editor's own working values (the current field and item, the panel colours,
+// the expanded picture) live here. The editor is one loop over its steps, so
+// repeated re-entries (abort answered "N", help pages, F1, messages) never
+// deepen the stack.
 #pragma once
+#include "platform/text.hpp"
 
 namespace varnok {
 
@@ -14,7 +21,52 @@ class AttributeEditor {
   // F3 leads to the abort question, whose "N" restarts the editor here.
   void editFieldAttributes();
 
+  // Draws the three-line panel (and the "^" marks under it) of CurrentField.
+  void showAttributePanel();
+  // Turns the KEY flags into key positions. False when the key is too long:
+  // message 80 has been shown and the designer goes back to field 1.
+  bool assignKeyPositions();
+
+  int CurrentField = 1;
+  int AttributeItem = 1;
+  int DialogFg = 15, DialogBg = 2;  // DialogColors
+  Text FormatText;                  // CurrentField's picture, one letter per position
+
+  // How a picture format entry ended.
+  enum class FormatEnd {
+    Done,     // back to the panel's item 2 (ExitKey 5 for F1)
+    Finish,   // End or F2
+    Abort,    // F3
+    Panel,    // after the note pad: the panel again from item 1
+    Restart,  // after a help page: the editor from its start
+  };
+  // The picture entry in the field's own input area; FormatText holds the
+  // picture it starts from.
+  FormatEnd enterFormat();
+
  private:
+  enum class Step { Start, ShowField, ShowPanel, EditItem, EndField, NextField, Finish, Abort };
+
+  void start();
+  void showField();
+  void showPanel();
+  Step editItem();
+  Step applyItem(const Text& t);
+  Step enterSpecs(const Text& t);
+  Step formatFromPanel();
+  Step endField();
+  Step nextItem(int skipTo = 0);
+
+  void setItemLayout();  // ItemColumns and ItemWidths of the nine items
+  Text itemText(int k) const;
+  int itemRow(int k) const;
+  void blankPromptRow();
+  void setDialogColors();
+  void markField(int fg);
+
+  // Picture format entry.
+  void encodeRun(Text& t, int& i, int m, char c, Text& code);
+
   Varnok& v_;
   SpecChecker& spec_;
 };

@@ -12,6 +12,9 @@ class Exits {
   // The program entry: completes the prefixes, computes the administration
   // file paths and dispatches on DesignFunction. Never returns.
   [[noreturn]] void startUp();
+  // Start-up's preparation: AppDirectory appended to both prefixes when
+  // DataPrefix lacks it, and the administration file paths set.
+  void completePrefixes();
   [[noreturn]] void leaveToDesignMenu();
   [[noreturn]] void finishScreenDesign();
   // The abort question of the screen attribute editor. "Y" ends the run;

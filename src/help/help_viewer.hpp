@@ -7,6 +7,7 @@ namespace varnok {
 
 class Varnok;
 class NotePad;
+class RecordFile;
 
 class HelpViewer {
  public:
@@ -22,8 +23,15 @@ class HelpViewer {
   std::string PageRecord;
 
  private:
+  void leafThrough();      // the menu loop over the open help file
+  bool selectByCode();     // true: the designer leaves the viewer
+  void showEntry();        // the page of index entry CurrentIndex, leafing
+  void printHighlighted(const std::string& text);
+
   Varnok& v_;
   NotePad& notes_;
+  RecordFile* file_ = nullptr;  // open only while showHelp runs
+  int normalFg_ = 15, normalBg_ = 1, highFg_ = 15, highBg_ = 4;
 };
 
 }  // namespace varnok

@@ -30,6 +30,9 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The drive a path without a drive letter is on: the program runs on C:.
+inline constexpr char kCurrentDrive = 'C';
+
 // A DOS path taken apart: drive letter (upper case; 0 when none was given)
 // and the components below the drive's folder. Throws FileError for an empty
 // name, ".." components or characters a DOS name cannot hold.
@@ -71,7 +74,8 @@ class HostFiles : public FileLayer {
 };
 
 // Files in memory, for tests and fuzzing. Names are compared without regard
-// to case and drive letter differences are kept.
+// to case and drive letter differences are kept; a name without a drive is
+// on kCurrentDrive.
 class MemoryFiles : public FileLayer {
  public:
   std::optional<std::string> read(const Text& dosPath) override;
@@ -131,6 +135,8 @@ class RecordFile {
   int recordLength() const { return length_; }
   void close();  // writes the file when a record was put
   ~RecordFile();
+  RecordFile(const RecordFile&) = delete;  // two copies would both write the file
+  RecordFile& operator=(const RecordFile&) = delete;
 
  private:
   FileLayer* files_;

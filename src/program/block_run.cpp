@@ -31,6 +31,13 @@ RunOutcome BlockRun::run(Display& display, KeySource& keys) {
   return outcome;
 }
 
+void BlockRun::runWith(Display& display, KeySource& keys, const std::function<void(Program&)>& body) {
+  Console console(display, keys);
+  Program program(block_, console, *files_);
+  body(program);
+  *screen_ = console.screen();
+}
+
 void BlockRun::writeBlock(const std::filesystem::path& out) const {
   writeHostFileAtomically(out, formatBlock(block_));
 }

@@ -3,6 +3,7 @@
 // the hand-over write the block (atomically) where it is to go.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/shared_block.hpp"
 
 namespace varnok {
+
+class Program;
 
 struct RunOutcome {
   bool handedOver = false;  // false: the key script ran out first
@@ -26,6 +29,8 @@ class BlockRun {
   // Runs start-up to the hand-over on this display and keyboard. Keys
   // exhausted (scripted keyboards) end the run without a hand-over.
   RunOutcome run(Display& display, KeySource& keys);
+  // Runs `body` on the whole program instead of start-up (batch tools).
+  void runWith(Display& display, KeySource& keys, const std::function<void(Program&)>& body);
   // Writes the block as it now stands.
   void writeBlock(const std::filesystem::path& out) const;
   // The host file a DOS program path maps to, when it exists and is

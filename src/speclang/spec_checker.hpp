@@ -4,6 +4,8 @@
 // the findings are left in FieldSpecCode.
 #pragma once
 #include "platform/text.hpp"
+#include "speclang/assign_checker.hpp"
+#include "speclang/calc_checker.hpp"
 #include "speclang/lookup_checker.hpp"
 #include "speclang/spec_messages.hpp"
 #include "speclang/spec_state.hpp"
@@ -21,13 +23,20 @@ class SpecChecker {
   // Tests the characters of FieldSpecs(f) from `first` to `last` against the
   // field's picture, `width` characters per item, one separator between.
   void checkValueChars(int first, int last, int width);
+  // Checks FieldSpecs(f) as a value list, taking its first `length`
+  // characters as the text.
+  void checkValueList(int length);
 
   SpecState state;
   SpecMessages messages;
   LookupChecker lookups;
+  AssignChecker assignments;
+  CalcChecker calculations;
 
  private:
   Varnok& v_;
+  // True when field f's format is one run of a quantity letter.
+  bool numericField(int f) const;
 };
 
 }  // namespace varnok

@@ -14,6 +14,9 @@ class SpecMessages {
   SpecMessages(Varnok& v, SpecState& s) : v_(v), s_(s) {}
   void beginSpecError();
   void showCalcExample();
+  // A calculation message (11-17): beginSpecError, the line at PromptRow,
+  // then the example after a key.
+  void showCalcError(const Text& line);
   // Messages 09 and 10: `line` is the message line; message 10 adds the
   // example line after the key.
   void beginAssignError(const Text& line, bool withExample);
@@ -25,6 +28,9 @@ class SpecMessages {
  private:
   Varnok& v_;
   SpecState& s_;
+  // List presentation: clears the screen for the first message of a check,
+  // or after a key once the messages have reached the bottom.
+  void continueList();
 };
 
 }  // namespace varnok

@@ -54,7 +54,10 @@ TEST_F(Replay, AbortQuestionAtStartAnsweredYes) {
     EXPECT_EQ(r.err, "handed over to C:\\GEN\\SALES\\QUINTEL\n");
     std::vector<std::string> screen = lines(r.out);
     ASSERT_EQ(screen.size(), 25u);
-    EXPECT_EQ(screen[21], "  DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)Y");
+    // The run ends through finishScreenDesign: message area cleared, the
+    // hint bar an empty reverse-video bar.
+    EXPECT_EQ(screen[21], "");
+    EXPECT_EQ(screen[20].substr(0, 1), " ");
     Json j = Json::parse(readFile(out));
     EXPECT_EQ(j["DesignStatus"], "E");
     EXPECT_EQ(j["DataPrefix"], "C:\\SALES\\");
@@ -96,8 +99,11 @@ TEST_F(Replay, AttributesAndHtml) {
     ASSERT_EQ(out[i].size(), 160u) << i;
     EXPECT_EQ(out[i].find_first_not_of("0123456789abcdef"), std::string::npos) << out[i];
   }
-  // The top-left frame corner is reverse video.
-  EXPECT_EQ(out[25].substr(0, 2), "70");
+  // The question, and above it the bottom border line from WorkLeft in
+  // reverse video (it overwrites the key hint).
+  EXPECT_EQ(out[21], " DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)");
+  EXPECT_EQ(out[25 + 20].substr(2, 2), "70");
+  EXPECT_EQ(out[25 + 21].substr(2, 2), "0f");
   std::string page = readFile(html);
   EXPECT_NE(page.find("<pre>"), std::string::npos);
   EXPECT_NE(page.find("DO YOU WANT TO ABORT CURRENT DESIGN"), std::string::npos);

@@ -1,8 +1,8 @@
 #include "support/harness.hpp"
 
-#include <cstdio>
 
 #include "platform/cp437.hpp"
+#include "platform/screen_text.hpp"
 
 namespace varnok::testing {
 
@@ -50,16 +50,7 @@ void Headless::type(const std::string& script) { keys.add(parseKeyScript(script)
 
 std::string rowText(const Screen& s, int row) { return cp437ToUtf8(s.rowBytes(row), true); }
 
-std::string screenText(const Screen& s) {
-  std::string out;
-  for (int r = 1; r <= kScreenRows; ++r) {
-    std::string bytes = s.rowBytes(r);
-    size_t end = bytes.find_last_not_of(' ');
-    bytes = end == std::string::npos ? std::string{} : bytes.substr(0, end + 1);
-    out += cp437ToUtf8(bytes, true) + "\n";
-  }
-  return out;
-}
+std::string screenText(const Screen& s) { return varnok::screenText(s); }
 
 std::string snapshot(const Screen& s) {
   std::string out;
@@ -76,13 +67,7 @@ std::string snapshot(const Screen& s) {
 }
 
 std::string rowAttrs(const Screen& s, int row) {
-  std::string out;
-  char buf[3];
-  for (int c = 1; c <= kScreenColumns; ++c) {
-    std::snprintf(buf, sizeof buf, "%02x", s.cell(row, c).attr.value);
-    out += buf;
-  }
-  return out;
+  return varnok::screenAttrText(s).substr(static_cast<size_t>(row - 1) * 161, 160);
 }
 
 }  // namespace varnok::testing

@@ -1,0 +1,156 @@
+// varnok: VARNOK in the terminal. Runs the design on a block file and, at the
+// hand-over, writes the block back in place and starts the sibling program
+// (or says whom it would have started).
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/block_file.hpp"
+#include "platform/cp437.hpp"
+#include "platform/files.hpp"
+#include "program/block_run.hpp"
+#include "terminal/terminal.hpp"
+#include "terminal/terminal_display.hpp"
+#include "terminal/terminal_keys.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "usage: varnok [BLOCK.json]\n"
+    "\n"
+    "Runs VARNOK in this terminal (80 x 25 or larger) on the block file. At the\n"
+    "hand-over the block file is rewritten in place and the program it hands\n"
+    "over to is started with the block file's path, when that program exists\n"
+    "beside the application; otherwise one line names it and the completion\n"
+    "code. Without a block file VARNOK runs the bundled demo application from a\n"
+    "working copy in $XDG_DATA_HOME/varnok/demo (or ~/.local/share/varnok/demo),\n"
+    "made on first use; the shipped demo stays untouched.\n"
+    "\n"
+    "Keys a terminal or window manager may keep for itself have alternates:\n"
+    "  Ctrl+N            Alt+F4 (the note pad)\n"
+    "  Ctrl+F            F1\n"
+    "  Ctrl+T            F10\n"
+    "  Esc, then F1-F10  Alt+F1 - Alt+F10 (press both quickly)\n"
+    "  Esc, then 1-8     Alt+1 - Alt+8 (press both quickly)\n"
+    "\n"
+    "Exit codes: 0 handed over, 2 bad usage or an unreadable or malformed block\n"
+    "file, 1 any other failure; 130, 143 and 129 when stopped by SIGINT, SIGTERM\n"
+    "or SIGHUP (the block file is then not written).\n";
+
+constexpr const char* kDemoBlock = "ORDERS.json";
+
+int usageError(const std::string& why) {
+  std::cerr << "varnok: " << why << "\n" << kUsage;
+  return 2;
+}
+
+// The folder for the demo's working copy.
+std::optional<fs::path> demoWorkFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "varnok" / "demo";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "varnok" / "demo";
+  return std::nullopt;
+}
+
+// The demo's block file in the working copy, copied from the shipped demo
+// when the copy has none; the user's work in an existing copy is kept.
+fs::path prepareDemo() {
+  const fs::path shipped = VARNOK_DEMO_DIR;
+  if (!fs::is_regular_file(shipped / kDemoBlock))
+    throw std::runtime_error("the bundled demo is missing (" + (shipped / kDemoBlock).string() +
+                             "); give a block file");
+  std::optional<fs::path> work = demoWorkFolder();
+  if (!work) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; give a block file");
+  if (!fs::exists(*work / kDemoBlock)) {
+    fs::create_directories(*work);
+    fs::copy(shipped, *work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  return *work / kDemoBlock;
+}
+
+[[noreturn]] void startSibling(const fs::path& program, const fs::path& block) {
+  const std::string prog = program.string(), arg = block.string();
+  char* argv[] = {const_cast<char*>(prog.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+  std::fflush(stdout);
+  ::execv(prog.c_str(), argv);
+  std::fprintf(stderr, "varnok: cannot start %s: %s\n", prog.c_str(), std::strerror(errno));
+  std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<fs::path> blockPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a.size() > 1 && a[0] == '-') return usageError("unknown option: " + a);
+    if (blockPath) return usageError("more than one block file given");
+    blockPath = a;
+  }
+
+  try {
+    if (!blockPath) blockPath = prepareDemo();
+  } catch (const std::exception& e) {
+    std::cerr << "varnok: " << e.what() << "\n";
+    return 2;
+  }
+
+  std::unique_ptr<varnok::BlockRun> run;
+  try {
+    run = std::make_unique<varnok::BlockRun>(*blockPath);
+  } catch (const std::exception& e) {
+    std::cerr << "varnok: " << blockPath->string() << ": " << e.what() << "\n";
+    return 2;
+  }
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::cerr << "varnok: needs a terminal (use varnok-replay for runs without one)\n";
+    return 1;
+  }
+
+  // Nothing is drawn before the terminal is up: the do-nothing display
+  // stands in until then.
+  varnok::NullDisplay nothing;
+  varnok::Display* display = &nothing;
+  varnok::RunOutcome outcome;
+  try {
+    // The session ends with this block: the terminal is restored before any
+    // message below is printed, on every way out.
+    varnok::Terminal terminal;
+    varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
+    display = &screen;
+    varnok::TerminalKeys keys(terminal, screen);
+    outcome = run->run(*display, keys);
+    if (outcome.handedOver) run->writeBlock(run->blockFile());
+  } catch (const std::exception& e) {
+    std::cerr << "varnok: " << e.what() << "\n";
+    return 1;
+  } catch (...) {
+    std::cerr << "varnok: the run failed\n";
+    return 1;
+  }
+  if (!outcome.handedOver) {
+    std::cerr << "varnok: the run ended without a hand-over; the block file was not written\n";
+    return 1;
+  }
+
+  const fs::path block = fs::absolute(run->blockFile());
+  if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
+  std::cout << "varnok: handed over to " << varnok::cp437ToUtf8(outcome.program) << " with completion code "
+            << varnok::cp437ToUtf8(run->block().DesignStatus) << "\n";
+  return 0;
+}

@@ -1,0 +1,118 @@
+// The attribute panel: where its nine items stand, the texts they show and
+// the three-line panel drawn in the message area.
+#include <algorithm>
+
+#include "attributes/attribute_editor.hpp"
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+// Row below PromptRow, column after WorkLeft and input width of each item;
+// the panel's literals put every answer exactly at its item's column.
+struct ItemPlace {
+  int row, column, width;
+};
+constexpr ItemPlace kItems[9] = {
+    {0, 9, 2},  {0, 26, 1}, {0, 41, 5}, {0, 58, 1}, {1, 6, 5},
+    {1, 31, 6}, {1, 50, 1}, {1, 74, 1}, {2, 7, 70},
+};
+constexpr int kSpecsWidth = 70;
+const Text kDoneHint = "PRESS End Key WHEN DONE";
+constexpr int kDoneHintColumn = 25;
+}  // namespace
+
+void AttributeEditor::setItemLayout() {
+  for (int k = 1; k <= 9; ++k) {
+    v_.w.ItemColumns(k) = v_.b.WorkLeft + kItems[k - 1].column;
+    v_.w.ItemWidths(k) = kItems[k - 1].width;
+  }
+}
+
+int AttributeEditor::itemRow(int k) const { return v_.b.PromptRow + kItems[k - 1].row; }
+
+Text AttributeEditor::itemText(int k) const {
+  const SharedBlock& b = v_.b;
+  const int f = CurrentField;
+  switch (k) {
+    case 1:
+      return right(numberText(static_cast<long>(f)), 2);
+    case 2:
+      return "N";
+    case 3: {
+      int a = b.FieldTable(6, f);
+      return padTo(mid(b.AccessNames, 5 * a - 4, 5), 5);
+    }
+    case 4:
+      return b.FieldTable(11, f) > 0 ? "Y" : "N";
+    case 5: {
+      int c = b.FieldTable(8, f);
+      return padTo(mid(b.ColorNames, 5 * c - 4, 5), 5);
+    }
+    case 6: {
+      int i = b.FieldTable(7, f);
+      return padTo(mid(b.IntensityNames, 6 * i - 5, 6), 6);
+    }
+    case 7:
+      return b.FieldTable(10, f) == 1 ? "Y" : "N";
+    case 8:
+      return b.FieldTable(12, f) > 0 ? "Y" : "N";
+    default: {
+      Text s = b.FieldSpecs(f).empty() ? Text("_") : left(b.FieldSpecs(f), kSpecsWidth);
+      return s + Text(static_cast<size_t>(kSpecsWidth) - s.size(), '_');
+    }
+  }
+}
+
+void AttributeEditor::showAttributePanel() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  const int f = CurrentField;
+
+  con.setColor(0, 7);
+  con.locate(b.PromptRow - 1, kDoneHintColumn);
+  con.print(kDoneHint);
+  con.locate(b.PromptRow, b.WorkLeft);
+
+  setDialogColors();
+  con.print("FIELD NO:");
+  con.printPictured(f, "##");
+  con.print("  FORMAT ?(Y/N)N   READ/WRITE:");
+  con.print(itemText(3));
+  con.print("  KEY ?(Y/N)");
+  con.print(itemText(4));
+  con.print("    LENGTH=");
+  con.printPictured(b.FieldTable(3, f), "##");
+
+  con.locate(b.PromptRow + 1, b.WorkLeft);
+  con.print(spaces(b.WorkWidth));
+  con.locate(b.PromptRow + 1, b.WorkLeft);
+  con.print("COLOR:");
+  con.print(itemText(5));
+  con.print("  INTENSITY (N/B/H):");
+  con.print(itemText(6));
+  con.print("  FULL ?(Y/N)");
+  con.print(itemText(7));
+  con.print("  AUTO-DUPLICATE ?(Y/N)");
+  con.print(itemText(8));
+
+  con.locate(b.PromptRow + 2, b.WorkLeft);
+  if (b.FeatureLevels(10) <= 2) {
+    con.print(spaces(b.WorkWidth));
+    con.setColor(7, 0);
+    return;
+  }
+  con.print("SPECS.:" + itemText(9) + " ");
+
+  // Marks under the specification line, one per field length plus a
+  // separator, as a ruler for value lists.
+  con.locate(b.PromptRow + 3, b.WorkLeft);
+  con.print(spaces(b.WorkWidth));
+  const int step = std::max(b.FieldTable(3, f) + 1, 1);
+  for (int j = step; j <= kSpecsWidth; j += step) {
+    con.locate(b.PromptRow + 3, b.WorkLeft + 7 + j - 1);
+    con.print("^");
+  }
+}
+
+}  // namespace varnok

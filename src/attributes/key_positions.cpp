@@ -1,0 +1,43 @@
+// Key positions: the record key is the concatenation of the key fields in
+// field order; each key field learns where its first character lies in it.
+#include "attributes/attribute_editor.hpp"
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kKeyTooLong = "80-TOTAL LENGTH OF  KEY FIELDS EXCEED";
+const Text kBy = " BY ";
+}  // namespace
+
+bool AttributeEditor::assignKeyPositions() {
+  SharedBlock& b = v_.b;
+  if (b.KeyLocked == 1) {
+    b.KeyLocked = 0;
+    return true;
+  }
+  int p = 1;
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    // Until some key has length, the next field with an input area is a key:
+    // a screen always has one.
+    if (b.FieldTable(3, f) > 0 && p == 1) b.FieldTable(11, f) = 1;
+    if (b.FieldTable(11, f) > 0) {
+      b.FieldTable(11, f) = p;
+      p += b.FieldTable(3, f);
+      b.FieldTable(6, f) = 2;
+      if (b.FieldTable(7, f) == 3) b.FieldTable(7, f) = 1;
+    }
+  }
+  const int total = p - 1;
+  if (total <= b.ScreenWidth) return true;
+  Console& con = v_.con;
+  con.locate(b.PromptRow, b.WorkLeft);
+  con.print(kKeyTooLong);
+  con.printInt(b.ScreenWidth);
+  con.print(kBy);
+  con.printInt(total - b.ScreenWidth);
+  v_.prompts.pressAnyKey();
+  return false;
+}
+
+}  // namespace varnok

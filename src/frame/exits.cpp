@@ -1,0 +1,138 @@
+#include "frame/exits.hpp"
+
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kNotAvailable = "THIS DESIGN FUNCTION IS NOT AVAILABLE IN THIS BUILD";
+const Text kAbortDesign = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
+const Text kAbortFormDesign = "DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)";
+const Text kAbortHelpPage = "0.03.9";
+constexpr int kF4 = 8;  // readAnswer's ExitKey for F4
+
+// Runs a designer through the hook the program installed. A designer that
+// this build does not contain says so and hands back with nothing to record.
+void runDesigner(Varnok& v, const std::function<void()>& designer) {
+  if (designer) return designer();
+  v.frame.drawFrame();
+  v.con.setColor(15, 0);
+  v.frame.clearMessageArea();
+  v.con.print(kNotAvailable);
+  v.con.setColor(7, 0);
+  v.b.DesignStatus = "E";
+  v.exits.leaveToDesignMenu();
+}
+}  // namespace
+
+void Exits::completePrefixes() {
+  SharedBlock& b = v_.b;
+  if (instr(b.DataPrefix, b.AppDirectory) == 0) {
+    b.DataPrefix += b.AppDirectory;
+    b.ProgramPrefix += b.AppDirectory;
+  }
+  v_.ScreenAdmPath = b.DataPrefix + "SCREEN.ADM";
+  v_.FormAdmPath = b.DataPrefix + "FORM.ADM";
+}
+
+void Exits::startUp() {
+  SharedBlock& b = v_.b;
+  v_.w = WorkArrays{};
+  completePrefixes();
+
+  if (b.EditMode < 0) {
+    // DesignStatus keeps what the design menu program passed.
+    abortScreenDesign();
+    runDesigner(v_, v_.hooks.editFieldAttributes);
+    finishScreenDesign();
+  }
+
+  switch (b.DesignFunction) {
+    case 4:
+      runDesigner(v_, v_.hooks.runFormDesigner);
+      v_.con.setColor(15, 0);
+      b.DesignFunction = 45;
+      leaveToDesignMenu();
+    case 6:
+      runDesigner(v_, v_.hooks.runRelationsDesigner);
+      // The relations designer ends the run itself; should it return, the
+      // run ends the way it would have.
+      b.DesignStatus = "E";
+      leaveToDesignMenu();
+    case 7:
+      runDesigner(v_, v_.hooks.runProcedureDesigner);
+      leaveToDesignMenu();  // it hands over itself; this is only a safety net
+    default:
+      b.DesignStatus = b.KeyLocked == 1 ? "3" : "4";
+      runDesigner(v_, v_.hooks.editFieldAttributes);
+      finishScreenDesign();
+  }
+}
+
+void Exits::leaveToDesignMenu() { handOver(v_.b.ProgramPrefix + "QUINTEL"); }
+
+void Exits::finishScreenDesign() {
+  SharedBlock& b = v_.b;
+  v_.frame.clearMessageArea();
+  v_.con.setColor(0, 7);
+  v_.con.locate(b.HintRow, b.WorkLeft);
+  v_.con.print(spaces(b.WorkWidth));
+  v_.con.setColor(7, 0);
+  leaveToDesignMenu();
+}
+
+void Exits::abortScreenDesign() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  for (;;) {
+    // The question replaces the key hint on the frame's bottom line.
+    con.setColor(0, 7);
+    con.locate(b.PromptRow - 1, b.WorkLeft);
+    con.print(repeatText(b.FrameChars(1), b.WorkWidth));
+    con.setColor(15, 0);
+    v_.frame.clearMessageArea();
+    con.print(kAbortDesign);
+    v_.prompts.readAnswer();
+    if (v_.ExitKey == kF4 && b.HelpEnabled > 0) {
+      v_.HelpPageCode = kAbortHelpPage;
+      if (v_.hooks.showHelp) v_.hooks.showHelp();
+      v_.designScreen.showDesignScreen();
+      continue;
+    }
+    if (v_.KeyText == "Y") {
+      b.DesignStatus = "E";
+      finishScreenDesign();
+    }
+    return;
+  }
+}
+
+void Exits::abortFormDesign() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  for (;;) {
+    con.setColor(15, 0);
+    v_.frame.clearMessageArea();
+    con.print(kAbortFormDesign);
+    v_.prompts.readAnswer();
+    if (v_.ExitKey == kF4 && b.HelpEnabled > 0) {
+      v_.HelpPageCode = kAbortHelpPage;
+      if (v_.hooks.showHelp) v_.hooks.showHelp();
+      if (v_.hooks.drawFormWindow) v_.hooks.drawFormWindow();
+      if (v_.hooks.showDataFieldList) v_.hooks.showDataFieldList();
+      continue;
+    }
+    if (v_.KeyText == "Y") {
+      b.DesignStatus = "E";
+      leaveToDesignMenu();
+    }
+    return;
+  }
+}
+
+void Exits::formDesignEarlyExit() {
+  v_.b.DesignFunction = 44;
+  leaveToDesignMenu();
+}
+
+}  // namespace varnok

@@ -1,0 +1,66 @@
+#include "help/note_pad.hpp"
+
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kHeader = "TAKE NOTES!" + spaces(15) + "PRESS  End Key  WHEN DONE";
+}  // namespace
+
+void NotePad::takeNotes() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  FieldEditor& editor = v_.editor;
+  b.NoteLines.ensure(3);
+
+  con.setColor(0, 7);
+  con.locate(b.PromptRow - 1, b.WorkLeft);
+  con.print(kHeader);
+  if (con.cursorColumn() <= b.WorkWidth + 1) con.print(spaces(b.WorkWidth + 2 - con.cursorColumn()));
+  con.locate(b.HintRow, b.WorkLeft);
+  con.print(spaces(b.WorkWidth));
+
+  // A line runs from WorkLeft + 1 to WorkWidth. Lines are shown and edited
+  // at that full width so that an empty or short note covers whatever the
+  // message area held before; they are kept without trailing blanks.
+  const int start = b.WorkLeft + 1;
+  const int end = b.WorkWidth;
+  const int width = end - start + 1;
+  bool done = false;
+  while (!done) {
+    con.setColor(15, 0);
+    for (int i = 1; i <= 3; ++i) {
+      con.locate(b.PromptRow + i - 1, b.WorkLeft);
+      con.print(" " + padTo(b.NoteLines(i), width) + " ");
+    }
+    for (int i = 1; i <= 3; ++i) {
+      con.locate(b.PromptRow + i - 1, start);
+      editor.EditBuffer = padTo(b.NoteLines(i), width);
+      const int savedMode = b.EditMode;
+      b.EditMode = 20;
+      try {
+        editor.editField(start, end);
+      } catch (...) {
+        b.EditMode = savedMode;
+        throw;
+      }
+      b.EditMode = savedMode;
+      b.NoteLines(i) = trimRight(editor.EditBuffer);
+      const int key = v_.ExitKey;
+      if (key == 8) break;  // back before line i's first position: all lines again
+      if (key == 5 || key == 6 || key == 7 || key == 9) {
+        done = true;
+        break;
+      }
+    }
+  }
+
+  con.setColor(0, 7);
+  con.locate(b.PromptRow - 1, b.WorkLeft);
+  con.print(repeatText(b.FrameChars(1), b.WorkWidth));
+  con.setColor(7, 0);
+  v_.frame.clearMessageArea();
+}
+
+}  // namespace varnok

@@ -1,0 +1,496 @@
+#include "platform/files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace varnok {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool sameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return upper(x) == upper(y); });
+}
+
+// Characters no DOS name can hold, and the host's own separator: a name
+// carrying one of them could never be a file of the design.
+bool forbiddenInName(unsigned char c) {
+  return c < 32 || c == 127 || std::strchr("/:*?\"<>|", static_cast<char>(c)) != nullptr;
+}
+
+std::string systemError(const std::string& what, const fs::path& path, int err) {
+  return what + " " + path.string() + ": " + std::strerror(err);
+}
+
+// True when `inner` lies strictly below `outer` (both already canonical).
+bool below(const fs::path& inner, const fs::path& outer) {
+  fs::path rel = inner.lexically_relative(outer);
+  return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DosPath
+
+DosPath DosPath::parse(const Text& path) {
+  DosPath p;
+  std::string rest = path;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    char d = upper(rest[0]);
+    if (d < 'A' || d > 'Z') throw FileError("bad drive in file name \"" + path + "\"");
+    p.drive = d;
+    rest.erase(0, 2);
+  }
+  // "C:\X" and "C:X" both start in the drive's folder, which is also its
+  // current directory.
+  if (!rest.empty() && rest[0] == '\\') rest.erase(0, 1);
+  if (rest.empty()) throw FileError("empty file name \"" + path + "\"");
+  size_t start = 0;
+  while (true) {
+    size_t end = rest.find('\\', start);
+    std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty()) throw FileError("empty name component in \"" + path + "\"");
+    if (part == "..") throw FileError("file name leaves the drive's folder: \"" + path + "\"");
+    for (char c : part)
+      if (forbiddenInName(static_cast<unsigned char>(c)))
+        throw FileError("character not allowed in file name \"" + path + "\"");
+    if (part != ".") p.components.push_back(part);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (p.components.empty()) throw FileError("empty file name \"" + path + "\"");
+  return p;
+}
+
+// ---------------------------------------------------------------- HostFiles
+
+HostFiles::HostFiles(fs::path defaultFolder, std::map<char, fs::path> drives)
+    : defaultFolder_(std::move(defaultFolder)) {
+  for (auto& [letter, folder] : drives) drives_[upper(letter)] = std::move(folder);
+}
+
+fs::path HostFiles::folderOf(char drive) const {
+  auto it = drives_.find(drive == 0 ? kCurrentDrive : upper(drive));
+  return it != drives_.end() ? it->second : defaultFolder_;
+}
+
+fs::path HostFiles::hostPath(const Text& dosPath) const {
+  DosPath p = DosPath::parse(dosPath);
+  const fs::path base = folderOf(p.drive);
+  fs::path host = base;
+  bool matching = true;  // existing directories are searched until a component is new
+  for (const std::string& part : p.components) {
+    std::error_code ec;
+    if (matching && fs::is_directory(host, ec)) {
+      std::string found;
+      if (fs::exists(host / part, ec)) {
+        found = part;
+      } else {
+        // Several spellings may exist on a case-sensitive host; take the
+        // first in name order so the choice never depends on the directory.
+        for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+          std::string name = it->path().filename().string();
+          if (sameName(name, part) && (found.empty() || name < found)) found = name;
+        }
+      }
+      if (found.empty()) {
+        matching = false;
+        host /= part;
+      } else {
+        host /= found;
+      }
+    } else {
+      matching = false;
+      host /= part;
+    }
+  }
+  // Links inside the folder may point anywhere; only what stays inside it is
+  // a file of this drive.
+  std::error_code ec1, ec2;
+  fs::path realBase = fs::weakly_canonical(base, ec1);
+  fs::path realHost = fs::weakly_canonical(host, ec2);
+  if (ec1 || ec2 || !below(realHost, realBase))
+    throw FileError("file name leaves the drive's folder: \"" + dosPath + "\"");
+  return host;
+}
+
+std::optional<std::string> HostFiles::read(const Text& dosPath) {
+  fs::path host = hostPath(dosPath);
+  std::error_code ec;
+  auto status = fs::status(host, ec);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (ec) throw FileError(systemError("cannot read", host, ec.value()));
+  if (!fs::is_regular_file(status)) throw FileError("not a file: " + host.string());
+  return readHostFile(host);
+}
+
+void HostFiles::write(const Text& dosPath, const std::string& bytes) {
+  DosPath p = DosPath::parse(dosPath);
+  fs::path host = hostPath(dosPath);
+  fs::path base = folderOf(p.drive);
+  std::error_code ec;
+  if (!fs::is_directory(base, ec)) throw FileError("drive folder missing: " + base.string());
+  // Directories below the drive's folder are made as needed; hostPath has
+  // already made sure the parent lies inside it.
+  fs::create_directories(host.parent_path(), ec);
+  if (ec) throw FileError(systemError("cannot create folder", host.parent_path(), ec.value()));
+  writeHostFileAtomically(host, bytes);
+}
+
+void HostFiles::remove(const Text& dosPath) {
+  fs::path host = hostPath(dosPath);
+  std::error_code ec;
+  if (!fs::is_regular_file(host, ec)) throw FileError("file not found: " + dosPath);
+  if (!fs::remove(host, ec) || ec) throw FileError(systemError("cannot delete", host, ec.value()));
+}
+
+bool HostFiles::exists(const Text& dosPath) {
+  std::error_code ec;
+  return fs::is_regular_file(hostPath(dosPath), ec);
+}
+
+// ---------------------------------------------------------------- MemoryFiles
+
+std::string MemoryFiles::key(const Text& dosPath) {
+  DosPath p = DosPath::parse(dosPath);
+  std::string k(1, p.drive == 0 ? kCurrentDrive : p.drive);
+  k += ':';
+  for (const std::string& part : p.components) {
+    k += '\\';
+    for (char c : part) k += upper(c);
+  }
+  return k;
+}
+
+std::optional<std::string> MemoryFiles::read(const Text& dosPath) {
+  auto it = files_.find(key(dosPath));
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
+}
+
+void MemoryFiles::write(const Text& dosPath, const std::string& bytes) { files_[key(dosPath)] = bytes; }
+
+void MemoryFiles::remove(const Text& dosPath) {
+  if (files_.erase(key(dosPath)) == 0) throw FileError("file not found: " + dosPath);
+}
+
+bool MemoryFiles::exists(const Text& dosPath) { return files_.count(key(dosPath)) != 0; }
+
+// ---------------------------------------------------------------- TextFile
+
+namespace {
+
+constexpr char kEndOfFileMark = '\x1A';  // DOS editors end text files with Ctrl+Z
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+TextFile TextFile::openForReading(FileLayer& files, const Text& dosPath) {
+  std::optional<std::string> bytes = files.read(dosPath);
+  if (!bytes) throw FileError("file not found: " + dosPath);
+  TextFile f;
+  f.files_ = &files;
+  f.path_ = dosPath;
+  f.open_ = true;
+  f.data_ = std::move(*bytes);
+  size_t mark = f.data_.find(kEndOfFileMark);
+  if (mark != std::string::npos) f.data_.resize(mark);
+  return f;
+}
+
+TextFile TextFile::openForWriting(FileLayer& files, const Text& dosPath) {
+  DosPath::parse(dosPath);  // a bad name fails at the open, as on DOS
+  TextFile f;
+  f.files_ = &files;
+  f.path_ = dosPath;
+  f.open_ = true;
+  f.writing_ = true;
+  return f;
+}
+
+bool TextFile::atEnd() const {
+  if (!open_ || writing_) return true;
+  for (size_t i = pos_; i < data_.size(); ++i)
+    if (!isBlank(data_[i]) && !isLineEnd(data_[i])) return false;
+  return true;
+}
+
+Text TextFile::readItem() {
+  if (!open_ || writing_) throw FileError("file not open for reading: " + path_);
+  // Blanks and line ends before an item are skipped; an item can start on a
+  // later line.
+  while (pos_ < data_.size() && (isBlank(data_[pos_]) || isLineEnd(data_[pos_]))) ++pos_;
+  if (pos_ >= data_.size()) throw FileError("read past end of file: " + path_);
+
+  Text item;
+  if (data_[pos_] == '"') {
+    // A quoted item ends at its closing quote (or, unclosed, at the line
+    // end); anything between the quote and the separator is dropped.
+    size_t start = ++pos_;
+    while (pos_ < data_.size() && data_[pos_] != '"' && !isLineEnd(data_[pos_])) ++pos_;
+    item = data_.substr(start, pos_ - start);
+    if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+  } else {
+    size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    item = data_.substr(start, pos_ - start);
+    while (!item.empty() && isBlank(item.back())) item.pop_back();
+  }
+  // The separator: a comma, or one line end (CR LF, LF or a lone CR).
+  if (pos_ < data_.size()) {
+    if (data_[pos_] == ',') {
+      ++pos_;
+    } else if (data_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    } else if (data_[pos_] == '\n') {
+      ++pos_;
+    }
+  }
+  return item;
+}
+
+long TextFile::readInteger() {
+  double v = leadingNumber(readItem());
+  if (!(std::fabs(v) < 1e18)) throw FileError("number too large in " + path_);
+  return roundNumber(v);
+}
+
+void TextFile::writeLine(const std::vector<TextItem>& items) {
+  if (!open_ || !writing_) throw FileError("file not open for writing: " + path_);
+  bool first = true;
+  for (const TextItem& item : items) {
+    if (!first) data_ += ',';
+    first = false;
+    if (const Text* t = std::get_if<Text>(&item)) {
+      data_ += '"';
+      data_ += *t;
+      data_ += '"';
+    } else {
+      data_ += std::to_string(std::get<long>(item));
+    }
+  }
+  data_ += "\r\n";
+}
+
+void TextFile::close() {
+  if (!open_) return;
+  open_ = false;
+  if (writing_) files_->write(path_, data_);
+}
+
+TextFile::~TextFile() {
+  try {
+    close();
+  } catch (...) {
+    // A destructor cannot report; callers that care close explicitly.
+  }
+}
+
+TextFile::TextFile(TextFile&& o) noexcept
+    : files_(o.files_),
+      path_(std::move(o.path_)),
+      writing_(o.writing_),
+      open_(o.open_),
+      data_(std::move(o.data_)),
+      pos_(o.pos_) {
+  o.open_ = false;
+}
+
+TextFile& TextFile::operator=(TextFile&& o) noexcept {
+  if (this != &o) {
+    try {
+      close();
+    } catch (...) {
+    }
+    files_ = o.files_;
+    path_ = std::move(o.path_);
+    writing_ = o.writing_;
+    open_ = o.open_;
+    data_ = std::move(o.data_);
+    pos_ = o.pos_;
+    o.open_ = false;
+  }
+  return *this;
+}
+
+// ---------------------------------------------------------------- RecordFile
+
+namespace {
+
+// Record files of the design are small; a record number that would make one
+// larger than this is a fault, not a file to build in memory.
+constexpr unsigned long long kMaxRecordFileBytes = 1ull << 31;
+
+}  // namespace
+
+RecordFile::RecordFile(FileLayer& files, const Text& dosPath, int recordLength)
+    : files_(&files), path_(dosPath), length_(recordLength) {
+  if (recordLength < 1) throw FileError("bad record length " + std::to_string(recordLength) + ": " + dosPath);
+  data_ = files.read(dosPath).value_or(std::string());
+}
+
+std::string RecordFile::getRecord(int n) {
+  if (!open_) throw FileError("record file not open: " + path_);
+  if (n < 1) throw FileError("bad record number " + std::to_string(n) + ": " + path_);
+  std::string record(static_cast<size_t>(length_), '\0');
+  unsigned long long offset = static_cast<unsigned long long>(n - 1) * static_cast<unsigned long long>(length_);
+  if (offset < data_.size()) {
+    size_t count = std::min(static_cast<size_t>(length_), data_.size() - static_cast<size_t>(offset));
+    record.replace(0, count, data_, static_cast<size_t>(offset), count);
+  }
+  return record;
+}
+
+void RecordFile::putRecord(int n, const std::string& record) {
+  if (!open_) throw FileError("record file not open: " + path_);
+  if (n < 1) throw FileError("bad record number " + std::to_string(n) + ": " + path_);
+  unsigned long long offset = static_cast<unsigned long long>(n - 1) * static_cast<unsigned long long>(length_);
+  unsigned long long end = offset + static_cast<unsigned long long>(length_);
+  if (end > kMaxRecordFileBytes) throw FileError("record number too large " + std::to_string(n) + ": " + path_);
+  if (data_.size() < end) data_.resize(static_cast<size_t>(end), '\0');
+  std::string fixed = record.substr(0, static_cast<size_t>(length_));
+  fixed.resize(static_cast<size_t>(length_), '\0');
+  data_.replace(static_cast<size_t>(offset), fixed.size(), fixed);
+  dirty_ = true;
+}
+
+int RecordFile::recordCount() const {
+  return static_cast<int>((data_.size() + static_cast<size_t>(length_) - 1) / static_cast<size_t>(length_));
+}
+
+void RecordFile::close() {
+  if (!open_) return;
+  open_ = false;
+  if (dirty_) {
+    dirty_ = false;
+    files_->write(path_, data_);
+  }
+}
+
+RecordFile::~RecordFile() {
+  try {
+    close();
+  } catch (...) {
+    // A destructor cannot report; callers that care close explicitly.
+  }
+}
+
+// ---------------------------------------------------------------- record fields
+
+namespace {
+
+void checkField(const std::string& record, int offset, int width) {
+  if (offset < 1 || width < 0 || static_cast<size_t>(offset - 1) + static_cast<size_t>(width) > record.size())
+    throw FileError("record field " + std::to_string(offset) + ", " + std::to_string(width) +
+                    " outside a record of " + std::to_string(record.size()) + " bytes");
+}
+
+}  // namespace
+
+Text recordText(const std::string& record, int offset, int width) {
+  checkField(record, offset, width);
+  return record.substr(static_cast<size_t>(offset - 1), static_cast<size_t>(width));
+}
+
+void setRecordText(std::string& record, int offset, int width, const Text& value) {
+  checkField(record, offset, width);
+  record.replace(static_cast<size_t>(offset - 1), static_cast<size_t>(width), padTo(value, width));
+}
+
+int recordInt16(const std::string& record, int offset) {
+  checkField(record, offset, 2);
+  auto lo = static_cast<unsigned char>(record[static_cast<size_t>(offset - 1)]);
+  auto hi = static_cast<unsigned char>(record[static_cast<size_t>(offset)]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+void setRecordInt16(std::string& record, int offset, int value) {
+  checkField(record, offset, 2);
+  if (value < -32768 || value > 32767) throw FileError("integer out of range: " + std::to_string(value));
+  auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+  record[static_cast<size_t>(offset - 1)] = static_cast<char>(u & 0xFF);
+  record[static_cast<size_t>(offset)] = static_cast<char>(u >> 8);
+}
+
+// ---------------------------------------------------------------- host helpers
+
+std::string readHostFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(systemError("cannot read", path, errno));
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) throw FileError(systemError("cannot read", path, errno));
+  return std::move(out).str();
+}
+
+void writeHostFileAtomically(const fs::path& requested, const std::string& bytes) {
+  // Writing through a link replaces the file it names, not the link.
+  std::error_code ec;
+  fs::path path = requested;
+  if (fs::symlink_status(requested, ec).type() == fs::file_type::symlink) {
+    path = fs::weakly_canonical(requested, ec);
+    if (ec) throw FileError(systemError("cannot write", requested, ec.value()));
+  }
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+
+  static std::atomic<unsigned> counter{0};
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter++));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw FileError(systemError("cannot write", path, errno));
+
+  auto fail = [&](int err) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    throw FileError(systemError("cannot write", path, err));
+  };
+  // A rewritten file keeps its permissions.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
+  for (size_t done = 0; done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail(errno);
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) fail(errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+  // Make the rename itself durable; a folder that cannot be synced is no
+  // reason to report a failed save.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace varnok

@@ -1,0 +1,120 @@
+#include "speclang/assign_checker.hpp"
+
+#include "frame/varnok.hpp"
+#include "speclang/spec_checker.hpp"
+
+namespace varnok {
+
+void AssignChecker::showIncorrect() {
+  spec_.messages.beginAssignError(
+      "10-ASSIGNMENT OF FIELD #" + integerItem(static_cast<long>(spec_.state.CheckedField)) + " IS INCORRECT", true);
+}
+
+void AssignChecker::checkAssign() {
+  SharedBlock& b = v_.b;
+  SpecMessages& messages = spec_.messages;
+  int f = spec_.state.CheckedField;
+  messages.AssignErrorShown = false;
+
+  Text& T = b.FieldSpecs(f);
+  int lengthBefore = static_cast<int>(T.size());
+  int v = instr(T, "ASSIGN ") + 7;
+  int o = instr(T, " ON-");
+  int regionEnd;
+  if (o == 0) {
+    regionEnd = lengthBefore;
+  } else {
+    // The clause's word at the very end gets its blank, so that it is found
+    // as "ADD " or "UPDATE " like anywhere else.
+    if (endsWith(T, "ADD") || endsWith(T, "UPDATE")) T += " ";
+    regionEnd = o;
+  }
+  if (regionEnd < v) {
+    spec_.checkValueList(lengthBefore);
+    return;
+  }
+  parseAssignValue(1, v, regionEnd);
+  if (messages.AssignErrorShown) return;
+  if (o == 0) {
+    b.FieldSpecCode(3, 1, f) = 3;
+    return;
+  }
+
+  int L = static_cast<int>(T.size());
+  int p = o + 4;
+  int add = instr(T, "ADD ", p);
+  int update = instr(T, "UPDATE ", p);
+  if (add == 0 && update == 0) {
+    showIncorrect();
+    return;
+  }
+  if (add > 0 && (update == 0 || add < update)) {
+    b.FieldSpecCode(3, 1, f) = 1;
+    p = add + 4;
+  } else {
+    b.FieldSpecCode(3, 1, f) = 2;
+    p = update + 7;
+  }
+  if (L - 5 <= p) return;
+  int e = instr(T, "ELSE ", p);
+  if (e == 0) return;
+  if (instr(mid(T, e + 1), " SKIP") > 0) {
+    b.FieldSpecCode(1, 2, f) = -1;
+    return;
+  }
+  if (e + 5 > L) {
+    showIncorrect();
+    return;
+  }
+  parseAssignValue(2, e + 5, L);
+}
+
+void AssignChecker::parseAssignValue(int k, int from, int to) {
+  SharedBlock& b = v_.b;
+  int f = spec_.state.CheckedField;
+  const Text& T = b.FieldSpecs(f);
+  int W = b.FieldTable(3, f);
+
+  int first, last;
+  int quote = instr(T, "'", from);
+  if (quote > 0 && quote <= to) {
+    int closing = instr(T, "'", quote + 1);
+    if (closing == 0 || closing > to) {
+      showIncorrect();
+      return;
+    }
+    first = quote + 1;
+    last = closing - 1;
+  } else {
+    first = 0;
+    last = 0;
+    for (int i = from; i <= to; ++i)
+      if (charAt(T, i) != " " && !charAt(T, i).empty()) {
+        if (first == 0) first = i;
+        last = i;
+      }
+    if (first == 0) {
+      showIncorrect();
+      return;
+    }
+  }
+
+  b.FieldSpecCode(1, k, f) = first;
+  b.FieldSpecCode(2, k, f) = last;
+  int V = last - first + 1;
+  if (V > W) {
+    spec_.messages.beginAssignError("09-STRING LENGTH EXCEEDS LENGTH OF FIELD #" + integerItem(static_cast<long>(f)) +
+                                        " BY" + integerItem(static_cast<long>(V - W)),
+                                    false);
+    return;
+  }
+  Text head = mid(T, first, 8);
+  if ((V == 8 || V == 10) && (head == "MM/DD/YY" || head == "MM-DD-YY")) {
+    // A date mask stands for the date of entry; it is not a value to test.
+    b.FieldSpecCode(1, k, f) = -1;
+    return;
+  }
+  if (!b.FieldFormat(f).empty()) spec_.checkValueChars(first, last, V);
+}
+
+}  // namespace varnok

@@ -1,0 +1,61 @@
+// The calculation statements COMPUTE, TALLY and COMPUTE-DATE: admission of
+// the field, the counting limits, and the parse of the expression into
+// parenthesis groups and operands, which the compiler then checks and
+// compiles. Messages 11-15 (16 and 17 come from the compiler).
+//
+// The working tables (GroupBounds, OperandTable, GroupFill) hold 10 groups
+// and 20 operands: the group and operator limits are taken no higher than
+// that, so no statement that passes the counts can reach beyond them.
+#pragma once
+#include "platform/text.hpp"
+#include "speclang/calc_compiler.hpp"
+#include "speclang/spec_messages.hpp"
+#include "speclang/spec_state.hpp"
+
+namespace varnok {
+
+class Varnok;
+
+class CalcChecker {
+ public:
+  CalcChecker(Varnok& v, SpecState& s, SpecMessages& m) : compiler(v, *this), v_(v), s_(s), m_(m) {}
+  // Checks (and with EditMode 0 compiles) the statement of CheckedField as
+  // statement number CalcCounter.
+  void checkCalcStatement();
+
+  // The working set of one check, read by the compiler.
+  Text CalcText;      // the expression, blanks and "_" removed, dates masked
+  Text CalcTextCopy;  // the same before masking, for quoting operands
+  int G = 0;          // groups, the whole expression included
+  int K = 0;          // operands
+  int OperatorCount = 0;
+
+  // The limits as this program can hold them.
+  int groupLimit() const;       // MaxCalcGroups, at most 10
+  double operandLimit() const;  // half of CalcSlotLimit, at most 20
+  int statementLimit() const;   // MaxCalcStatements, within the tables
+
+  int statement() const { return s_.CalcCounter; }
+  int field() const { return s_.CheckedField; }
+
+  // Shows calculation message `line` with its example; returns false.
+  bool fail(const Text& line);
+
+  CalcCompiler compiler;
+
+ private:
+  Varnok& v_;
+  SpecState& s_;
+  SpecMessages& m_;
+
+  bool admitField();
+  bool prepareAndCount();
+  void maskDates();
+  bool parseGroups();
+  bool parseOperands();
+  // The operator at or after p nearest to it (0 when none) and its code.
+  int nearestOperator(int p, int& code) const;
+  Text operators() const;
+};
+
+}  // namespace varnok

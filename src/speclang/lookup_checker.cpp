@@ -1,0 +1,227 @@
+#include "speclang/lookup_checker.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "frame/varnok.hpp"
+#include "procedures/admin_file.hpp"
+
+namespace varnok {
+
+namespace {
+
+const Text kFileKeyword = "IN FILE ";
+const Text kFileKeywordAlt = "IN-FILE ";
+const Text kCopyKeyword = "COPY ";
+
+// The block's integers are 16-bit; the master's code plus 2 wraps the way
+// the 16-bit arithmetic of the other programs does, so the block stays
+// writable whatever SCREEN.ADM holds.
+int wrap16(int v) { return static_cast<int>(static_cast<short>(static_cast<unsigned short>(v & 0xFFFF))); }
+
+bool isBlank(const Text& s) { return trim(s).empty(); }
+
+}  // namespace
+
+// LookupControlName is a work list of ten entries, and the block's tables
+// may have been supplied smaller than LookupMax asks for: a slot beyond any
+// of them is refused like a full table.
+int LookupChecker::slotLimit() const {
+  const SharedBlock& b = v_.b;
+  return std::min({b.LookupMax, v_.w.LookupControlName.size(), b.LookupTable.columns(), b.LookupNames.columns(),
+                   b.LookupCopyFields.sizeA()});
+}
+
+int LookupChecker::copyLimit() const {
+  const SharedBlock& b = v_.b;
+  return std::min({b.LookupMax / 2, b.LookupNames.rows() - 2, b.LookupCopyFields.sizeB()});
+}
+
+void LookupChecker::showSyntaxError() {
+  SharedBlock& b = v_.b;
+  m_.beginSpecError();
+  v_.con.locate(b.PromptRow, b.WorkLeft);
+  v_.con.print("18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN");
+  v_.con.printInt(b.LookupMax);
+  v_.con.print(" FILES");
+  v_.con.locate(b.PromptRow + 2, b.WorkLeft);
+  v_.con.emptyKeyboard();
+  v_.KeyText = v_.con.waitKey();
+  v_.con.print("EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5");
+}
+
+void LookupChecker::showLookupNotFound(int k) {
+  SharedBlock& b = v_.b;
+  m_.beginSpecError();
+  v_.con.locate(b.PromptRow, b.WorkLeft);
+  v_.con.print("19-EITHER " + b.LookupNames(k, 1) + " OR " + b.LookupNames(k, 2) + " IS NOT FOUND (LOOKUP SPECS.)");
+  if (b.EditMode == 0) v_.prompts.pressAnyKey();
+}
+
+void LookupChecker::showCopyNotFound(const Text& name) {
+  SharedBlock& b = v_.b;
+  m_.beginSpecError();
+  v_.con.locate(b.PromptRow, b.WorkLeft);
+  v_.con.print("19- " + name + " IS NOT FOUND");
+  v_.prompts.pressAnyKey();
+}
+
+void LookupChecker::checkLookup() {
+  SharedBlock& b = v_.b;
+  const int f = s_.CheckedField;
+  if (b.FeatureLevels(1) > 0) return;
+
+  // A field keeps its slot whatever the sign its entry carries.
+  int k = 0;
+  const int recorded = std::min(b.LookupCount, b.LookupTable.columns());
+  for (int i = 1; i <= recorded && k == 0; ++i)
+    if (std::abs(b.LookupTable(i, 1)) == f) k = i;
+  if (k == 0) {
+    if (b.LookupCount >= slotLimit()) return showSyntaxError();
+    ++b.LookupCount;
+    k = b.LookupCount;
+  }
+
+  const Text s = b.FieldSpecs(f);
+  const int len = static_cast<int>(s.size());
+
+  // Key field: from the first non-blank after "LOOKUP " to the file keyword.
+  int i = instr(s, "LOOKUP ") + 7;
+  while (i <= len && charAt(s, i) == " ") ++i;
+  if (i > len) return showSyntaxError();
+  int keyword = instr(s, kFileKeyword, i);
+  if (keyword == 0) keyword = instr(s, kFileKeywordAlt, i);
+  if (keyword == 0 || keyword == i) return showSyntaxError();
+  b.LookupNames(k, 1) = left(trimRight(mid(s, i, keyword - i)), 12);
+
+  const int copy = instr(s, kCopyKeyword, keyword);
+  const int nameStart = keyword + static_cast<int>(kFileKeyword.size());
+  const int nameEnd = copy > 0 ? copy - 1 : len;
+
+  // Master file: drive prefix (the design's when none is given, its letter
+  // AppDrive when that is set), at most 8.3 with the prefix, no extension.
+  Text name = trim(mid(s, nameStart, nameEnd - nameStart + 1));
+  if (name.empty()) return showSyntaxError();
+  for (int p = instr(name, ":"); p > 0; p = instr(name, ":", p + 1))
+    if (p != 2) return showSyntaxError();
+  if (instr(name, ":") == 0) name = left(b.DesignFileName, 2) + name;
+  if (!isBlank(b.AppDrive) && !name.empty()) name[0] = b.AppDrive[0];
+  if (name.size() > 10) return showSyntaxError();
+  const int dot = instr(name, ".");
+  if (dot >= 4) name = left(name, dot - 1);
+  else if (dot > 0) return showSyntaxError();
+  b.LookupNames(k, 2) = padTo(name, 10);
+
+  b.LookupTable(k, 1) = f;
+
+  if (copy == 0) {
+    b.LookupTable(k, 4) = 0;
+    resolveLookupFile(k);
+    return;
+  }
+
+  bool copyError = false;
+  int m = 1;
+  const int limit = copyLimit();
+  const int fields = std::min({b.FieldCount, b.FieldLabel.size(), b.FieldTable.rows()});
+  int pos = copy + static_cast<int>(kCopyKeyword.size());
+  while (pos <= len) {
+    const int comma = instr(s, ",", pos);
+    const int itemEnd = comma > 0 ? comma - 1 : len;
+    const Text item = mid(s, pos, itemEnd - pos + 1);
+    pos = comma > 0 ? comma + 1 : len + 1;
+    if (isBlank(item)) continue;
+
+    const Text copyName = trim(item);
+    b.LookupNames(k, m + 2) = copyName;
+    int found = 0;
+    for (int field = 1; field <= fields && found == 0; ++field)
+      if (startsWith(b.FieldLabel(field), copyName) && b.FieldTable(3, field) > 0) found = field;
+    if (found > 0) {
+      b.LookupCopyFields(k, m, 1) = found;
+      b.LookupCopyFields(k, m, 2) = b.FieldTable(3, found);
+    } else {
+      copyError = true;
+      showCopyNotFound(copyName);
+    }
+    ++m;
+    if (m > limit) break;  // the first copy field is always taken
+  }
+
+  resolveLookupFile(k);
+  if (lookupRejected_) return;
+  b.LookupTable(k, 4) = m - 1;
+  if (copyError) showSyntaxError();
+}
+
+void LookupChecker::resolveLookupFile(int k) {
+  SharedBlock& b = v_.b;
+  lookupRejected_ = false;
+
+  // Another lookup of the same key in the same master already knows the
+  // control file.
+  if (b.LookupCount > 1) {
+    const int recorded = std::min({b.LookupCount, b.LookupTable.columns(), b.LookupNames.columns()});
+    for (int i = 1; i <= recorded; ++i) {
+      if (i == k || b.LookupNames(i, 1) != b.LookupNames(k, 1) || b.LookupNames(i, 2) != b.LookupNames(k, 2)) continue;
+      if (i <= v_.w.LookupControlName.size()) v_.w.LookupControlName(k) = v_.w.LookupControlName(i);
+      b.LookupTable(k, 2) = b.LookupTable(i, 2);
+      if (b.LookupTable(i, 1) <= 0) b.LookupTable(k, 1) = -b.LookupTable(k, 1);
+      return;
+    }
+  }
+
+  // The master's record in SCREEN.ADM: its own record (EntryName and
+  // SecondName name the same file) wins; otherwise the last record found.
+  const Text master = mid(b.LookupNames(k, 2), 3, 8);
+  const Text key = b.LookupNames(k, 1);
+  std::optional<AdminRecord> match;
+  try {
+    scanAdminFile(v_.files, v_.ScreenAdmPath, [&](AdminRecord& r) {
+      normaliseDrive(b, r);
+      if (r.EntryType == "DB" || r.EntryType == "PC") return true;
+      if (mid(r.EntryName, 3, 8) != master || !startsWith(r.KeyFieldName, key)) return true;
+      match = r;
+      return mid(r.EntryName, 3, 8) != mid(r.SecondName, 3, 8);
+    });
+  } catch (const FileError&) {
+    // A damaged or unreadable SCREEN.ADM ends the search; what was found
+    // before the failure still counts.
+  }
+
+  if (!match || isBlank(match->SecondName)) {
+    lookupRejected_ = true;
+    return showLookupNotFound(k);
+  }
+  const Text control = trimRight(match->SecondName);
+  v_.w.LookupControlName(k) = control;
+  b.LookupTable(k, 2) = wrap16(match->ExtraCode + 2);
+
+  // The file's own control file is a .CTL; a master reached through another
+  // record's control file is a .CTS, marked by the negative field number.
+  Text extension = ".CTL";
+  if (match->EntryName != match->SecondName) {
+    extension = ".CTS";
+    b.LookupTable(k, 1) = -b.LookupTable(k, 1);
+  }
+
+  bool usable = false;
+  try {
+    TextFile file = TextFile::openForReading(v_.files, v_.appPath(control + extension));
+    if (!file.atEnd()) {
+      long items[6];
+      for (long& item : items) item = file.readInteger();
+      usable = items[4] > 1;
+    }
+    file.close();
+  } catch (const FileError&) {
+    usable = false;
+  }
+  if (!usable) {
+    lookupRejected_ = true;
+    showLookupNotFound(k);
+  }
+}
+
+}  // namespace varnok

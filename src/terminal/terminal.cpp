@@ -1,0 +1,131 @@
+#include "terminal/terminal.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace varnok {
+
+namespace {
+
+// Signal handlers may do no more than this: the key wait reads the flag.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction gSaved[3];
+bool gSessionOpen = false;
+
+extern "C" void noteStopSignal(int sig) { gStopSignal = sig; }
+
+void catchStopSignals() {
+  gStopSignal = 0;
+  struct sigaction sa {};
+  sa.sa_handler = noteStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a wait in the kernel wakes up at once
+  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &sa, &gSaved[i]);
+}
+
+void releaseStopSignals() {
+  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &gSaved[i], nullptr);
+}
+
+const char* signalName(int sig) {
+  switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+  }
+  return "a signal";
+}
+
+}  // namespace
+
+Terminal::Terminal() { start(nullptr, stdout, stdin); }
+
+Terminal::Terminal(const std::string& type, std::FILE* out, std::FILE* in) {
+  start(type.empty() ? nullptr : type.c_str(), out, in);
+}
+
+void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
+  if (gSessionOpen) throw TerminalError("a terminal session is already open");
+  // Our handlers go in before curses starts, so that curses leaves these
+  // signals to us instead of installing its own.
+  catchStopSignals();
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  SCREEN* screen = newterm(type, out, in);
+  if (!screen) {
+    releaseStopSignals();
+    const char* term = type ? type : std::getenv("TERM");
+    throw TerminalError(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+  }
+  screen_ = screen;
+  set_term(screen);
+  active_ = true;
+  gSessionOpen = true;
+
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  // A lone Esc should not lag; a user's ESCDELAY still wins.
+  if (!std::getenv("ESCDELAY")) set_escdelay(25);
+  // Alt+F4 as xterm sends it, for terminal types whose description lacks it.
+  if (key_defined("\033[1;3S") == 0) define_key("\033[1;3S", KEY_F(52));
+
+  if (has_colors() && start_color() == OK) {
+    colorMode_ = chooseColorMode(true, COLORS, COLOR_PAIRS);
+    const int foregrounds = colorMode_ == ColorMode::Sixteen ? 16 : 8;
+    if (colorMode_ != ColorMode::Mono) {
+      for (int fg = 0; fg < foregrounds; ++fg)
+        for (int bg = 0; bg < 8; ++bg) {
+          CellStyle s = cellStyle(Attr::of(fg, bg), colorMode_);
+          if (s.pair == 0) continue;
+          init_pair(static_cast<short>(s.pair), static_cast<short>(s.foreground),
+                    static_cast<short>(s.background));
+        }
+    }
+  } else {
+    colorMode_ = ColorMode::Mono;
+  }
+  curs_set(0);
+}
+
+Terminal::~Terminal() {
+  restore();
+  if (screen_) delscreen(static_cast<SCREEN*>(screen_));
+  screen_ = nullptr;
+  gSessionOpen = false;
+  releaseStopSignals();
+}
+
+void Terminal::restore() {
+  if (!active_) return;
+  active_ = false;
+  curs_set(1);
+  endwin();
+}
+
+int Terminal::rows() const { return LINES; }
+int Terminal::columns() const { return COLS; }
+
+int Terminal::stopSignal() { return gStopSignal; }
+
+void Terminal::stopForSignal(int signal) {
+  restore();
+  // After a hang-up nobody reads the terminal any more.
+  if (signal != SIGHUP)
+    std::fprintf(stderr, "varnok: stopped by %s; the block file was not written\n", signalName(signal));
+  std::exit(128 + signal);
+}
+
+}  // namespace varnok

@@ -1,0 +1,58 @@
+// The terminal session: curses set up for VARNOK and taken down again on
+// every way out. Constructing one puts the terminal into the program's mode
+// (locale from the environment, raw keys without echo, keypad decoding, a
+// short Esc delay, the colour pairs); restore() or the destructor gives the
+// terminal back as it was. Only one session exists at a time (curses keeps
+// its state per process).
+//
+// SIGINT, SIGTERM and SIGHUP only raise a flag here; the key wait sees it and
+// calls stopForSignal, which restores the terminal and ends the program with
+// 128 + the signal number (130, 143, 129), leaving the block file untouched.
+#pragma once
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "terminal/cell_style.hpp"
+
+namespace varnok {
+
+class TerminalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Terminal {
+ public:
+  // The terminal of this process (standard input and output, $TERM).
+  Terminal();
+  // A terminal of the given type on the given streams (a pseudo-terminal in
+  // tests and benchmarks). An empty type means $TERM.
+  Terminal(const std::string& type, std::FILE* out, std::FILE* in);
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Leaves curses mode; safe to call more than once.
+  void restore();
+
+  bool utf8() const { return utf8_; }
+  ColorMode colorMode() const { return colorMode_; }
+  // The terminal's present size.
+  int rows() const;
+  int columns() const;
+
+  // The signal that asked the program to stop, 0 when none has.
+  static int stopSignal();
+  // Restores the terminal and ends the program for that signal.
+  [[noreturn]] void stopForSignal(int signal);
+
+ private:
+  void start(const char* type, std::FILE* out, std::FILE* in);
+  void* screen_ = nullptr;  // the curses SCREEN
+  bool active_ = false;
+  bool utf8_ = false;
+  ColorMode colorMode_ = ColorMode::Mono;
+};
+
+}  // namespace varnok

@@ -1,0 +1,198 @@
+#include "terminal/terminal_display.hpp"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <array>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.hpp"
+
+namespace varnok {
+
+std::string sizeNotice(int columns, int rows) {
+  return "VARNOK needs a terminal of 80 x 25; this one is " + std::to_string(columns) + " x " +
+         std::to_string(rows) + ". Please enlarge it.";
+}
+
+namespace {
+
+struct Glyph {
+  wchar_t ch = L' ';
+  attr_t extra = 0;  // the alternate character set, for line drawing
+};
+
+// Bytes 0-31 and 127 are text-mode glyphs here, never control characters
+// sent to the terminal.
+std::array<Glyph, 256> buildGlyphs(bool utf8) {
+  std::array<Glyph, 256> glyphs{};
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<std::uint8_t>(b);
+    if (utf8) {
+      wchar_t wc = static_cast<wchar_t>(cp437Glyph(byte));
+      if (wcwidth(wc) == 1) {
+        glyphs[b] = Glyph{wc, 0};
+        continue;
+      }
+    }
+    GlyphFallback fb = glyphFallback(byte);
+    glyphs[b] = Glyph{static_cast<wchar_t>(fb.ascii), 0};
+    if (!utf8 && fb.acs) {
+      wchar_t wch[CCHARW_MAX + 1] = {};
+      attr_t attrs = 0;
+      short pair = 0;
+      if (getcchar(NCURSES_WACS(fb.acs), wch, &attrs, &pair, nullptr) != ERR && wch[0] != 0)
+        glyphs[b] = Glyph{wch[0], attrs & A_ATTRIBUTES};
+    }
+  }
+  return glyphs;
+}
+
+struct Look {
+  attr_t attrs = 0;
+  short pair = 0;
+};
+
+std::array<Look, 256> buildLooks(ColorMode mode) {
+  std::array<Look, 256> looks{};
+  for (int a = 0; a < 256; ++a) {
+    CellStyle s = cellStyle(Attr{static_cast<std::uint8_t>(a)}, mode);
+    attr_t attrs = A_NORMAL;
+    if (s.bold) attrs |= A_BOLD;
+    if (s.blink) attrs |= A_BLINK;
+    if (s.reverse) attrs |= A_REVERSE;
+    looks[a] = Look{attrs, static_cast<short>(s.pair)};
+  }
+  return looks;
+}
+
+bool sameRow(const Screen& a, const Screen& b, int row) {
+  for (int c = 1; c <= kScreenColumns; ++c)
+    if (!(a.cell(row, c) == b.cell(row, c))) return false;
+  return true;
+}
+
+}  // namespace
+
+struct TerminalDisplay::Impl {
+  Terminal& terminal;
+  int normalCursorBottom;
+  std::array<Glyph, 256> glyphs;
+  std::array<Look, 256> looks;
+  std::optional<Screen> shown;   // what the terminal holds now
+  std::optional<Screen> wanted;  // the last screen asked for
+  bool noticeUp = false;
+  int cursorMode = -1;  // curses visibility last set
+
+  void setCursor(int mode) {
+    if (mode == cursorMode) return;
+    // Not every terminal has a very visible cursor; the normal one will do.
+    if (curs_set(mode) == ERR && mode == 2) curs_set(1);
+    cursorMode = mode;
+  }
+
+  void drawRow(const Screen& s, int row) {
+    std::array<cchar_t, kScreenColumns> line{};
+    for (int c = 1; c <= kScreenColumns; ++c) {
+      const Cell& cell = s.cell(row, c);
+      const Glyph& g = glyphs[cell.ch];
+      const Look& look = looks[cell.attr.value];
+      wchar_t text[2] = {g.ch, L'\0'};
+      setcchar(&line[c - 1], text, look.attrs | g.extra, look.pair, nullptr);
+    }
+    // Unlike adding characters one by one, this also fills the bottom
+    // right cell without scrolling.
+    mvadd_wchnstr(row - 1, 0, line.data(), kScreenColumns);
+  }
+
+  void drawNotice() {
+    setCursor(0);
+    erase();
+    attrset(A_NORMAL);
+    const std::string text = sizeNotice(terminal.columns(), terminal.rows());
+    const int width = std::max(1, terminal.columns());
+    // Word-wrapped, centred as far as the terminal allows.
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flushWord = [&] {
+      if (word.empty()) return;
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+      word.clear();
+    };
+    for (char ch : text) {
+      if (ch == ' ') flushWord();
+      else word += ch;
+    }
+    flushWord();
+    if (!line.empty()) lines.push_back(line);
+    const int top = std::max(0, (terminal.rows() - static_cast<int>(lines.size())) / 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const int left = std::max(0, (width - static_cast<int>(lines[i].size())) / 2);
+      mvaddnstr(top + static_cast<int>(i), left, lines[i].c_str(), width - left);
+    }
+    refresh();
+    noticeUp = true;
+    shown.reset();
+  }
+
+  void draw(const Screen& s) {
+    if (noticeUp) {
+      erase();
+      noticeUp = false;
+    }
+    for (int r = 1; r <= kScreenRows; ++r)
+      if (!shown || !sameRow(*shown, s, r)) drawRow(s, r);
+    const Cursor& cur = s.cursor();
+    move(cur.row - 1, cur.column - 1);
+    const int mode = !cur.visible ? 0 : cur.lastLine - cur.firstLine < normalCursorBottom ? 2 : 1;
+    // Hide before moving, show after: the cursor never flashes at the old place.
+    if (mode == 0) setCursor(0);
+    refresh();
+    if (mode != 0) setCursor(mode);
+    shown = s;
+  }
+};
+
+TerminalDisplay::TerminalDisplay(Terminal& terminal, int normalCursorBottom)
+    : impl_(std::make_unique<Impl>(Impl{terminal, normalCursorBottom, buildGlyphs(terminal.utf8()),
+                                        buildLooks(terminal.colorMode()), {}, {}, false, -1})) {}
+
+TerminalDisplay::~TerminalDisplay() = default;
+
+bool TerminalDisplay::tooSmall() const {
+  return impl_->terminal.rows() < kScreenRows || impl_->terminal.columns() < kScreenColumns;
+}
+
+void TerminalDisplay::show(const Screen& screen) {
+  if (impl_->shown && *impl_->shown == screen && !impl_->noticeUp) return;
+  impl_->wanted = screen;
+  if (tooSmall()) {
+    if (!impl_->noticeUp) impl_->drawNotice();
+    return;
+  }
+  impl_->draw(screen);
+}
+
+void TerminalDisplay::resized() {
+  // What the terminal shows after a resize is anyone's guess: paint it all.
+  clearok(curscr, TRUE);
+  impl_->shown.reset();
+  if (tooSmall()) {
+    impl_->drawNotice();
+  } else if (impl_->wanted) {
+    impl_->draw(*impl_->wanted);
+  } else {
+    erase();
+    impl_->noticeUp = false;
+    refresh();
+  }
+}
+
+}  // namespace varnok

@@ -1,0 +1,81 @@
+#include "terminal/terminal_keys.hpp"
+
+#include <curses.h>
+
+#include <optional>
+
+namespace varnok {
+
+namespace {
+
+constexpr int kWaitSlice = 100;  // milliseconds per wait in the kernel
+
+// A key code curses has recognised; nullopt for the ones with no DOS key.
+std::optional<TermInput> fromKeyCode(int code) {
+  if (code > KEY_F0 && code <= KEY_F(63)) return TermInput::functionKey(code - KEY_F0);
+  switch (code) {
+    case KEY_UP: return TermInput::key(NamedKey::Up);
+    case KEY_DOWN: return TermInput::key(NamedKey::Down);
+    case KEY_LEFT: return TermInput::key(NamedKey::Left);
+    case KEY_RIGHT: return TermInput::key(NamedKey::Right);
+    case KEY_HOME:
+    case KEY_A1:
+    case KEY_FIND: return TermInput::key(NamedKey::Home);
+    case KEY_END:
+    case KEY_C1:
+    case KEY_SELECT: return TermInput::key(NamedKey::End);
+    case KEY_PPAGE:
+    case KEY_A3: return TermInput::key(NamedKey::PageUp);
+    case KEY_NPAGE:
+    case KEY_C3: return TermInput::key(NamedKey::PageDown);
+    case KEY_IC: return TermInput::key(NamedKey::Insert);
+    case KEY_DC: return TermInput::key(NamedKey::Delete);
+    case KEY_ENTER: return TermInput::key(NamedKey::Enter);
+    case KEY_BACKSPACE: return TermInput::key(NamedKey::Backspace);
+    case KEY_BTAB: return TermInput::key(NamedKey::BackTab);
+    case KEY_B2: return TermInput::key(NamedKey::Center);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TerminalKeys::readOnce(int milliseconds) {
+  timeout(milliseconds);
+  wint_t wch = 0;
+  const int rc = get_wch(&wch);
+  if (rc == ERR) return false;
+  if (rc == KEY_CODE_YES) {
+    if (wch == KEY_RESIZE) {
+      display_.resized();
+    } else if (auto input = fromKeyCode(static_cast<int>(wch))) {
+      decoder_.feed(*input);
+    }
+    return true;
+  }
+  decoder_.feed(TermInput::character(static_cast<char32_t>(wch)));
+  return true;
+}
+
+Key TerminalKeys::next(bool wait) {
+  for (;;) {
+    if (int sig = Terminal::stopSignal()) terminal_.stopForSignal(sig);
+    if (decoder_.hasKey() && !display_.tooSmall()) return decoder_.take();
+    // After an ESC, look only at what has already arrived with it: curses
+    // has waited the Esc delay for the rest of a key sequence.
+    const bool escape = decoder_.escapePending();
+    if (readOnce(escape || !wait ? 0 : kWaitSlice)) continue;
+    if (escape) {
+      decoder_.endOfBurst();
+      continue;
+    }
+    if (!wait) return {};
+  }
+}
+
+void TerminalKeys::discardTypeAhead() {
+  flushinp();
+  decoder_.clear();
+}
+
+}  // namespace varnok

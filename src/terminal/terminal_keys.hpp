@@ -1,0 +1,30 @@
+// Keys from a real terminal, decoded into DOS keys (see key_decoder.hpp for
+// the decoding and the alternate bindings). A wait blocks in the kernel in
+// slices of a tenth of a second, so an idle program costs no processor time
+// and still notices a stop signal or a change of the terminal's size. While
+// the terminal is too small for the screen, typed keys stay queued until it
+// is large enough again.
+#pragma once
+#include "platform/console.hpp"
+#include "terminal/key_decoder.hpp"
+#include "terminal/terminal.hpp"
+#include "terminal/terminal_display.hpp"
+
+namespace varnok {
+
+class TerminalKeys : public KeySource {
+ public:
+  TerminalKeys(Terminal& terminal, TerminalDisplay& display) : terminal_(terminal), display_(display) {}
+  Key next(bool wait) override;
+  void discardTypeAhead() override;
+
+ private:
+  // One read from the terminal; false when nothing came within the time.
+  bool readOnce(int milliseconds);
+
+  Terminal& terminal_;
+  TerminalDisplay& display_;
+  KeyDecoder decoder_;
+};
+
+}  // namespace varnok

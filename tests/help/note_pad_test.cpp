@@ -1,0 +1,114 @@
+#include "help/note_pad.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.hpp"
+
+namespace varnok {
+namespace {
+
+using testing::Headless;
+using testing::rowAttrs;
+using testing::rowText;
+using testing::snapshot;
+using testing::standardBlock;
+
+// The message area as a caller leaves it: the attribute panel's text on all
+// three rows, so a note pad that does not cover it shows through.
+struct Notes {
+  explicit Notes(const std::string& script) : h(standardBlock(), script) {
+    h.b.NoteLines(1) = "LINE ONE";
+    h.b.NoteLines(2) = "LINE TWO";
+    h.b.NoteLines(3) = "";
+    for (int r = 22; r <= 24; ++r) {
+      h.con.locate(r, 2);
+      h.con.print(std::string(78, 'P'));
+    }
+  }
+  Headless h;
+  NotePad notes{h.v};
+};
+
+TEST(NotePad, HeaderAndLinesWhileEditing) {
+  Notes t("");
+  EXPECT_THROW(t.notes.takeNotes(), KeysExhausted);
+  const Screen& s = t.h.con.screen();
+  EXPECT_EQ(mid(rowText(s, 21), 2, 79), padTo("TAKE NOTES!" + spaces(15) + "PRESS  End Key  WHEN DONE", 79))
+      << snapshot(s);
+  EXPECT_EQ(rowAttrs(s, 21).substr(2, 156), repeatText("70", 78));  // columns 2 to 79
+  EXPECT_EQ(rowText(s, 22), " " + padTo(" LINE ONE", 79)) << snapshot(s);
+  EXPECT_EQ(rowText(s, 23), " " + padTo(" LINE TWO", 79));
+  EXPECT_EQ(rowText(s, 24), " " + padTo("", 79));  // an empty note covers the panel too
+  EXPECT_EQ(rowText(s, 25), spaces(80));             // the hint bar is emptied
+  EXPECT_EQ(s.cursor().row, 22);
+  EXPECT_EQ(s.cursor().column, 3);
+  EXPECT_EQ(t.h.b.EditMode, 0);
+}
+
+TEST(NotePad, EndKeepsTheTypedLineAndClosesThePad) {
+  Notes t("MEMO 1{End}");
+  t.notes.takeNotes();
+  const Screen& s = t.h.con.screen();
+  EXPECT_EQ(t.h.b.NoteLines(1), "MEMO 1NE");  // typed over "LINE ONE"
+  EXPECT_EQ(t.h.b.NoteLines(2), "LINE TWO");
+  EXPECT_EQ(t.h.b.NoteLines(3), "");
+  EXPECT_EQ(t.h.b.EditMode, 0);
+  for (int r = 22; r <= 24; ++r) EXPECT_EQ(mid(rowText(s, r), 2, 78), spaces(78)) << snapshot(s);
+  EXPECT_EQ(mid(s.rowBytes(21), 2, 78), repeatText("\xC4", 78)) << snapshot(s);  // the border again
+  EXPECT_EQ(s.cursor().row, 22);
+  EXPECT_EQ(s.cursor().column, 2);
+}
+
+TEST(NotePad, WhereEachKeyLeadsTheEdit) {
+  struct Case {
+    const char* keys;
+    const char* line1;
+    const char* line2;
+    const char* line3;
+  };
+  const Case cases[] = {
+      // Enter moves on; after line 3 editing starts again at line 1
+      {"{Enter}{Enter}{Enter}Z{End}", "ZINE ONE", "LINE TWO", ""},
+      {"{Enter}{Enter}NEW{Enter}{End}", "LINE ONE", "LINE TWO", "NEW"},
+      // Left or Backspace on a line's first position: back to line 1
+      {"{Enter}{Bksp}Q{End}", "QINE ONE", "LINE TWO", ""},
+      {"{Enter}{Enter}{Left}Q{End}", "QINE ONE", "LINE TWO", ""},
+      {"{Right}{Left}{Left}Q{End}", "QINE ONE", "LINE TWO", ""},
+      // F1, F2 and F3 finish; a line already left keeps its new text
+      {"A{Enter}B{F1}", "AINE ONE", "BINE TWO", ""},
+      {"A{Enter}{F2}", "AINE ONE", "LINE TWO", ""},
+      {"{F3}", "LINE ONE", "LINE TWO", ""},
+      // other keys that end a line move to the next one
+      {"{PgDn}{PgUp}{F4}C{End}", "CINE ONE", "LINE TWO", ""},
+      {"{F5}{Alt+F4}D{End}", "LINE ONE", "LINE TWO", "D"},
+  };
+  for (const Case& c : cases) {
+    Notes t(c.keys);
+    t.notes.takeNotes();
+    EXPECT_EQ(t.h.b.NoteLines(1), c.line1) << c.keys;
+    EXPECT_EQ(t.h.b.NoteLines(2), c.line2) << c.keys;
+    EXPECT_EQ(t.h.b.NoteLines(3), c.line3) << c.keys;
+    EXPECT_EQ(t.h.keys.remaining(), 0u) << c.keys;
+  }
+}
+
+TEST(NotePad, ReopenedShowsTheLinesAsLeft) {
+  Notes t("{Enter}SECOND{End}");  // typed over "LINE TWO"
+  t.notes.takeNotes();
+  EXPECT_THROW(t.notes.takeNotes(), KeysExhausted);
+  const Screen& s = t.h.con.screen();
+  EXPECT_EQ(mid(rowText(s, 22), 2, 10), " LINE ONE ");
+  EXPECT_EQ(mid(rowText(s, 23), 2, 10), " SECONDWO ");
+}
+
+TEST(NotePad, AFullLineMovesOnAndLongNotesAreCut) {
+  Notes t("");
+  t.h.b.NoteLines(2) = std::string(90, 'X');
+  t.h.type(std::string(76, 'A') + "B{End}");  // 76 fill line 1, B overtypes line 2
+  t.notes.takeNotes();
+  EXPECT_EQ(t.h.b.NoteLines(1), std::string(76, 'A'));
+  EXPECT_EQ(t.h.b.NoteLines(2), "B" + std::string(75, 'X'));
+}
+
+}  // namespace
+}  // namespace varnok

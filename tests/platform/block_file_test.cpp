@@ -1,0 +1,246 @@
+#include "platform/block_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.hpp"
+
+namespace varnok {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string example() { return readHostFile(std::string(VARNOK_TEST_DATA) + "/screen-block.json"); }
+
+std::vector<std::string> keysOf(const std::string& text) {
+  std::vector<std::string> keys;
+  const Json j = Json::parse(text);
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  return keys;
+}
+
+// The message of the BlockError a text raises ("" when it parses).
+std::string refusal(const std::string& text) {
+  try {
+    parseBlock(text);
+  } catch (const BlockError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(BlockFile, ExampleParsesIntoTheNamedItems) {
+  SharedBlock b = parseBlock(example());
+  EXPECT_EQ(b.FieldCount, 4);
+  EXPECT_EQ(b.DataPrefix, "C:\\GEN\\");
+  EXPECT_EQ(b.FrameChars(1), "\xC4");  // "─"
+  EXPECT_EQ(b.FrameChars(6), "\xD9");  // "┘"
+  EXPECT_EQ(b.FieldLabel(3), "-- ITEMS --");
+  EXPECT_EQ(b.FieldTable(3, 2), 20);   // field 2's input length
+  EXPECT_EQ(b.FieldTable(4, 3), 11);   // field 3's label length
+  EXPECT_EQ(b.FieldFormat(4), "(Q");
+  EXPECT_EQ(b.FeatureLevels(10), 3);
+  ASSERT_EQ(b.foreign.size(), 1u);
+  EXPECT_EQ(b.foreign[0].name, "QuintelOnlyItem");
+  EXPECT_EQ(b.foreign[0].after, "DesignDescriptors");
+}
+
+TEST(BlockFile, ExampleWritesBackWithTheForeignItemUnchangedAndInPlace) {
+  const std::string original = example();
+  std::string written = formatBlock(parseBlock(original));
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back(), '\n');
+
+  Json in = Json::parse(original), out = Json::parse(written);
+  EXPECT_EQ(out["QuintelOnlyItem"], in["QuintelOnlyItem"]);
+  std::vector<std::string> keys = keysOf(written);
+  auto pos = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
+  EXPECT_EQ(pos("QuintelOnlyItem"), pos("DesignDescriptors") + 1);
+  EXPECT_EQ(keys.front(), "EditMode");
+  EXPECT_EQ(keys.back(), "RelationMatrix");
+  // Every item the example gives comes back with the same value; only the
+  // empty help layout is padded to the one display area the viewer reads.
+  for (const auto& [k, v] : in.items())
+    if (k != "HelpLayout") {
+      EXPECT_EQ(out[k], v) << k;
+    }
+  EXPECT_EQ(out["HelpLayout"], Json::parse("[[0, 0, 0, 0, 0]]"));
+  // Indented by one blank, like the example; a second round changes nothing.
+  EXPECT_NE(written.find("\n \"EditMode\": 0,\n"), std::string::npos);
+  EXPECT_EQ(formatBlock(parseBlock(written)), written);
+}
+
+TEST(BlockFile, EveryByteValueRoundTripsInATextAndJsonStaysValid) {
+  SharedBlock b;
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  b.DataPrefix = all;
+  b.FieldLabel.resize(1);
+  b.FieldLabel(1) = std::string("\xFF\x7F\x00\x1F", 4);
+  b.FieldCount = 1;
+  std::string written = formatBlock(b);
+  SharedBlock back = parseBlock(written);
+  EXPECT_EQ(back.DataPrefix, all);
+  EXPECT_EQ(back.FieldLabel(1), std::string("\xFF\x7F\x00\x1F", 4));
+  // The code page's characters appear as themselves: byte 196 is "─".
+  EXPECT_EQ(Json::parse(written)["DataPrefix"].get<std::string>().substr(0, 1), std::string(1, '\0'));
+  EXPECT_NE(written.find("─"), std::string::npos);
+}
+
+TEST(BlockFile, TextsOutsideTheCodePageAreRefusedNamingTheItem) {
+  EXPECT_NE(refusal(R"({"AppCode": "S€LE"})").find("AppCode"), std::string::npos);
+  EXPECT_NE(refusal(R"({"FieldLabel": ["A", "日本"]})").find("FieldLabel(2)"), std::string::npos);
+}
+
+TEST(BlockFile, IntegersMustFitSixteenBits) {
+  struct Case {
+    const char* json;
+    const char* named;  // "" when accepted
+  } cases[] = {
+      {R"({"EditMode": 32767})", ""},
+      {R"({"EditMode": -32768})", ""},
+      {R"({"EditMode": 32768})", "EditMode"},
+      {R"({"EditMode": -32769})", "EditMode"},
+      {R"({"EditMode": 18446744073709551615})", "EditMode"},
+      {R"({"MenuItems": [1, 2, 70000]})", "MenuItems(3)"},
+      {R"({"FieldTable": [[1, 2], [3, -40000]]})", "FieldTable(2, 2)"},
+      {R"({"CalcSlots": [[[1]], [[1, 2, 99999]]]})", "CalcSlots(3, 1, 2)"},
+  };
+  for (const Case& c : cases) {
+    std::string msg = refusal(c.json);
+    if (*c.named == 0) {
+      EXPECT_EQ(msg, "") << c.json;
+    } else {
+      EXPECT_NE(msg.find(c.named), std::string::npos) << c.json << " -> " << msg;
+    }
+  }
+}
+
+TEST(BlockFile, MalformedFilesAndWrongTypesAreRefusedNamingTheItem) {
+  struct Case {
+    const char* json;
+    const char* named;
+  } cases[] = {
+      {R"({"EditMode": 0,)", "JSON"},
+      {"", "JSON"},
+      {"[1, 2]", "object"},
+      {R"({"EditMode": 1.5})", "EditMode"},
+      {R"({"EditMode": "1"})", "EditMode"},
+      {R"({"EditMode": true})", "EditMode"},
+      {R"({"EditMode": null})", "EditMode"},
+      {R"({"DataPrefix": 5})", "DataPrefix"},
+      {R"({"FrameChars": "-|++++"})", "FrameChars"},
+      {R"({"FieldLabel": ["A", 3]})", "FieldLabel(2)"},
+      {R"({"FieldTable": [1, 2]})", "FieldTable(1)"},
+      {R"({"MenuTexts": [["1", "A", 7]]})", "MenuTexts(3, 1)"},
+      {R"({"FieldSpecCode": [[1]]})", "FieldSpecCode"},
+      {R"({"$drives": ["D"]})", "$drives"},
+      {R"({"$drives": {"DD": "x"}})", "$drives"},
+      {R"({"$drives": {"D": 1}})", "$drives"},
+  };
+  for (const Case& c : cases) {
+    std::string msg = refusal(c.json);
+    EXPECT_NE(msg.find(c.named), std::string::npos) << c.json << " -> \"" << msg << "\"";
+  }
+}
+
+TEST(BlockFile, DeeplyNestedForeignItemsAreRefusedNotOverflowed) {
+  std::string deep = R"({"Other": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_NE(refusal(deep), "");
+}
+
+TEST(BlockFile, TablesAreIndexedWithTheLastIndexOutermost) {
+  SharedBlock b = parseBlock(R"({
+    "FieldCount": 2,
+    "FieldTable": [[11, 12, 13], [21, 22]],
+    "MenuTexts": [["A", "ADD", "Y"], ["B", "BROWSE", "N"]],
+    "LookupTable": [[1, 2, 3], [4, 5, 6]],
+    "FieldSpecCode": [[[111, 211, 311], [121, 221, 321]], [[112], [122, 222, 322]]]
+  })");
+  EXPECT_EQ(b.FieldTable(1, 1), 11);
+  EXPECT_EQ(b.FieldTable(3, 1), 13);
+  EXPECT_EQ(b.FieldTable(2, 2), 22);
+  EXPECT_EQ(b.FieldTable(3, 2), 0);  // ragged row padded
+  EXPECT_EQ(b.MenuTexts(2, 2), "BROWSE");
+  EXPECT_EQ(b.MenuTexts(3, 1), "Y");
+  EXPECT_EQ(b.LookupTable(3, 1), 3);  // LookupTable(k, c) is LookupTable[c-1][k-1]
+  EXPECT_EQ(b.LookupTable(1, 2), 4);
+  EXPECT_EQ(b.FieldSpecCode(3, 1, 1), 311);  // FieldSpecCode(j, k, f) is [f-1][k-1][j-1]
+  EXPECT_EQ(b.FieldSpecCode(1, 2, 1), 121);
+  EXPECT_EQ(b.FieldSpecCode(1, 1, 2), 112);
+  EXPECT_EQ(b.FieldSpecCode(2, 1, 2), 0);
+  EXPECT_EQ(b.FieldSpecCode(3, 2, 2), 322);
+
+  // Written back the same way round.
+  Json out = Json::parse(formatBlock(b));
+  EXPECT_EQ(out["FieldTable"][1][1], 22);
+  EXPECT_EQ(out["FieldTable"][1][2], 0);
+  EXPECT_EQ(out["FieldSpecCode"][1][1][2], 322);
+  EXPECT_EQ(out["LookupTable"][1][0], 4);
+  EXPECT_EQ(out["MenuTexts"][1][1], "BROWSE");
+}
+
+TEST(BlockFile, MissingItemsKeepDefaultsAndShortListsArePadded) {
+  SharedBlock b = parseBlock(R"({"FieldCount": 3, "FieldLabel": ["ONE"], "FieldTable": [[1, 2]]})");
+  EXPECT_EQ(b.PromptRow, 22);
+  EXPECT_EQ(b.AccessNames, "READ WRITE");
+  EXPECT_GE(b.FieldLabel.size(), 3);
+  EXPECT_EQ(b.FieldLabel(1), "ONE");
+  EXPECT_EQ(b.FieldLabel(3), "");
+  EXPECT_GE(b.FieldTable.columns(), 16);
+  EXPECT_GE(b.FieldTable.rows(), 3);
+  EXPECT_EQ(b.FieldTable(2, 1), 2);
+  EXPECT_EQ(b.FieldTable(16, 3), 0);
+  EXPECT_GE(b.FrameChars.size(), 6);
+  EXPECT_GE(b.ColorBackground.size(), 8);
+  // The writer writes the padded sizes.
+  Json out = Json::parse(formatBlock(b));
+  EXPECT_EQ(out["FieldLabel"].size(), static_cast<size_t>(b.FieldLabel.size()));
+  EXPECT_EQ(out["FieldTable"][2].size(), static_cast<size_t>(b.FieldTable.columns()));
+}
+
+TEST(BlockFile, ForeignItemsAndDrivesStayWhereTheyWere) {
+  std::string text = R"({"First": 1, "EditMode": 0, "$drives": {"D": "data", "e:": "../shared"},
+    "FieldCount": 0, "Mid": {"x": [1, "é"]}, "Last": null})";
+  SharedBlock b = parseBlock(text);
+  std::map<char, std::string> drives = blockDrives(b);
+  EXPECT_EQ(drives, (std::map<char, std::string>{{'D', "data"}, {'E', "../shared"}}));
+
+  std::vector<std::string> keys = keysOf(formatBlock(b));
+  auto pos = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
+  EXPECT_EQ(pos("First"), 0);
+  EXPECT_EQ(pos("EditMode"), 1);
+  EXPECT_EQ(pos("$drives"), 2);
+  EXPECT_EQ(pos("Mid"), pos("FieldCount") + 1);
+  EXPECT_EQ(pos("Last"), pos("FieldCount") + 2);
+  Json out = Json::parse(formatBlock(b));
+  EXPECT_EQ(out["Mid"], Json::parse(R"({"x": [1, "é"]})"));
+  EXPECT_TRUE(out["Last"].is_null());
+  EXPECT_TRUE(blockDrives(parseBlock("{}")).empty());
+}
+
+TEST(BlockFile, ForeignItemWithAnUnknownNeighbourIsWrittenLast) {
+  SharedBlock b;
+  b.foreign.push_back({"Orphan", "[1,2]", "NoSuchItem"});
+  std::vector<std::string> keys = keysOf(formatBlock(b));
+  EXPECT_EQ(keys.back(), "Orphan");
+}
+
+TEST(BlockFile, HugeTablesAreRefusedInsteadOfExhaustingMemory) {
+  // A few kilobytes that would pad to billions of elements.
+  std::string outer;
+  for (int c = 0; c < 3000; ++c) outer += (c ? ",[[]]" : "[[]]");
+  std::string middle;
+  for (int b = 0; b < 3000; ++b) middle += (b ? ",[]" : "[]");
+  std::string inner;
+  for (int a = 0; a < 3000; ++a) inner += (a ? ",0" : "0");
+  std::string text = R"({"CalcOperands": [[)" + middle + "], [[" + inner + "]], " + outer + "]}";
+  EXPECT_NE(refusal(text).find("CalcOperands"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varnok

@@ -1,0 +1,434 @@
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <fstream>
+
+namespace varnok {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh host folder per test, removed afterwards.
+class HostFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/varnok-files-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    root = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto& e : fs::recursive_directory_iterator(root, ec))
+      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root, ec);
+  }
+  void make(const fs::path& rel, const std::string& bytes) {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path root;
+};
+
+std::string errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// ------------------------------------------------------------- DOS paths
+
+TEST(DosPath, TakesDriveAndComponentsApart) {
+  struct Case {
+    const char* path;
+    char drive;
+    std::vector<std::string> components;
+  } cases[] = {
+      {"C:\\SALES\\ORDERS.CTR", 'C', {"SALES", "ORDERS.CTR"}},
+      {"c:Orders.cts", 'C', {"Orders.cts"}},
+      {"ORDERS.PRC", 0, {"ORDERS.PRC"}},
+      {"\\GEN\\X.DAT", 0, {"GEN", "X.DAT"}},
+      {"D:.\\SALES\\.\\A B.DAT", 'D', {"SALES", "A B.DAT"}},
+  };
+  for (const Case& c : cases) {
+    DosPath p = DosPath::parse(c.path);
+    EXPECT_EQ(p.drive, c.drive) << c.path;
+    EXPECT_EQ(p.components, c.components) << c.path;
+  }
+}
+
+TEST(DosPath, RefusesNamesThatCannotBeFiles) {
+  for (const char* bad : {"", "C:", "C:\\", "C:\\..\\X.DAT", "..", "C:SALES\\..\\X", "C:\\\\X", "C:\\X\\",
+                          "C:\\A/B", "C:\\A\tB", "1:X.DAT", "C:\\A:B", "C:X?.DAT"}) {
+    EXPECT_THROW(DosPath::parse(bad), FileError) << bad;
+  }
+  EXPECT_THROW(DosPath::parse(std::string("C:\\A\0B", 6)), FileError);
+}
+
+// ------------------------------------------------------------- host files
+
+TEST_F(HostFolder, MatchesExistingNamesWithoutRegardToCase) {
+  make("Sales/Orders.ctr", "data");
+  HostFiles files(root);
+  EXPECT_EQ(files.hostPath("C:\\SALES\\ORDERS.CTR"), root / "Sales" / "Orders.ctr");
+  EXPECT_EQ(files.read("c:\\sales\\ORDERS.ctr"), "data");
+  EXPECT_TRUE(files.exists("C:SALES\\ORDERS.CTR"));
+  // A new file keeps the spelling it was given, in the existing folder.
+  files.write("C:\\SALES\\NEW.PRC", "x");
+  EXPECT_TRUE(fs::is_regular_file(root / "Sales" / "NEW.PRC"));
+  EXPECT_EQ(files.read("C:\\SALES\\MISSING.DAT"), std::nullopt);
+  EXPECT_FALSE(files.exists("C:\\SALES\\MISSING.DAT"));
+}
+
+TEST_F(HostFolder, RewritingAFileKeepsItsOnDiskSpelling) {
+  make("orders.prc", "old");
+  HostFiles files(root);
+  files.write("C:ORDERS.PRC", "new");
+  EXPECT_EQ(namesIn(root), std::vector<std::string>{"orders.prc"});
+  EXPECT_EQ(readHostFile(root / "orders.prc"), "new");
+}
+
+TEST_F(HostFolder, DriveTableMapsLettersAndTheRestShareTheDefault) {
+  make("main/A.DAT", "main");
+  make("other/A.DAT", "other");
+  HostFiles files(root / "main", {{'d', root / "other"}});
+  EXPECT_EQ(files.read("C:A.DAT"), "main");
+  EXPECT_EQ(files.read("E:\\A.DAT"), "main");
+  EXPECT_EQ(files.read("A.DAT"), "main");
+  EXPECT_EQ(files.read("D:A.DAT"), "other");
+  EXPECT_EQ(files.read("d:\\a.dat"), "other");
+}
+
+TEST_F(HostFolder, PathsNeverLeaveTheDriveFolder) {
+  make("outside.dat", "secret");
+  make("drive/keep.dat", "k");
+  fs::create_directory_symlink(root, root / "drive" / "up");
+  fs::create_symlink(root / "outside.dat", root / "drive" / "link.dat");
+  HostFiles files(root / "drive");
+  EXPECT_THROW(files.read("C:..\\OUTSIDE.DAT"), FileError);
+  EXPECT_THROW(files.read("C:\\UP\\OUTSIDE.DAT"), FileError);
+  EXPECT_THROW(files.read("C:LINK.DAT"), FileError);
+  EXPECT_THROW(files.write("C:\\UP\\NEW.DAT", "x"), FileError);
+  EXPECT_THROW(files.remove("C:LINK.DAT"), FileError);
+  EXPECT_FALSE(fs::exists(root / "NEW.DAT"));
+  EXPECT_EQ(readHostFile(root / "outside.dat"), "secret");
+}
+
+TEST_F(HostFolder, WriteMakesFoldersOnlyInsideAnExistingDriveFolder) {
+  HostFiles files(root / "drive", {{'D', root / "missing"}});
+  fs::create_directory(root / "drive");
+  files.write("C:\\NEW\\SUB\\X.DAT", "x");
+  EXPECT_EQ(readHostFile(root / "drive" / "NEW" / "SUB" / "X.DAT"), "x");
+  EXPECT_THROW(files.write("D:\\X.DAT", "x"), FileError);
+  EXPECT_FALSE(fs::exists(root / "missing"));
+}
+
+TEST_F(HostFolder, RemovingAMissingFileFails) {
+  make("A.DAT", "a");
+  HostFiles files(root);
+  files.remove("C:a.dat");
+  EXPECT_FALSE(fs::exists(root / "A.DAT"));
+  EXPECT_THROW(files.remove("C:A.DAT"), FileError);
+}
+
+TEST_F(HostFolder, ReadingAFolderFails) {
+  fs::create_directory(root / "SUB");
+  HostFiles files(root);
+  EXPECT_THROW(files.read("C:SUB"), FileError);
+}
+
+// ------------------------------------------------------------- atomic writes
+
+TEST_F(HostFolder, AtomicWriteLeavesNoTemporaryFilesAndKeepsPermissions) {
+  fs::path target = root / "block.json";
+  writeHostFileAtomically(target, "one");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  writeHostFileAtomically(target, "two");
+  EXPECT_EQ(readHostFile(target), "two");
+  EXPECT_EQ(namesIn(root), std::vector<std::string>{"block.json"});
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(HostFolder, AtomicWriteThroughALinkReplacesTheLinkedFile) {
+  make("real.json", "old");
+  fs::create_symlink(root / "real.json", root / "link.json");
+  writeHostFileAtomically(root / "link.json", "new");
+  EXPECT_TRUE(fs::is_symlink(root / "link.json"));
+  EXPECT_EQ(readHostFile(root / "real.json"), "new");
+}
+
+TEST_F(HostFolder, FailedAtomicWriteLeavesTheOldFileIntact) {
+  make("locked/block.json", "good");
+  fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  // Root may write anywhere; then the failure cannot be provoked this way.
+  if (::access((root / "locked").c_str(), W_OK) == 0) GTEST_SKIP() << "folder stays writable (root)";
+  EXPECT_THROW(writeHostFileAtomically(root / "locked" / "block.json", "bad"), FileError);
+  EXPECT_EQ(readHostFile(root / "locked" / "block.json"), "good");
+  EXPECT_EQ(namesIn(root / "locked"), std::vector<std::string>{"block.json"});
+}
+
+TEST_F(HostFolder, WriteFailingHalfwayLeavesTheOldFileIntact) {
+  make("block.json", "good");
+  // A file size limit makes the write itself fail part way, even for root.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error = errorOf([&] { writeHostFileAtomically(root / "block.json", std::string(5000, 'x')); });
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_NE(error, "");
+  EXPECT_EQ(readHostFile(root / "block.json"), "good");
+  EXPECT_EQ(namesIn(root), std::vector<std::string>{"block.json"});
+}
+
+TEST_F(HostFolder, AtomicWriteOverAFolderFailsAndCleansUp) {
+  fs::create_directory(root / "dir");
+  make("dir/inside", "x");
+  EXPECT_THROW(writeHostFileAtomically(root / "dir", "bad"), FileError);
+  EXPECT_EQ(namesIn(root), std::vector<std::string>{"dir"});
+}
+
+TEST(HostHelpers, ReadingAMissingHostFileFails) {
+  EXPECT_THROW(readHostFile("/nonexistent/varnok/x"), FileError);
+}
+
+// ------------------------------------------------------------- memory files
+
+TEST(MemoryFiles, KeysIgnoreCaseAndDotsAndPutDrivelessNamesOnC) {
+  EXPECT_EQ(MemoryFiles::key("c:\\sales\\.\\orders.ctr"), "C:\\SALES\\ORDERS.CTR");
+  EXPECT_EQ(MemoryFiles::key("orders.ctr"), "C:\\ORDERS.CTR");
+  EXPECT_EQ(MemoryFiles::key("D:orders.ctr"), "D:\\ORDERS.CTR");
+  MemoryFiles m;
+  m.put("C:\\SALES\\A.DAT", "a");
+  EXPECT_EQ(m.read("c:sales\\a.dat"), "a");
+  EXPECT_EQ(m.read("D:\\SALES\\A.DAT"), std::nullopt);
+  m.remove("C:\\SALES\\A.DAT");
+  EXPECT_THROW(m.remove("C:\\SALES\\A.DAT"), FileError);
+  EXPECT_THROW(m.write("C:..\\A.DAT", "x"), FileError);
+}
+
+// ------------------------------------------------------------- text files
+
+std::vector<Text> readAll(MemoryFiles& m, const Text& path) {
+  TextFile f = TextFile::openForReading(m, path);
+  std::vector<Text> items;
+  while (!f.atEnd()) items.push_back(f.readItem());
+  return items;
+}
+
+TEST(TextFile, ReadsQuotedAndUnquotedItems) {
+  struct Case {
+    const char* bytes;
+    std::vector<Text> items;
+  } cases[] = {
+      {"\"A  \",\"B\"\r\n", {"A  ", "B"}},
+      {"  12 ,  ABC  \r\n-3\n", {"12", "ABC", "-3"}},
+      {"\"X, Y\",Z\r\n", {"X, Y", "Z"}},
+      {"A,,B\r\n", {"A", "", "B"}},
+      {"\"\",\"\"\r\n", {"", ""}},
+      {"LINE1\r\n\r\n  \r\nLINE2", {"LINE1", "LINE2"}},
+      {"\"OPEN\r\nNEXT\r\n", {"OPEN", "NEXT"}},
+      {"\"AB\"junk,C\r\n", {"AB", "C"}},
+      {"A\rB\r\n", {"A", "B"}},
+      {"END\r\n\x1A garbage", {"END"}},
+      {"   \r\n\r\n", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    MemoryFiles m;
+    m.put("C:T.TXT", c.bytes);
+    EXPECT_EQ(readAll(m, "C:T.TXT"), c.items) << c.bytes;
+  }
+}
+
+TEST(TextFile, ReadingPastTheEndOrAMissingFileFails) {
+  MemoryFiles m;
+  m.put("C:T.TXT", "\"ONLY\"\r\n  \r\n");
+  TextFile f = TextFile::openForReading(m, "C:T.TXT");
+  EXPECT_FALSE(f.atEnd());
+  EXPECT_EQ(f.readItem(), "ONLY");
+  EXPECT_TRUE(f.atEnd());
+  EXPECT_THROW(f.readItem(), FileError);
+  EXPECT_THROW(TextFile::openForReading(m, "C:NONE.TXT"), FileError);
+}
+
+TEST(TextFile, ReadIntegerTakesTheLeadingNumber) {
+  MemoryFiles m;
+  m.put("C:N.TXT", " 42 ,-7,\"12AB\",X,2.5\r\n");
+  TextFile f = TextFile::openForReading(m, "C:N.TXT");
+  EXPECT_EQ(f.readInteger(), 42);
+  EXPECT_EQ(f.readInteger(), -7);
+  EXPECT_EQ(f.readInteger(), 12);
+  EXPECT_EQ(f.readInteger(), 0);
+  EXPECT_EQ(f.readInteger(), 3);
+}
+
+TEST(TextFile, WritesLinesOnCloseAndReadsThemBack) {
+  MemoryFiles m;
+  {
+    TextFile f = TextFile::openForWriting(m, "C:\\OUT.PRC");
+    f.writeLine({Text("NAME  "), 12L, -3L, Text("")});
+    f.writeLine({Text("B")});
+    EXPECT_FALSE(m.exists("C:\\OUT.PRC"));  // written as a whole at close
+    f.close();
+    EXPECT_THROW(f.writeLine({Text("late")}), FileError);
+  }
+  EXPECT_EQ(m.read("C:\\OUT.PRC"), "\"NAME  \",12,-3,\"\"\r\n\"B\"\r\n");
+  EXPECT_EQ(readAll(m, "C:\\OUT.PRC"), (std::vector<Text>{"NAME  ", "12", "-3", "", "B"}));
+}
+
+TEST(TextFile, DestructorWritesAnUnclosedFileAndNeverThrows) {
+  MemoryFiles m;
+  { TextFile::openForWriting(m, "C:A.TXT").writeLine({Text("X")}); }
+  EXPECT_EQ(m.read("C:A.TXT"), "\"X\"\r\n");
+
+  // A failing write at destruction is swallowed.
+  class FailingFiles : public MemoryFiles {
+   public:
+    void write(const Text&, const std::string&) override { throw FileError("disk full"); }
+  } failing;
+  EXPECT_NO_THROW({ TextFile::openForWriting(failing, "C:A.TXT").writeLine({Text("X")}); });
+  TextFile f = TextFile::openForWriting(failing, "C:A.TXT");
+  EXPECT_THROW(f.close(), FileError);
+}
+
+TEST(TextFile, MovedFileIsWrittenOnce) {
+  struct CountingFiles : MemoryFiles {
+    int writes = 0;
+    void write(const Text& p, const std::string& b) override {
+      ++writes;
+      MemoryFiles::write(p, b);
+    }
+  } m;
+  {
+    TextFile a = TextFile::openForWriting(m, "C:A.TXT");
+    a.writeLine({1L});
+    TextFile b = std::move(a);
+    TextFile c = TextFile::openForWriting(m, "C:C.TXT");
+    c = std::move(b);  // C.TXT (empty) is written as c's old file closes
+  }
+  EXPECT_EQ(m.writes, 2);
+  EXPECT_EQ(m.read("C:A.TXT"), "1\r\n");
+  EXPECT_EQ(m.read("C:C.TXT"), "");
+}
+
+TEST(TextFile, DeleteOfAMissingFileFails) {
+  MemoryFiles m;
+  m.put("C:X.PRC", "");
+  m.remove("C:X.PRC");
+  EXPECT_NE(errorOf([&] { m.remove("C:X.PRC"); }), "");
+}
+
+// ------------------------------------------------------------- record files
+
+TEST(RecordFile, RecordsBeyondTheEndAreZerosAndAShortLastRecordIsPadded) {
+  MemoryFiles m;
+  m.put("C:R.DAT", std::string("ABCDEFGH") + "XY");
+  RecordFile r(m, "C:R.DAT", 4);
+  EXPECT_EQ(r.recordCount(), 3);
+  EXPECT_EQ(r.getRecord(1), "ABCD");
+  EXPECT_EQ(r.getRecord(2), "EFGH");
+  EXPECT_EQ(r.getRecord(3), std::string("XY\0\0", 4));
+  EXPECT_EQ(r.getRecord(4), std::string(4, '\0'));
+  EXPECT_EQ(r.getRecord(100000), std::string(4, '\0'));
+  EXPECT_THROW(r.getRecord(0), FileError);
+  EXPECT_THROW(r.getRecord(-1), FileError);
+}
+
+TEST(RecordFile, MissingFileIsCreatedOnlyWhenARecordIsWritten) {
+  MemoryFiles m;
+  {
+    RecordFile r(m, "C:NEW.DAT", 3);
+    EXPECT_EQ(r.recordCount(), 0);
+    EXPECT_EQ(r.getRecord(1), std::string(3, '\0'));
+  }
+  EXPECT_FALSE(m.exists("C:NEW.DAT"));
+  {
+    RecordFile r(m, "C:NEW.DAT", 3);
+    r.putRecord(3, "ABCDEF");  // cut to the record length
+    r.putRecord(1, "Z");       // padded with zeros
+    EXPECT_FALSE(m.exists("C:NEW.DAT"));
+    r.close();
+    EXPECT_THROW(r.getRecord(1), FileError);
+  }
+  EXPECT_EQ(m.read("C:NEW.DAT"), std::string("Z\0\0\0\0\0ABC", 9));
+  EXPECT_THROW(RecordFile(m, "C:X.DAT", 0), FileError);
+}
+
+TEST(RecordFile, PutOverAShortLastRecordKeepsTheRest) {
+  MemoryFiles m;
+  m.put("C:R.DAT", "AAAABB");
+  {
+    RecordFile r(m, "C:R.DAT", 4);
+    r.putRecord(1, "CCCC");
+  }
+  EXPECT_EQ(m.read("C:R.DAT"), "CCCCBB");
+}
+
+TEST(RecordFile, HugeRecordNumbersFailInsteadOfExhaustingMemory) {
+  MemoryFiles m;
+  RecordFile r(m, "C:R.DAT", 1000);
+  EXPECT_THROW(r.putRecord(2000000000, "X"), FileError);
+  EXPECT_EQ(r.recordCount(), 0);
+}
+
+TEST(RecordFields, TextsAndSixteenBitIntegers) {
+  std::string rec(10, '\0');
+  setRecordText(rec, 1, 4, "AB");
+  setRecordText(rec, 5, 2, "LONG");
+  EXPECT_EQ(recordText(rec, 1, 4), "AB  ");
+  EXPECT_EQ(recordText(rec, 5, 2), "LO");
+  struct Case {
+    int value;
+    unsigned char lo, hi;
+  } cases[] = {{0, 0, 0}, {1, 1, 0}, {258, 2, 1}, {32767, 0xFF, 0x7F}, {-1, 0xFF, 0xFF}, {-32768, 0, 0x80},
+               {-2, 0xFE, 0xFF}};
+  for (const Case& c : cases) {
+    setRecordInt16(rec, 7, c.value);
+    EXPECT_EQ(static_cast<unsigned char>(rec[6]), c.lo) << c.value;
+    EXPECT_EQ(static_cast<unsigned char>(rec[7]), c.hi) << c.value;
+    EXPECT_EQ(recordInt16(rec, 7), c.value);
+  }
+  EXPECT_EQ(recordText(rec, 1, 4), "AB  ");  // neighbours untouched
+  EXPECT_THROW(setRecordInt16(rec, 7, 32768), FileError);
+  EXPECT_THROW(recordInt16(rec, 10), FileError);  // would read past the record
+  EXPECT_THROW(recordText(rec, 0, 2), FileError);
+  EXPECT_THROW(setRecordText(rec, 9, 5, "X"), FileError);
+  EXPECT_EQ(rec.size(), 10u);
+}
+
+TEST_F(HostFolder, RecordFileOnTheHostWritesAtClose) {
+  HostFiles files(root);
+  {
+    RecordFile r(files, "C:\\HELP.DAT", 2);
+    EXPECT_EQ(r.getRecord(5), std::string(2, '\0'));
+  }
+  EXPECT_TRUE(fs::is_empty(root));
+  {
+    RecordFile r(files, "C:\\HELP.DAT", 2);
+    r.putRecord(2, "HI");
+  }
+  EXPECT_EQ(readHostFile(root / "HELP.DAT"), std::string("\0\0HI", 4));
+}
+
+}  // namespace
+}  // namespace varnok

@@ -1,0 +1,113 @@
+// The display on a pseudo-terminal: what bytes a screen change costs and
+// what reaches the terminal.
+#include "terminal/terminal_display.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/cp437.hpp"
+#include "terminal/pseudo_terminal.hpp"
+#include "terminal/terminal.hpp"
+
+namespace varnok {
+namespace {
+
+class DisplayOnPty : public ::testing::Test {
+ protected:
+  void open(int rows, int columns) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("ESCDELAY");
+    pty = std::make_unique<PseudoTerminal>(rows, columns);
+    terminal = std::make_unique<Terminal>("xterm-256color", pty->out(), pty->in());
+    display = std::make_unique<TerminalDisplay>(*terminal);
+  }
+  void TearDown() override {
+    display.reset();
+    terminal.reset();
+  }
+  std::string shown(const Screen& s) {
+    display->show(s);
+    return pty->drain();
+  }
+
+  std::unique_ptr<PseudoTerminal> pty;
+  std::unique_ptr<Terminal> terminal;
+  std::unique_ptr<TerminalDisplay> display;
+};
+
+Screen designScreen() {
+  Screen s;
+  s.setColor(0, 7);
+  s.locate(1, 1);
+  s.print("\xDA" + std::string(78, '\xC4') + "\xBF");
+  s.setColor(7, 0);
+  s.locate(5, 5);
+  s.print("CUSTOMER:");
+  s.locate(5, 15);
+  s.print(std::string(20, '_'));
+  s.locate(25, 80);
+  s.print("\x04");  // the bottom right cell too
+  return s;
+}
+
+TEST_F(DisplayOnPty, ATypedCharacterCostsAFewBytesNotTheScreen) {
+  open(25, 80);
+  Screen s = designScreen();
+  std::string first = shown(s);
+  EXPECT_NE(first.find("CUSTOMER:"), std::string::npos);
+  EXPECT_NE(first.find("┌──"), std::string::npos);
+  EXPECT_NE(first.find("♦"), std::string::npos) << "bottom right cell";
+
+  s.cell(5, 15).ch = 'X';
+  std::string typed = shown(s);
+  EXPECT_NE(typed.find('X'), std::string::npos);
+  EXPECT_EQ(typed.find("CUSTOMER"), std::string::npos);
+  EXPECT_LT(typed.size(), 40u) << typed;
+
+  EXPECT_EQ(shown(s), "") << "an unchanged screen sends nothing";
+}
+
+TEST_F(DisplayOnPty, ControlBytesAreShownAsGlyphsNeverSentRaw) {
+  open(25, 80);
+  Screen s;
+  s.locate(3, 1);
+  std::string all;
+  for (int b = 1; b < 32; ++b) all += static_cast<char>(b);
+  all += '\x7F';
+  s.print(all);
+  std::string out = shown(s);
+  EXPECT_NE(out.find(cp437ToUtf8(all, true)), std::string::npos);
+  for (char c : out) {
+    // Only the escape of control sequences and cursor motions may appear.
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) {
+      EXPECT_TRUE(u == 27 || u == '\r' || u == '\n' || u == '\b') << int(u);
+    }
+  }
+}
+
+TEST_F(DisplayOnPty, DosColoursReachTheTerminal) {
+  open(25, 80);
+  Screen s;
+  s.setColor(15, 1);  // bright white on blue: a menu
+  s.locate(10, 10);
+  s.print("MENU");
+  std::string out = shown(s);
+  EXPECT_NE(out.find("\x1b[97m"), std::string::npos) << "bright white is colour 15";
+  EXPECT_NE(out.find("\x1b[44m"), std::string::npos) << "DOS blue is the terminal's colour 4";
+}
+
+TEST_F(DisplayOnPty, TooSmallATerminalGetsTheNotice) {
+  open(24, 80);
+  EXPECT_TRUE(display->tooSmall());
+  std::string out = shown(designScreen());
+  EXPECT_NE(out.find("VARNOK needs a terminal of 80 x 25; this one is 80 x 24. Please enlarge it."),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("CUSTOMER"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varnok

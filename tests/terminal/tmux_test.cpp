@@ -1,0 +1,198 @@
+// varnok in a real terminal: tmux on a private server at 80 x 25, keys sent
+// one at a time, each followed by a wait on what the pane shows.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(10);
+
+struct Result {
+  int code = -1;
+  std::string out;
+};
+
+// Runs a program without a shell and collects its standard output; killed
+// when it overruns the patience.
+Result run(const std::vector<std::string>& args) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], STDOUT_FILENO);
+    int devNull = open("/dev/null", O_RDWR);
+    dup2(devNull, STDIN_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  Result r;
+  const auto deadline = Clock::now() + kPatience;
+  for (;;) {
+    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+    struct pollfd p {pipeFds[0], POLLIN, 0};
+    if (left <= 0 || poll(&p, 1, left) <= 0) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    char buf[4096];
+    ssize_t n = read(pipeFds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    r.out.append(buf, static_cast<size_t>(n));
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+bool haveTmux() { return run({"tmux", "-V"}).code == 0; }
+
+
+const char* const kQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
+
+class VarnokInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    binary = fs::path(VARNOK_BINARY_DIR) / "varnok";
+    ASSERT_TRUE(fs::exists(binary)) << binary;
+    char templ[] = "/tmp/varnok-tmux-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir = templ;
+    block = dir / "block.json";
+    // Two fields, the box-drawing frame, and EditMode -1: the run opens at
+    // the abort question.
+    fs::copy_file(fs::path(VARNOK_TEST_DATA) / "terminal-block.json", block);
+    server = "varnok-test-" + std::to_string(getpid());
+    // The tmux client decides from its locale whether it may show UTF-8.
+    setenv("LC_ALL", "C.UTF-8", 1);
+  }
+  void TearDown() override {
+    if (!server.empty()) run({"tmux", "-L", server, "kill-server"});
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+
+  // varnok on the block in a fresh pane; when it ends the pane says how,
+  // and whether the terminal's modes came back as they were.
+  void start(int rows) {
+    const std::string script = "cd '" + dir.string() + "' && s=$(stty -g) && '" + binary.string() +
+                               "' block.json; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || t=changed; "
+                               "echo VARNOK-EXIT-$r-TTY-$t; exec sleep 120";
+    Result r = run({"tmux", "-u", "-L", server, "-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", "80",
+                    "-y", std::to_string(rows), "env", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "sh", "-c", script});
+    ASSERT_EQ(r.code, 0) << "tmux did not start";
+  }
+
+  std::string pane(bool escapes = false) {
+    std::vector<std::string> args = {"tmux", "-u", "-L", server, "capture-pane", "-p", "-t", "t"};
+    if (escapes) args.push_back("-e");
+    return run(args).out;
+  }
+
+  // Waits until the pane shows the text; the pane as last seen.
+  std::string waitFor(const std::string& text, bool escapes = false) {
+    const auto deadline = Clock::now() + kPatience;
+    std::string seen;
+    while (Clock::now() < deadline) {
+      seen = pane(escapes);
+      if (seen.find(text) != std::string::npos) return seen;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "the pane never showed \"" << text << "\"; it shows:\n" << seen;
+    return seen;
+  }
+
+  void send(const std::string& key) { run({"tmux", "-L", server, "send-keys", "-t", "t", key}); }
+
+  // The varnok process: the child of the pane's shell.
+  pid_t varnokPid() {
+    const std::string shell = run({"tmux", "-L", server, "display-message", "-p", "-t", "t", "#{pane_pid}"}).out;
+    const long shellPid = std::atol(shell.c_str());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(stat, line)) continue;
+      // pid (comm) state ppid ...
+      const size_t close = line.rfind(')');
+      if (close == std::string::npos || line.find("(varnok)") == std::string::npos) continue;
+      std::istringstream rest(line.substr(close + 2));
+      char state;
+      long ppid;
+      rest >> state >> ppid;
+      if (ppid == shellPid) return static_cast<pid_t>(std::atol(entry.path().filename().c_str()));
+    }
+    return 0;
+  }
+
+  std::string blockText() {
+    std::ifstream in(block);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path binary, dir, block;
+  std::string server;
+};
+
+TEST_F(VarnokInTmux, DrawsInColourAndARestoredTerminalFollowsSigterm) {
+  start(25);
+  std::string screen = waitFor(kQuestion);
+  EXPECT_NE(screen.find("──────────"), std::string::npos) << "the frame line above the question";
+
+  // The frame line is reverse video (0 on 7), the question bright on black.
+  std::string coloured = pane(true);
+  EXPECT_TRUE(std::regex_search(coloured, std::regex("\x1b\\[[0-9;]*47[;m][^\n]*─"))) << coloured;
+  EXPECT_TRUE(std::regex_search(coloured, std::regex("\x1b\\[[0-9;]*(1|97)[;m][^\n]*DO YOU WANT"))) << coloured;
+
+  const std::string before = blockText();
+  pid_t pid = varnokPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  screen = waitFor("VARNOK-EXIT-");
+  EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(kQuestion), std::string::npos) << "the program's screen is gone:\n" << screen;
+  EXPECT_EQ(blockText(), before) << "a stopped run writes no block";
+}
+
+TEST_F(VarnokInTmux, WaitsForEnoughRowsThenHandsOverOnYes) {
+  // Many terminals start with 24 rows.
+  start(24);
+  waitFor("VARNOK needs a terminal of 80 x 25; this one is 80 x 24. Please enlarge it.");
+  run({"tmux", "-L", server, "resize-window", "-t", "t", "-x", "80", "-y", "25"});
+  waitFor(kQuestion);
+
+  send("Y");
+  std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_NE(screen.find("handed over to C:\\GEN\\SALES\\QUINTEL with completion code E"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
+  EXPECT_TRUE(std::regex_search(blockText(), std::regex("\"DesignStatus\": *\"E\""))) << blockText();
+}
+
+}  // namespace
