@@ -21,9 +21,8 @@ void NotePad::takeNotes() {
   con.locate(b.HintRow, b.WorkLeft);
   con.print(spaces(b.WorkWidth));
 
-  // A line runs from WorkLeft + 1 to WorkWidth. Lines are shown and edited
-  // at that full width so that an empty or short note covers whatever the
-  // message area held before; they are kept without trailing blanks.
+  // A line runs from WorkLeft + 1 to WorkWidth. It is shown as it is kept
+  // and edited at that full width; it is kept without trailing blanks.
   const int start = b.WorkLeft + 1;
   const int end = b.WorkWidth;
   const int width = end - start + 1;
@@ -32,7 +31,7 @@ void NotePad::takeNotes() {
     con.setColor(15, 0);
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, b.WorkLeft);
-      con.print(" " + padTo(b.NoteLines(i), width) + " ");
+      con.print(" " + b.NoteLines(i) + " ");
     }
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, start);

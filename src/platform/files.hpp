@@ -97,8 +97,10 @@ using TextItem = std::variant<Text, long>;
 
 // A text file opened for reading or for writing. Reading takes one item at a
 // time: a quoted item yields its content, an unquoted one runs to the next
-// comma or line end. A write puts one line, items separated by commas, ended
-// by CR LF; the file is written as a whole when it is closed.
+// comma or line end; blanks and line ends before an item are skipped, and a
+// Ctrl+Z ends the text as DOS editors leave it. A write puts one line, items
+// separated by commas, ended by CR LF; the file is written as a whole when it
+// is closed.
 class TextFile {
  public:
   static TextFile openForReading(FileLayer& files, const Text& dosPath);  // missing: FileError

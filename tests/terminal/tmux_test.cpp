@@ -170,13 +170,19 @@ TEST_F(VarnokInTmux, DrawsInColourAndARestoredTerminalFollowsSigterm) {
   EXPECT_TRUE(std::regex_search(coloured, std::regex("\x1b\\[[0-9;]*47[;m][^\n]*─"))) << coloured;
   EXPECT_TRUE(std::regex_search(coloured, std::regex("\x1b\\[[0-9;]*(1|97)[;m][^\n]*DO YOU WANT"))) << coloured;
 
+  // Not aborting: the design screen in its box-drawing frame.
+  send("N");
+  screen = waitFor("CUSTOMER:");
+  for (const char* corner : {"┌", "┐", "└", "┘", "│"})
+    EXPECT_NE(screen.find(corner), std::string::npos) << corner << " missing from\n" << screen;
+
   const std::string before = blockText();
   pid_t pid = varnokPid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   screen = waitFor("VARNOK-EXIT-");
   EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find(kQuestion), std::string::npos) << "the program's screen is gone:\n" << screen;
+  EXPECT_EQ(screen.find("CUSTOMER:"), std::string::npos) << "the program's screen is gone:\n" << screen;
   EXPECT_EQ(blockText(), before) << "a stopped run writes no block";
 }
 
