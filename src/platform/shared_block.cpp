@@ -9,8 +9,8 @@ namespace {
 // Sizes the caller may set as high as it likes but that the tables of this
 // program never need beyond these.
 constexpr int kMaxCalcSlots = 100;
-constexpr int kMaxCalcGroups = 100;
-constexpr int kMaxCalcStatements = 1000;
+constexpr int kMaxCalcGroups = 20;
+constexpr int kMaxCalcStatements = 200;
 constexpr int kMaxFields = 2000;
 
 int clampTo(int v, int lo, int hi) { return std::clamp(v, lo, hi); }

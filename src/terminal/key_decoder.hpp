@@ -16,6 +16,8 @@
 //   Ctrl+T             F10
 //   Esc, then F1-F10   Alt+F1 - Alt+F10 (as terminals that send Alt as a
 //                      leading Esc do; typed by hand, press both quickly)
+//   Esc, then 1-8      Alt+1 - Alt+8 (the same; this is how Alt+digit
+//                      arrives from most terminals anyway)
 //
 // Control characters are otherwise ignored by every entry, so these take
 // nothing away.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <pthread.h>
-
+#include <cstdint>
 #include <functional>
+#include <map>
 
 #include "editor_run.hpp"
 
@@ -451,37 +451,34 @@ TEST(AttributeEditor, ScreenWithoutFieldsFinishesAtOnce) {
   EXPECT_EQ(r.h.b.DesignStatus, "4");
 }
 
-// Runs f on a thread with a small stack: a re-entry that recursed would
-// overflow it long before the script is used up.
-void onSmallStack(const std::function<void()>& f) {
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, 512 * 1024);
-  pthread_t thread;
-  auto call = [](void* p) -> void* {
-    (*static_cast<const std::function<void()>*>(p))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attr, call, const_cast<std::function<void()>*>(&f)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attr);
-}
-
+// Every repeated path reaches the help hook at the same stack depth when no
+// re-entry recursed.
 TEST(AttributeEditor, RepeatedReentriesDoNotDeepenTheStack) {
   SharedBlock b = screenBlock();
   b.HelpEnabled = 1;
   std::string keys;
-  for (int i = 0; i < 3000; ++i) keys += "{F3}N";
-  for (int i = 0; i < 3000; ++i) keys += "{Enter}{F1}";
-  for (int i = 0; i < 3000; ++i) keys += "{F4}";
-  for (int i = 0; i < 1000; ++i) keys += "{Enter}Y{F4}";
+  for (int i = 0; i < 2000; ++i) keys += "{F3}N" "{Enter}{F1}" "{Alt+F4}" "{F4}";  // help at FIELD NO
+  for (int i = 0; i < 1000; ++i) keys += "{Enter}Y{F4}";  // help in the picture entry
+  for (int i = 0; i < 1000; ++i) keys += "{F3}{F4}N";     // help at the abort question
   keys += "{End}";
   EditorRun r(b, keys);
-  Text program;
-  onSmallStack([&] { program = r.startUp(); });
-  EXPECT_EQ(program, "C:\\GEN\\SALES\\QUINTEL");
+  // Per path (the calls come in three runs): lowest and highest address.
+  std::map<int, std::pair<std::uintptr_t, std::uintptr_t>> depth;
+  int calls = 0;
+  r.h.v.hooks.showHelp = [&] {
+    volatile char here = 0;
+    auto at = reinterpret_cast<std::uintptr_t>(&here);
+    int path = calls < 2000 ? 1 : calls < 3000 ? 2 : 3;
+    ++calls;
+    auto [it, fresh] = depth.try_emplace(path, at, at);
+    it->second.first = std::min(it->second.first, at);
+    it->second.second = std::max(it->second.second, at);
+  };
+  EXPECT_EQ(r.startUp(), "C:\\GEN\\SALES\\QUINTEL");
   EXPECT_EQ(r.h.b.DesignStatus, "4");
-  EXPECT_EQ(r.helpPages.size(), 4000u);
+  EXPECT_EQ(r.notes, 2000);
+  EXPECT_EQ(calls, 4000);
+  for (const auto& [path, range] : depth) EXPECT_EQ(range.second - range.first, 0u) << "path " << path;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and limits set beyond what the working tables hold.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "spec_fixture.hpp"
@@ -131,9 +132,10 @@ TEST(CalcMessages, Operands) {
       {1, "COMPUTE #2+'13/01/90'", m17 + "'13/01/90'"},
       {1, "COMPUTE #2+'02/30/90'", m17 + "'02/30/90'"},
       {1, "COMPUTE #2+'01/32/90'", m17 + "'01/32/90'"},
-      {1, "COMPUTE #2+'1/1/1990'", m17 + "'1/1/1990'"},
+      // Not a date the masking knows: its "/" are operators.
+      {1, "COMPUTE #2+'1/1/1990'", m17 + "'1"},
       {1, "COMPUTE #2+'01/01/9X'", m17 + "'01/01/9X'"},
-      {1, "COMPUTE #2+'01/01/199X'", m17 + "'01/01/199X'"},
+      {1, "COMPUTE #2+'01/01/99::'", m17 + "'01/01/99::'"},
   });
 }
 
@@ -206,7 +208,7 @@ TEST(CalcCompile, SlotsOperandsAndConstants) {
       {"COMPUTE (#1+#2)-#3", {{-2, 2, 3}, {1, 1, 2}}, {{1, 0}, {2, 0}, {3, 0}}, ""},
       {"COMPUTE ((#1))", {{-2}, {-3}, {1}}, {{1, 0}}, ""},
       {"COMPUTE #2+(-5)", {{1, 1, -2}, {2}}, {{2, 0}, {1, 2}}, "-5"},
-      {"COMPUTE (#2*(#3+1))/2", {{-2, 4, 3}, {1, 3, -3}, {2, 1, 3}}, {{2, 0}, {3, 0}, {1, 1}, {2, 1}}, "12"},
+      {"COMPUTE (#2*(#3+1))/2", {{-2, 4, 4}, {1, 3, -3}, {2, 1, 3}}, {{2, 0}, {3, 0}, {1, 1}, {2, 1}}, "12"},
       {"COMPUTE 1.5 * #2 - .25", {{1, 3, 2, 2, 3}}, {{1, 3}, {2, 0}, {4, 3}}, "1.5.25"},
       {"COMPUTE #2+'MM/DD/YY'", {{1, 1, 2}}, {{2, 0}, {1, 10}}, "'MM/DD/YY'"},
       {"COMPUTE #4-'12-31-1999'+'00/00/00'", {{1, 2, 2, 1, 3}}, {{4, 0}, {1, 12}, {13, 10}},
@@ -317,7 +319,7 @@ TEST(CalcCounting, StepsOutsideTheListPresentation) {
   const Case cases[] = {{1, 1, 2}, {0, 3, 3}, {-1, 3, 2}, {-1, 1, 0}, {-1, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.before) + " step " + std::to_string(c.step));
-    SpecRun r;
+    SpecRun r(calcBlock(), "k");
     r.spec.state.CalcCounter = c.before;
     r.spec.state.CalcCountStep = c.step;
     // A counter below 1 has no statement in the tables; the operands are

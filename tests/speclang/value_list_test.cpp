@@ -25,7 +25,8 @@ TEST(ValueList, ItemsSeparatorsRangesAndRewrites) {
       // Short last item of a quantity field: right-aligned.
       {2, quantity(2), "12/5", "12/ 5", true},
       {4, quantity(4), "   1/  22/3", "   1/  22/   3", true},
-      {4, quantity(4), "1/22/3", "1/22/3", false},  // only the last item may be short
+      // Items are counted, not found: the first item is "1/22".
+      {4, quantity(4), "1/22/3", "1/22/   3", false},
       {2, run(2, 'N'), "12/5", "12/5", false},
       // Textual ranges.
       {2, run(2, 'A'), "ZZ-AA", "ZZ-AA", false},

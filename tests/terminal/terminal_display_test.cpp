@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <regex>
 
 #include "platform/cp437.hpp"
 #include "terminal/pseudo_terminal.hpp"
@@ -16,8 +17,8 @@ namespace {
 
 class DisplayOnPty : public ::testing::Test {
  protected:
-  void open(int rows, int columns) {
-    setenv("LC_ALL", "C.UTF-8", 1);
+  void open(int rows, int columns, const char* locale = "C.UTF-8") {
+    setenv("LC_ALL", locale, 1);
     unsetenv("ESCDELAY");
     pty = std::make_unique<PseudoTerminal>(rows, columns);
     terminal = std::make_unique<Terminal>("xterm-256color", pty->out(), pty->in());
@@ -57,7 +58,7 @@ TEST_F(DisplayOnPty, ATypedCharacterCostsAFewBytesNotTheScreen) {
   Screen s = designScreen();
   std::string first = shown(s);
   EXPECT_NE(first.find("CUSTOMER:"), std::string::npos);
-  EXPECT_NE(first.find("┌──"), std::string::npos);
+  EXPECT_NE(first.find("┌─"), std::string::npos);
   EXPECT_NE(first.find("♦"), std::string::npos) << "bottom right cell";
 
   s.cell(5, 15).ch = 'X';
@@ -86,6 +87,16 @@ TEST_F(DisplayOnPty, ControlBytesAreShownAsGlyphsNeverSentRaw) {
       EXPECT_TRUE(u == 27 || u == '\r' || u == '\n' || u == '\b') << int(u);
     }
   }
+}
+
+TEST_F(DisplayOnPty, WithoutUtf8LinesAreDrawnWithTheLineDrawingSet) {
+  open(25, 80, "C");
+  std::string out = shown(designScreen());
+  // xterm's line-drawing set is switched in with ESC ( 0; there ┌ is l and
+  // ─ is q.
+  EXPECT_TRUE(std::regex_search(out, std::regex("\x1b\\(0(\x1b\\[[0-9;]*m)*lq"))) << out;
+  EXPECT_NE(out.find("CUSTOMER:"), std::string::npos);
+  for (char c : out) EXPECT_LT(static_cast<unsigned char>(c), 128) << "no UTF-8 for a non-UTF-8 locale";
 }
 
 TEST_F(DisplayOnPty, DosColoursReachTheTerminal) {

@@ -31,9 +31,9 @@ struct Result {
   std::string out;
 };
 
-// Runs a program without a shell and collects its standard output; killed
-// when it overruns the patience.
-Result run(const std::vector<std::string>& args) {
+// Runs a program without a shell and collects its standard output (and its
+// standard error too, when asked); killed when it overruns the patience.
+Result run(const std::vector<std::string>& args, bool withErrors = false) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
   pid_t pid = fork();
@@ -41,7 +41,7 @@ Result run(const std::vector<std::string>& args) {
     dup2(pipeFds[1], STDOUT_FILENO);
     int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, STDIN_FILENO);
-    dup2(devNull, STDERR_FILENO);
+    dup2(withErrors ? pipeFds[1] : devNull, STDERR_FILENO);
     close(pipeFds[0]);
     close(pipeFds[1]);
     std::vector<char*> argv;
@@ -199,6 +199,54 @@ TEST_F(VarnokInTmux, WaitsForEnoughRowsThenHandsOverOnYes) {
       << screen;
   EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
   EXPECT_TRUE(std::regex_search(blockText(), std::regex("\"DesignStatus\": *\"E\""))) << blockText();
+}
+
+TEST_F(VarnokInTmux, StartsTheSiblingProgramWithTheBlockFile) {
+  const fs::path sibling = dir / "GEN" / "SALES" / "QUINTEL";
+  fs::create_directories(sibling.parent_path());
+  std::ofstream(sibling) << "#!/bin/sh\necho SIBLING-GOT-$1\n";
+  fs::permissions(sibling, fs::perms::owner_all);
+  start(25);
+  waitFor(kQuestion);
+  send("Y");
+  std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_NE(screen.find("SIBLING-GOT-" + fs::canonical(block).string()), std::string::npos) << screen;
+  EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("handed over to"), std::string::npos) << screen;
+}
+
+// Refusals come before the terminal is touched: no terminal is needed for
+// them, and none is used.
+TEST(VarnokCommandLine, RefusesBadUsageAndBadBlocksWithExitCode2) {
+  const std::string binary = std::string(VARNOK_BINARY_DIR) + "/varnok";
+  char templ[] = "/tmp/varnok-cmd-XXXXXX";
+  ASSERT_NE(mkdtemp(templ), nullptr);
+  const fs::path dir = templ;
+  std::ofstream(dir / "bad.json") << "{ \"EditMode\": \"minus one\" }";
+  std::ofstream(dir / "broken.json") << "{ \"EditMode\": ";
+  struct Row {
+    std::vector<std::string> args;
+    int code;
+    std::string says;
+  } rows[] = {
+      {{"--help"}, 0, "usage: varnok [BLOCK.json]"},
+      {{"--frobnicate"}, 2, "unknown option: --frobnicate"},
+      {{"a.json", "b.json"}, 2, "more than one block file"},
+      {{(dir / "missing.json").string()}, 2, "missing.json"},
+      {{(dir / "bad.json").string()}, 2, "EditMode"},
+      {{(dir / "broken.json").string()}, 2, "broken.json"},
+      // A good block, but no terminal to run it in.
+      {{std::string(VARNOK_TEST_DATA) + "/terminal-block.json"}, 1, "needs a terminal"},
+  };
+  for (const Row& r : rows) {
+    std::vector<std::string> argv = {binary};
+    argv.insert(argv.end(), r.args.begin(), r.args.end());
+    Result got = run(argv, true);
+    EXPECT_EQ(got.code, r.code) << r.args[0];
+    EXPECT_NE(got.out.find(r.says), std::string::npos) << r.args[0] << ": " << got.out;
+    EXPECT_EQ(got.out.find("\x1b["), std::string::npos) << r.args[0] << ": the terminal was touched";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
