@@ -13,11 +13,6 @@ namespace {
 // like COMPUTE.
 const char* const kKeywords[] = {"COMPUTE-DATE ", "COMPUTE ", "TALLY "};
 
-// The working tables of the calculation checker (GroupBounds, GroupFill and
-// OperandTable) and their sizes.
-constexpr int kWorkGroups = 10;
-constexpr int kWorkOperands = 20;
-
 // Date separators inside a quoted date constant are masked by these control
 // characters so that they are not taken for operators.
 constexpr char kMaskSlash = 1;
@@ -29,12 +24,14 @@ int countOf(const Text& s, char c) { return static_cast<int>(std::count(s.begin(
 
 int CalcChecker::groupLimit() const {
   const SharedBlock& b = v_.b;
-  return std::min({b.MaxCalcGroups, kWorkGroups, b.CalcSlots.sizeB(), b.CalcSlotCount.columns()});
+  const WorkArrays& w = v_.w;
+  return std::min({b.MaxCalcGroups, w.GroupBounds.rows(), w.GroupFill.size(), b.CalcSlots.sizeB(),
+                   b.CalcSlotCount.columns()});
 }
 
 double CalcChecker::operandLimit() const {
   const SharedBlock& b = v_.b;
-  return std::min({b.CalcSlotLimit / 2.0, static_cast<double>(kWorkOperands),
+  return std::min({b.CalcSlotLimit / 2.0, static_cast<double>(v_.w.OperandTable.rows()),
                    static_cast<double>(b.CalcOperands.sizeB())});
 }
 

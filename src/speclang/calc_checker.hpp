@@ -31,8 +31,8 @@ class CalcChecker {
   int OperatorCount = 0;
 
   // The limits as this program can hold them.
-  int groupLimit() const;       // MaxCalcGroups, at most 10
-  double operandLimit() const;  // half of CalcSlotLimit, at most 20
+  int groupLimit() const;       // MaxCalcGroups, at most the 10 of the work tables
+  double operandLimit() const;  // half of CalcSlotLimit, at most their 20 operands
   int statementLimit() const;   // MaxCalcStatements, within the tables
 
   int statement() const { return s_.CalcCounter; }

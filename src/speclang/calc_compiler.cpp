@@ -10,7 +10,6 @@ namespace varnok {
 
 namespace {
 
-constexpr int kWorkGroups = 10;
 const Text kTooLong = "16-COMPUTE STATEMENT IS TOO LONG ";
 const Text kInvalidOperand = "17-INVALID FIELD # /LENGTH/FORMAT ";
 
@@ -53,10 +52,11 @@ void CalcCompiler::clearCalcTables() {
   WorkArrays& w = v_.w;
   selectStatement();
   (*constants_)(n_).clear();
-  int groups = std::min(b.MaxCalcGroups, std::max(kWorkGroups, slots_->sizeB()));
+  int workGroups = w.GroupFill.size();
+  int groups = std::min(b.MaxCalcGroups, std::max(workGroups, slots_->sizeB()));
   int slotsCleared = std::min(b.CalcSlotLimit, slots_->sizeA());
   for (int g = 1; g <= groups; ++g) {
-    if (g <= kWorkGroups) {
+    if (g <= workGroups && g <= w.GroupBounds.rows()) {
       w.GroupFill(g) = 0;
       w.GroupBounds(1, g) = 0;
       w.GroupBounds(2, g) = 0;

@@ -159,6 +159,18 @@ TEST(CalcMessages, MessagesNameTheirLimits) {
   });
 }
 
+TEST(CalcMessages, SignsAfterAnOpeningParenthesisAreNotCounted) {
+  // Half of 4 slots: one operator. The signs are not operations.
+  SharedBlock b = calcBlock();
+  b.CalcSlotLimit = 4;
+  SpecRun r(b, "k");
+  r.check(1, "COMPUTE (-#2)+(+#3)");
+  EXPECT_FALSE(r.failed()) << r.promptRow();
+  EXPECT_EQ(r.spec.calculations.OperatorCount, 1);
+  r.check(1, "COMPUTE #2+-#3");
+  EXPECT_EQ(r.promptRow(), " 14-WRONG CONSTRUCTION,OR MORE THAN 2  OPERATIONS");
+}
+
 TEST(CalcMessages, EditModeSixChecksOnlyTheSyntax) {
   SharedBlock b = calcBlock();
   b.EditMode = 6;
