@@ -159,7 +159,9 @@ AttributeEditor::Step AttributeEditor::editItem() {
   Console& con = v_.con;
   const int f = CurrentField;
   int k = AttributeItem;
-  const bool labelOnly = b.FieldTable(3, f) == 0;
+  // A length below 1 (as a hand-edited block may carry) is no input area
+  // either: there is no picture to enter or key to build from it.
+  const bool labelOnly = b.FieldTable(3, f) <= 0;
   if (labelOnly) {
     // Only FIELD NO, COLOR and INTENSITY mean anything without an input area.
     if (k >= 2 && k <= 4) k = 5;

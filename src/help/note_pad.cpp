@@ -21,8 +21,9 @@ void NotePad::takeNotes() {
   con.locate(b.HintRow, b.WorkLeft);
   con.print(spaces(b.WorkWidth));
 
-  // A line runs from WorkLeft + 1 to WorkWidth. It is shown as it is kept
-  // and edited at that full width; it is kept without trailing blanks.
+  // A line runs from WorkLeft + 1 to WorkWidth. It is kept without trailing
+  // blanks, so it is shown and edited padded to that full width: the text the
+  // message area held before must not show through beside a short note.
   const int start = b.WorkLeft + 1;
   const int end = b.WorkWidth;
   const int width = end - start + 1;
@@ -31,7 +32,7 @@ void NotePad::takeNotes() {
     con.setColor(15, 0);
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, b.WorkLeft);
-      con.print(" " + b.NoteLines(i) + " ");
+      con.print(" " + padTo(b.NoteLines(i), width) + " ");
     }
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, start);

@@ -150,6 +150,8 @@ TEST(AttributeEditor, ItemOrderAndSkips) {
       {"label-only field: COLOR after FIELD NO", none, " 2{Enter}", 2, 5},
       {"label-only field: back to FIELD NO", none, " 2{Enter}{Left}", 2, 1},
       {"label-only field: INTENSITY ends it", none, " 2{Enter*3}", 3, 1},
+      // A negative length is no input area either: no picture entry over it.
+      {"negative length: COLOR after FIELD NO", [](SharedBlock& b) { b.FieldTable(3, 1) = -3; }, "{Enter}Y", 1, 5},
       {"no SPECS feature: AUTO-DUPLICATE ends the field", [](SharedBlock& b) { b.FeatureLevels(10) = 2; },
        acceptItems(8), 2, 1},
       {"SPECS ends the field", none, acceptItems(9), 2, 1},

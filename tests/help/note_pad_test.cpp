@@ -36,11 +36,12 @@ TEST(NotePad, HeaderAndLinesWhileEditing) {
   EXPECT_EQ(mid(rowText(s, 21), 2, 79), padTo("TAKE NOTES!" + spaces(15) + "PRESS  End Key  WHEN DONE", 79))
       << snapshot(s);
   EXPECT_EQ(rowAttrs(s, 21).substr(2, 156), repeatText("70", 78));  // columns 2 to 79
-  // Each line is shown as a blank, the note and a blank; what the message
-  // area held stays beyond it until the line is edited.
-  EXPECT_EQ(left(rowText(s, 22), 12), "  LINE ONE P") << snapshot(s);
-  EXPECT_EQ(left(rowText(s, 23), 12), "  LINE TWO P");
-  EXPECT_EQ(left(rowText(s, 24), 4), "   P");
+  // Each line is shown as a blank, the note at the line's full width and a
+  // blank: nothing the message area held shows through beside a short note.
+  EXPECT_EQ(mid(rowText(s, 22), 2, 78), " " + padTo("LINE ONE", 76) + " ") << snapshot(s);
+  EXPECT_EQ(mid(rowText(s, 23), 2, 78), " " + padTo("LINE TWO", 76) + " ");
+  EXPECT_EQ(mid(rowText(s, 24), 2, 78), spaces(78));
+  for (int r = 22; r <= 24; ++r) EXPECT_EQ(rowAttrs(s, r).substr(2, 156), repeatText("0f", 78)) << r;
   EXPECT_EQ(rowText(s, 25), spaces(80));             // the hint bar is emptied
   EXPECT_EQ(s.cursor().row, 22);
   EXPECT_EQ(s.cursor().column, 3);
