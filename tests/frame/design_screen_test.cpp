@@ -6,14 +6,12 @@ namespace varnok {
 namespace {
 
 using testing::addField;
+using testing::attrsOf;
 using testing::Headless;
 using testing::rowAttrs;
 using testing::snapshot;
 using testing::standardBlock;
 
-std::string attrsOf(const Screen& s, int row, int column, int count) {
-  return rowAttrs(s, row).substr(static_cast<size_t>(column - 1) * 2, static_cast<size_t>(count) * 2);
-}
 
 const std::string kMono = std::string(45, ' ') + "MONO";
 

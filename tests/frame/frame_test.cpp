@@ -5,6 +5,7 @@
 namespace varnok {
 namespace {
 
+using testing::attrsOf;
 using testing::Headless;
 using testing::rowAttrs;
 using testing::rowText;
@@ -14,9 +15,6 @@ using testing::standardBlock;
 
 const std::string kReverse = "70";
 
-std::string attrsOf(const Screen& s, int row, int column, int count) {
-  return rowAttrs(s, row).substr(static_cast<size_t>(column - 1) * 2, static_cast<size_t>(count) * 2);
-}
 
 TEST(Frame, WholeFrame) {
   Headless h;

@@ -7,15 +7,13 @@
 namespace varnok {
 namespace {
 
+using testing::attrsOf;
 using testing::Headless;
 using testing::rowAttrs;
 using testing::rowText;
 using testing::snapshot;
 using testing::standardBlock;
 
-std::string attrsOf(const Screen& s, int row, int column, int count) {
-  return rowAttrs(s, row).substr(static_cast<size_t>(column - 1) * 2, static_cast<size_t>(count) * 2);
-}
 
 // A keyboard with keys already typed ahead of the question (dropped when the
 // buffer is emptied) and keys typed while the program waits.

@@ -70,4 +70,8 @@ std::string rowAttrs(const Screen& s, int row) {
   return varnok::screenAttrText(s).substr(static_cast<size_t>(row - 1) * 161, 160);
 }
 
+std::string attrsOf(const Screen& s, int row, int column, int count) {
+  return rowAttrs(s, row).substr(static_cast<size_t>(column - 1) * 2, static_cast<size_t>(count) * 2);
+}
+
 }  // namespace varnok::testing

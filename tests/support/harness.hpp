@@ -43,5 +43,7 @@ std::string rowText(const Screen& s, int row);
 std::string snapshot(const Screen& s);
 // Attribute bytes of a row as 160 hex digits.
 std::string rowAttrs(const Screen& s, int row);
+// The attribute bytes (hex) of `count` cells from (row, column).
+std::string attrsOf(const Screen& s, int row, int column, int count);
 
 }  // namespace varnok::testing
