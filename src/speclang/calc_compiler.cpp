@@ -142,6 +142,16 @@ bool CalcCompiler::invalidOperand(int s, int e) {
   return calc_.fail(kInvalidOperand + mid(calc_.CalcTextCopy, s, e - s + 1));
 }
 
+// Operand k as typed begins after the operator that ends operand k - 1; the
+// ")" that close groups stand between that operand's end and the operator.
+int CalcCompiler::operandStart(int k) const {
+  if (k == 1) return 1;
+  const Text& text = calc_.CalcText;
+  int p = v_.w.OperandTable(1, k - 1) + 1;
+  while (charAt(text, p) == ")") ++p;
+  return p + 1;
+}
+
 bool CalcCompiler::checkOperands() {
   const Text& text = calc_.CalcText;
   const Table<int>& table = v_.w.OperandTable;
@@ -149,7 +159,7 @@ bool CalcCompiler::checkOperands() {
   constants.clear();
   for (int k = 1; k <= calc_.K; ++k) {
     int e = table(1, k);
-    int start = k == 1 ? 1 : table(1, k - 1) + 2;
+    int start = operandStart(k);
     int s = start;
     while (s <= e && Text("0123456789.'#").find(text[static_cast<size_t>(s - 1)]) == Text::npos) ++s;
     if (s > e) return invalidOperand(start, e);

@@ -48,6 +48,7 @@ class CalcCompiler {
   int slotCapacity() const;
   bool append(int g, int value);  // message 16 when the group is full
   int innermostGroup(int e, int below) const;
+  int operandStart(int k) const;
   bool checkConstant(int s, int e);
   bool checkFieldReference(int k, int s, int e);
   bool numericOrDateField(int n) const;

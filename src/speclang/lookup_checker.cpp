@@ -71,6 +71,9 @@ void LookupChecker::checkLookup() {
   SharedBlock& b = v_.b;
   const int f = s_.CheckedField;
   if (b.FeatureLevels(1) > 0) return;
+  // A count below zero (a damaged block) records nothing: the next slot is
+  // the first one, not one before it.
+  if (b.LookupCount < 0) b.LookupCount = 0;
 
   // A field keeps its slot whatever the sign its entry carries.
   int k = 0;

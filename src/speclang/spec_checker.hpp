@@ -35,7 +35,8 @@ class SpecChecker {
 
  private:
   Varnok& v_;
-  // True when field f's format is one run of a quantity letter.
+  // True when the letter of field f's first format run is a quantity letter
+  // (a quantity format is a single run).
   bool numericField(int f) const;
 };
 

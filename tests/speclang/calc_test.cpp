@@ -126,6 +126,9 @@ TEST(CalcMessages, Operands) {
       {1, "COMPUTE # 2 + #", m17 + "#"},
       {1, "COMPUTE #2 + A", m17 + "A"},
       {1, "COMPUTE #2 + (A)", m17 + "(A"},
+      // Quoted as typed also after the ")" that close a group before it.
+      {1, "COMPUTE (#2)+A", m17 + "A"},
+      {1, "COMPUTE ((#2))+(A)", m17 + "(A"},
       {1, "COMPUTE #2 + 12345678901234567", m17 + "12345678901234567"},
       {1, "COMPUTE #2 + 1X", m17 + "1X"},
       {1, "COMPUTE #2 + (-1X)", m17 + "-1X"},
@@ -310,6 +313,47 @@ TEST(CalcCompile, StatementTooLong) {
   SpecRun r2(b2);
   r2.check(1, "COMPUTE ((#2))");
   EXPECT_FALSE(r2.failed());
+}
+
+TEST(CalcCompile, ParentNeedsRoomForOperatorAndGroup) {
+  // (#2)+(#3) puts 0, -2, the "+" and -3 into group 1; after the "+" the
+  // group must still have two free slots.
+  for (int limit : {4, 5}) {
+    SCOPED_TRACE(limit);
+    SharedBlock b = calcBlock();
+    b.EditMode = 0;
+    b.CalcSlotLimit = limit;
+    SpecRun r(b, "k");
+    r.check(1, "COMPUTE (#2)+(#3)");
+    if (limit == 4) {
+      EXPECT_EQ(r.promptRow(), " 16-COMPUTE STATEMENT IS TOO LONG");
+    } else {
+      ASSERT_FALSE(r.failed()) << r.promptRow();
+      EXPECT_EQ(slots(r, 1), (std::vector<int>{-2, 1, -3}));
+    }
+  }
+}
+
+TEST(CalcCompile, OperatorsOfTheBlock) {
+  // Any seven characters, plus and minus first; the codes are their places.
+  auto operators = [](SharedBlock& b) { b.CalcOperators = "+-x:%&|"; };
+  SharedBlock b = calcBlock();
+  operators(b);
+  b.EditMode = 0;
+  SpecRun r(b);
+  r.check(1, "COMPUTE (#2x(-3)):#3|1");
+  ASSERT_FALSE(r.failed()) << r.promptRow();
+  EXPECT_EQ(slots(r, 1), (std::vector<int>{-2, 4, 3, 7, 4}));
+  EXPECT_EQ(slots(r, 2), (std::vector<int>{1, 3, -3}));
+  EXPECT_EQ(slots(r, 3), (std::vector<int>{2}));
+  EXPECT_EQ(r.b().CalcConstants(1), "-31");
+  expectMessages(
+      {
+          {1, "COMPUTE #2*#3", " 17-INVALID FIELD # /LENGTH/FORMAT #2*#3"},
+          {1, "COMPUTE x#2", " 14-WRONG CONSTRUCTION,OR MORE THAN 10  OPERATIONS"},
+          {1, "COMPUTE #2+(:#3)", " 15-WRONG OPERATOR/GROUPINGS"},
+      },
+      operators);
 }
 
 TEST(CalcCompile, NineNestedGroupsFit) {

@@ -427,5 +427,18 @@ TEST(LookupChecker, FullTableGivesMessage18) {
   }
 }
 
+// A block whose count went below zero must not put the lookup before the
+// first slot.
+TEST(LookupChecker, NegativeCountTakesTheFirstSlot) {
+  SharedBlock b = LookupRun::fixtureBlock();
+  b.LookupCount = -1;
+  LookupRun r(b);
+  r.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
+  EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+  EXPECT_EQ(r.b.LookupCount, 1);
+  EXPECT_EQ(r.b.LookupTable(1, 1), 1);
+  EXPECT_EQ(r.b.LookupNames(1, 2), "C:CUST    ");
+}
+
 }  // namespace
 }  // namespace varnok
