@@ -9,32 +9,15 @@
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
 #include "program/program.hpp"
+#include "support/harness.hpp"
 
 namespace {
 
 using namespace varnok;
 
 SharedBlock twelveFieldScreen() {
-  SharedBlock b;
-  b.DataPrefix = "C:\\GEN\\";
-  b.ProgramPrefix = "C:\\GEN\\";
-  b.AppDirectory = "SALES\\";
-  b.CharMapFrom = "abcdefghijklmnopqrstuvwxyz";
-  b.CharMapTo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  b.ColorNames = "BLACKBLUE GREENCYAN RED  MAGENBROWNWHITE";
-  const unsigned char frame[6] = {196, 179, 218, 191, 192, 217};
-  for (int i = 1; i <= 6; ++i) b.FrameChars(i) = std::string(1, static_cast<char>(frame[i - 1]));
-  b.FieldCount = 12;
-  b.padToMinimumSizes();
-  b.FeatureLevels(10) = 3;
-  b.ColorBackground.fill(1);
-  for (int f = 1; f <= 12; ++f) {
-    b.FieldLabel(f) = "FIELD " + std::to_string(f) + ":";
-    b.FieldTable(1, f) = 2 + f;
-    b.FieldTable(2, f) = 5;
-    b.FieldTable(3, f) = 8;
-    b.FieldTable(4, f) = static_cast<int>(b.FieldLabel(f).size());
-  }
+  SharedBlock b = testing::standardBlock();
+  for (int f = 1; f <= 12; ++f) testing::addField(b, f, 2 + f, 5, 8, "FIELD " + std::to_string(f) + ":");
   return b;
 }
 
