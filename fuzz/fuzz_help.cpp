@@ -22,18 +22,14 @@
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
 #include "program/program.hpp"
+#include "fuzz_input.hpp"
+#include "support/standard_block.hpp"
 
 namespace {
 
 using namespace varnok;
 
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  int next() { return at < size ? data[at++] : 0; }
-  // Mostly small numbers around the sensible range, now and then one of the
-  // extremes a 16-bit block item can hold.
+struct Bytes : fuzzing::FuzzBytes {
   int number(int span, int low) {
     const int b = next();
     if (b < 224) return b % span + low;
@@ -66,16 +62,7 @@ Key helpKey(int b) {
 }
 
 SharedBlock baseBlock() {
-  SharedBlock b;
-  b.DataPrefix = "C:\\GEN\\";
-  b.ProgramPrefix = "C:\\GEN\\";
-  b.CharMapFrom = "abcdefghijklmnopqrstuvwxyz";
-  b.CharMapTo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  b.ColorNames = "BLACKBLUE GREENCYAN RED  MAGENBROWNWHITE";
-  const unsigned char frame[6] = {196, 179, 218, 191, 192, 217};
-  for (int i = 1; i <= 6; ++i) b.FrameChars(i) = Text(1, static_cast<char>(frame[i - 1]));
-  b.DesignFileName = "C:ORDERS.SCR";
-  b.AppDirectory = "SALES\\";
+  SharedBlock b = testing::standardBlock();
   b.HelpFileName = "C:VARNOK.HLP";
   return b;
 }
@@ -83,7 +70,7 @@ SharedBlock baseBlock() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Bytes in{data, size};
+  Bytes in{{data, size}};
   SharedBlock b = baseBlock();
   const int flags = in.next();
   if (flags & 1) b.ColorNames = padTo(b.ColorNames, 45) + "MONO";

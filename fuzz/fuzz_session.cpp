@@ -23,37 +23,15 @@
 #include "procedures/admin_file.hpp"
 #include "program/program.hpp"
 #include "speclang/format_code.hpp"
+#include "fuzz_input.hpp"
+#include "support/standard_block.hpp"
 
 namespace {
 
 using namespace varnok;
 
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  int next() { return at < size ? data[at++] : 0; }
-};
+using Bytes = fuzzing::FuzzBytes;
 
-// The screen block the design menu program hands over, without fields.
-SharedBlock screenBlock() {
-  SharedBlock b;
-  b.DataPrefix = "C:\\GEN\\";
-  b.ProgramPrefix = "C:\\GEN\\";
-  b.CharMapFrom = "abcdefghijklmnopqrstuvwxyz";
-  b.CharMapTo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  b.ColorNames = "BLACKBLUE GREENCYAN RED  MAGENBROWNWHITE";
-  const unsigned char frame[6] = {196, 179, 218, 191, 192, 217};
-  for (int i = 1; i <= 6; ++i) b.FrameChars(i) = Text(1, static_cast<char>(frame[i - 1]));
-  b.DesignFileName = "C:ORDERS.SCR";
-  b.ControlFileName = "C:ORDERS.CTS";
-  b.AppCode = "SALE";
-  b.AppDirectory = "SALES\\";
-  b.FeatureLevels.ensure(10);
-  b.ColorBackground.ensure(10);
-  b.ColorBackground.fill(1);
-  return b;
-}
 
 Text picture(int choice, int length) {
   const int w = length > 0 ? length : 1;
@@ -166,7 +144,7 @@ void addField(SharedBlock& b, int f, Bytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in{data, size};
-  SharedBlock b = screenBlock();
+  SharedBlock b = testing::standardBlock();
   const int flags = in.next();
   const int modes[3] = {0, 2, -1};
   b.EditMode = modes[flags % 3];

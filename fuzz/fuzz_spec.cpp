@@ -20,17 +20,14 @@
 #include "platform/files.hpp"
 #include "speclang/format_code.hpp"
 #include "speclang/spec_checker.hpp"
+#include "fuzz_input.hpp"
+#include "support/standard_block.hpp"
 
 namespace {
 
 using namespace varnok;
 
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  int next() { return at < size ? data[at++] : 0; }
-};
+using Bytes = fuzzing::FuzzBytes;
 
 Text picture(int choice, int width) {
   int w = width > 0 ? width : 1;
@@ -82,12 +79,8 @@ void runChecks(const SharedBlock& original, int editMode, int counter, int step)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in{data, size};
-  SharedBlock b;
+  SharedBlock b = testing::standardBlock();
   b.DataPrefix = "C:\\SALES\\";
-  b.DesignFileName = "C:ORDERS.SCR";
-  b.AppDirectory = "SALES\\";
-  const unsigned char frame[6] = {196, 179, 218, 191, 192, 217};
-  for (int i = 1; i <= 6; ++i) b.FrameChars(i) = Text(1, static_cast<char>(frame[i - 1]));
 
   int fields = in.next() % 6 + 1;
   b.MaxCalcStatements = in.next() % 40 - 2;

@@ -6,29 +6,6 @@
 
 namespace varnok::testing {
 
-SharedBlock standardBlock() {
-  SharedBlock b;
-  b.EditMode = 0;
-  b.DataPrefix = "C:\\GEN\\";
-  b.ProgramPrefix = "C:\\GEN\\";
-  b.DesignStatus = " ";
-  b.CharMapFrom = "abcdefghijklmnopqrstuvwxyz";
-  b.CharMapTo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  b.ColorNames = "BLACKBLUE GREENCYAN RED  MAGENBROWNWHITE";
-  const unsigned char frame[6] = {196, 179, 218, 191, 192, 217};
-  for (int i = 1; i <= 6; ++i) b.FrameChars(i) = std::string(1, static_cast<char>(frame[i - 1]));
-  b.DesignFileName = "C:ORDERS.SCR";
-  b.ControlFileName = "C:ORDERS.CTS";
-  b.AppCode = "SALE";
-  b.AppDirectory = "SALES\\";
-  b.FeatureLevels.ensure(10);
-  b.FeatureLevels(10) = 3;
-  b.ColorBackground.ensure(10);
-  b.ColorBackground.fill(1);
-  b.padToMinimumSizes();
-  return b;
-}
-
 void addField(SharedBlock& b, int f, int row, int column, int length, const std::string& label,
               const std::string& format) {
   if (b.FieldCount < f) b.FieldCount = f;

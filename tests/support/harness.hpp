@@ -8,13 +8,10 @@
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
+#include "support/standard_block.hpp"
 
 namespace varnok::testing {
 
-// A block like the one the design menu program hands over for a screen
-// design: 80 x 25 geometry, box-drawing frame, lower-to-upper translation,
-// eight colour names, no fields.
-SharedBlock standardBlock();
 
 // Adds field f (FieldCount grows to at least f) at (row, column) with an
 // input area of `length` and the label.
