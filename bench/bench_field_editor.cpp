@@ -42,7 +42,7 @@ void BM_EditFieldKeys(benchmark::State& state) {
     v.editor.EditBuffer = blank;
     v.editor.editField(5, 74);
     benchmark::DoNotOptimize(v.editor.EditBuffer.data());
-    if (v.ExitKey != 20) state.SkipWithError("entry did not end with Enter");
+    if (v.editExit() != EditExit::Enter) state.SkipWithError("entry did not end with Enter");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(script.size()));
 }

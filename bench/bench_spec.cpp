@@ -11,7 +11,7 @@
 #include "frame/varnok.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace {

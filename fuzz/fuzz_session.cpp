@@ -22,7 +22,7 @@
 #include "platform/screen_text.hpp"
 #include "procedures/admin_file.hpp"
 #include "program/program.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 #include "fuzz_input.hpp"
 #include "support/standard_block.hpp"
 

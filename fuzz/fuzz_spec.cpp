@@ -18,7 +18,7 @@
 #include "frame/varnok.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 #include "speclang/spec_checker.hpp"
 #include "fuzz_input.hpp"
 #include "support/standard_block.hpp"

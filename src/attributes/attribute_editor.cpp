@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "attributes/exit_codes.hpp"
+#include "frame/dialog.hpp"
+#include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
-#include "speclang/format_code.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -183,19 +183,18 @@ AttributeEditor::Step AttributeEditor::editItem() {
   con.print(text);
   con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
 
-  const int savedMode = b.EditMode;
-  b.EditMode = 20;
-  con.locate(row, column);
-  v_.editor.EditBuffer = text;
-  v_.editor.editField(column, column + v_.w.ItemWidths(k) - 1);
-  b.EditMode = savedMode;
+  {
+    EditModeGuard mode(b);
+    con.locate(row, column);
+    v_.editor.EditBuffer = text;
+    v_.editor.editField(column, column + v_.w.ItemWidths(k) - 1);
+  }
 
-  switch (v_.ExitKey) {
-    case exit_code::End:
-    case exit_code::F2:
+  switch (entryEnd(v_.editExit(), b.HelpEnabled != 0)) {
+    case EntryEnd::Finish:
       con.setColor(7, 0);
       return Step::Finish;
-    case exit_code::Back:
+    case EntryEnd::Previous:
       if (k == 1) {
         AttributeItem = 1;
       } else if (k == 5 && labelOnly) {
@@ -205,22 +204,20 @@ AttributeEditor::Step AttributeEditor::editItem() {
         if (AttributeItem == 4 && (b.KeyLocked == 1 || b.FieldTable(4, f) == 0)) AttributeItem = 3;
       }
       return Step::EditItem;
-    case exit_code::F1:
+    case EntryEnd::Restart:
       return Step::ShowPanel;
-    case exit_code::F3:
+    case EntryEnd::Abort:
       return Step::Abort;
-    case exit_code::AltF4:
-      if (v_.hooks.takeNotes) v_.hooks.takeNotes();
+    case EntryEnd::Notes:
+      v_.takeNotes();
       return Step::ShowPanel;
-    case exit_code::F4:
-      if (b.HelpEnabled != 0) {
-        v_.HelpPageCode = helpPageOfItem(k);
-        con.setColor(7, 0);
-        if (v_.hooks.showHelp) v_.hooks.showHelp();
-        return Step::Start;
-      }
-      break;
-    default:
+    case EntryEnd::Help:
+      con.setColor(7, 0);
+      v_.showHelp(helpPageOfItem(k));
+      return Step::Start;
+    case EntryEnd::Accepted:
+    case EntryEnd::PageUp:
+    case EntryEnd::PageDown:
       break;
   }
   return applyItem(v_.editor.EditBuffer);
@@ -319,7 +316,7 @@ AttributeEditor::Step AttributeEditor::formatFromPanel() {
   blankPromptRow();
   showAttributePanel();
   v_.con.setColor(7, 0);
-  if (v_.ExitKey == exit_code::F1) return Step::ShowPanel;
+  if (v_.editExit() == EditExit::F1) return Step::ShowPanel;
   AttributeItem = 2;
   return nextItem();
 }

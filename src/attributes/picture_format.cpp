@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "attributes/attribute_editor.hpp"
-#include "attributes/exit_codes.hpp"
+#include "frame/dialog.hpp"
+#include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
-#include "speclang/format_code.hpp"
 
 namespace varnok {
 
@@ -40,32 +40,31 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     con.setColor(7, 0);
     con.locate(row, start);
     v_.editor.EditBuffer = picture;
-    b.EditMode = 20;
-    v_.editor.editField(start, start + length - 1);
+    {
+      EditModeGuard mode(b);
+      v_.editor.editField(start, start + length - 1);
+    }
     // From the first picture entry on, the rest of the run edits in mode 2.
     b.EditMode = 2;
 
-    switch (v_.ExitKey) {
-      case exit_code::F1:
+    switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+      case EntryEnd::Restart:
         return FormatEnd::Done;
-      case exit_code::F2:
-      case exit_code::End:
+      case EntryEnd::Finish:
         return FormatEnd::Finish;
-      case exit_code::F3:
+      case EntryEnd::Abort:
         return FormatEnd::Abort;
-      case exit_code::AltF4:
-        if (v_.hooks.takeNotes) v_.hooks.takeNotes();
+      case EntryEnd::Notes:
+        v_.takeNotes();
         return FormatEnd::Panel;
-      case exit_code::Back:
+      case EntryEnd::Previous:
         continue;
-      case exit_code::F4:
-        if (b.HelpEnabled > 0) {
-          v_.HelpPageCode = kFormatHelpPage;
-          if (v_.hooks.showHelp) v_.hooks.showHelp();
-          return FormatEnd::Restart;
-        }
-        break;
-      default:
+      case EntryEnd::Help:
+        v_.showHelp(kFormatHelpPage);
+        return FormatEnd::Restart;
+      case EntryEnd::Accepted:
+      case EntryEnd::PageUp:
+      case EntryEnd::PageDown:
         break;
     }
 

@@ -1,15 +1,12 @@
 #include "frame/exits.hpp"
 
+#include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
 
 namespace {
 const Text kNotAvailable = "THIS DESIGN FUNCTION IS NOT AVAILABLE IN THIS BUILD";
-const Text kAbortDesign = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
-const Text kAbortFormDesign = "DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)";
-const Text kAbortHelpPage = "0.03.9";
-constexpr int kF4 = 8;  // readAnswer's ExitKey for F4
 
 // Runs a designer through the hook the program installed. A designer that
 // this build does not contain says so and hands back with nothing to record.
@@ -83,51 +80,22 @@ void Exits::finishScreenDesign() {
 
 void Exits::abortScreenDesign() {
   SharedBlock& b = v_.b;
-  Console& con = v_.con;
-  for (;;) {
-    // The question replaces the key hint on the frame's bottom line.
-    con.setColor(0, 7);
-    con.locate(b.PromptRow - 1, b.WorkLeft);
-    con.print(repeatText(b.FrameChars(1), b.WorkWidth));
-    con.setColor(15, 0);
-    v_.frame.clearMessageArea();
-    con.print(kAbortDesign);
-    v_.prompts.readAnswer();
-    if (v_.ExitKey == kF4 && b.HelpEnabled > 0) {
-      v_.HelpPageCode = kAbortHelpPage;
-      if (v_.hooks.showHelp) v_.hooks.showHelp();
-      v_.designScreen.showDesignScreen();
-      continue;
-    }
-    if (v_.KeyText == "Y") {
-      b.DesignStatus = "E";
-      finishScreenDesign();
-    }
-    return;
-  }
+  AbortQuestion q;
+  // The question replaces the key hint on the frame's bottom line.
+  q.prepare = [&] {
+    v_.con.setColor(0, 7);
+    v_.con.locate(b.PromptRow - 1, b.WorkLeft);
+    v_.con.print(repeatText(b.FrameChars(1), b.WorkWidth));
+  };
+  q.redraw = [&] { v_.designScreen.showDesignScreen(); };
+  if (askAbort(v_, q)) finishScreenDesign();
 }
 
-void Exits::abortFormDesign() {
-  SharedBlock& b = v_.b;
-  Console& con = v_.con;
-  for (;;) {
-    con.setColor(15, 0);
-    v_.frame.clearMessageArea();
-    con.print(kAbortFormDesign);
-    v_.prompts.readAnswer();
-    if (v_.ExitKey == kF4 && b.HelpEnabled > 0) {
-      v_.HelpPageCode = kAbortHelpPage;
-      if (v_.hooks.showHelp) v_.hooks.showHelp();
-      if (v_.hooks.drawFormWindow) v_.hooks.drawFormWindow();
-      if (v_.hooks.showDataFieldList) v_.hooks.showDataFieldList();
-      continue;
-    }
-    if (v_.KeyText == "Y") {
-      b.DesignStatus = "E";
-      leaveToDesignMenu();
-    }
-    return;
-  }
+void Exits::abortFormDesign(const std::function<void()>& redraw) {
+  AbortQuestion q;
+  q.question = AbortFormDesignQuestion;
+  q.redraw = redraw;
+  if (askAbort(v_, q)) leaveToDesignMenu();
 }
 
 void Exits::formDesignEarlyExit() {

@@ -1,6 +1,7 @@
 // Start-up, dispatch and the ways a run ends. Every path ends in
 // leaveToDesignMenu, which hands the block over and never returns.
 #pragma once
+#include <functional>
 
 namespace varnok {
 
@@ -22,8 +23,9 @@ class Exits {
   // from its start.
   void abortScreenDesign();
   // The abort question of the form designer; "Y" ends the run, any other
-  // answer returns and the caller runs the form designer again.
-  void abortFormDesign();
+  // answer returns and the caller runs the form designer again. `redraw`
+  // puts the form window and the data field list back after a help page.
+  void abortFormDesign(const std::function<void()>& redraw);
   [[noreturn]] void formDesignEarlyExit();
 
  private:

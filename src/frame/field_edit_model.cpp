@@ -16,11 +16,6 @@ void translateText(Text& s, int n, const Text& from, const Text& to) {
 namespace {
 
 // Extended key codes as the editor numbers them: scan code minus 54.
-namespace code {
-constexpr int F1 = 5, F2 = 6, F3 = 7, F4 = 8, F5 = 9, F6 = 10, F7 = 11, F10 = 14;
-constexpr int Home = 17, Up = 18, PgUp = 19, Left = 21, Right = 23, End = 25, Down = 26, PgDn = 27,
-              Ins = 28, Del = 29, AltF4 = 53;
-}  // namespace code
 
 constexpr int kBackspace = 8, kEnter = 13;
 
@@ -58,65 +53,75 @@ void FieldEditModel::pressNormal(const Key& key) {
   const auto ch = static_cast<unsigned char>(extended ? key[1] : key[0]);
   if (!extended && settings_.letterEndsInput && isMark(ch)) return;
 
-  exitKey_ = extended ? 2 : 1;
+  exitKey_ = extended ? EditExit::Extended : EditExit::Full;
   keyText_ = Text(1, static_cast<char>(ch));
 
   // Alt+1 .. Alt+8 put characters 120-127 into a one-character field as
   // they are; the translation would change them.
-  if (mode == 6 && start_ == end_ && extended && ch >= 120 && ch <= 127) {
+  if (mode == 6 && start_ == end_ && extended && ch >= scan::Alt1 && ch <= scan::Alt8) {
     noTranslation_ = true;
     store(static_cast<char>(ch));
     return;
   }
 
   if (extended) {
-    const int c = ch - 54;
-    if (c == code::F1 || c == code::F2 || c == code::F3 || c == code::AltF4) return leave(c);
-    if (c == code::F4) return leave(11);
-    if (c == code::F5) return leave(14);
-    if (c == code::F6 && mode == 0) {
-      exitKey_ = 10;
+    const bool arrows = mode == 0 || mode == 6;
+    const bool oneChar = mode == 6 && start_ == end_;
+    switch (ch) {
+      case scan::F1: return leave(EditExit::F1);
+      case scan::F2: return leave(EditExit::F2);
+      case scan::F3: return leave(EditExit::F3);
+      case scan::AltF4: return leave(EditExit::AltF4);
+      case scan::F4: return leave(EditExit::F4);
+      case scan::F5: return leave(EditExit::F5);
+      default: break;
+    }
+    if (ch == scan::F6 && mode == 0) {
+      exitKey_ = EditExit::F6;
       return endEntry();
     }
-    if (mode == 6 && start_ == end_ && c >= code::F7 && c <= code::F10) return leave(c + 29);
-    if (mode == 20 && (c == code::PgUp || c == code::PgDn)) return leave(c);
-    const bool arrows = mode == 0 || mode == 6;
-    if (c == code::Up && arrows) return leave(3);
-    if (c == code::Left && column_ == start_ && arrows) return leave(3);
-    if (c == code::Down && arrows) return leave(4);
-    if (c == code::End && (mode == 0 || mode == 2 || mode == 6 || mode == 20)) return leave(9);
-    if (c == code::Home && mode == 0) return leave(16);
-    if (c == code::Right) {
-      exitKey_ = 12;
+    if (oneChar && ch == scan::F7) return leave(EditExit::F7);
+    if (oneChar && ch == scan::F8) return leave(EditExit::F8);
+    if (oneChar && ch == scan::F9) return leave(EditExit::F9);
+    if (oneChar && ch == scan::F10) return leave(EditExit::F10);
+    if (mode == 20 && ch == scan::PgUp) return leave(EditExit::PgUp);
+    if (mode == 20 && ch == scan::PgDn) return leave(EditExit::PgDn);
+    if (ch == scan::Up && arrows) return leave(EditExit::Up);
+    if (ch == scan::Left && column_ == start_ && arrows) return leave(EditExit::Up);
+    if (ch == scan::Down && arrows) return leave(EditExit::Down);
+    if (ch == scan::End && (mode == 0 || mode == 2 || mode == 6 || mode == 20)) return leave(EditExit::End);
+    if (ch == scan::Home && mode == 0) return leave(EditExit::Home);
+    if (ch == scan::Right) {
+      exitKey_ = EditExit::Right;
       return cursorRight(static_cast<char>(ch));
     }
-    if (c == code::Left) {
+    if (ch == scan::Left) {
       // Stepping back only moves the cursor; nothing is erased.
       if (--column_ < start_) {
-        if (mode == 6 || mode == 20) return leave(8);
+        if (mode == 6 || mode == 20) return leave(EditExit::Back);
         column_ = start_;
       }
       return;
     }
-    if (c == code::Del) {
+    if (ch == scan::Del) {
       const int at = column_ - start_;
       for (int i = at; i < width() - 1; ++i) buffer_[static_cast<size_t>(i)] = buffer_[static_cast<size_t>(i + 1)];
       buffer_[static_cast<size_t>(width() - 1)] = '_';
       return reprint();
     }
-    if (c == code::Ins) insert_ = true;
+    if (ch == scan::Ins) insert_ = true;
     return;  // any other extended key is ignored
   }
 
   if (ch == kBackspace) {
     if (--column_ < start_) {
-      if (mode == 6 || mode == 20) return leave(8);
+      if (mode == 6 || mode == 20) return leave(EditExit::Back);
       column_ = start_;
     }
     return;
   }
   if (ch == kEnter) {
-    exitKey_ = 20;
+    exitKey_ = EditExit::Enter;
     return endEntry();
   }
   if (ch < ' ' || ch > settings_.inputCharLimit) return;  // Tab, Esc, other controls
@@ -160,7 +165,7 @@ void FieldEditModel::endEntry() {
   noTranslation_ = false;
 }
 
-void FieldEditModel::leave(int exitKey) {
+void FieldEditModel::leave(EditExit exitKey) {
   exitKey_ = exitKey;
   finished_ = true;
   noTranslation_ = false;

@@ -9,6 +9,7 @@
 #pragma once
 #include <vector>
 
+#include "frame/exit_codes.hpp"
 #include "platform/keys.hpp"
 #include "platform/text.hpp"
 
@@ -42,7 +43,7 @@ class FieldEditModel {
   void press(const Key& key);
 
   bool finished() const { return finished_; }
-  int exitKey() const { return exitKey_; }
+  EditExit exitKey() const { return exitKey_; }
   // The last key; for an extended key its second character only.
   const Text& keyText() const { return keyText_; }
   const Text& buffer() const { return buffer_; }
@@ -66,7 +67,7 @@ class FieldEditModel {
   void store(char ch);
   void cursorRight(char ch);
   void endEntry();          // ends with translation of what lies before the cursor
-  void leave(int exitKey);  // ends at once, nothing translated
+  void leave(EditExit exitKey);  // ends at once, nothing translated
   void reprint();
 
   int start_, end_, column_;
@@ -75,7 +76,7 @@ class FieldEditModel {
   bool insert_ = false;
   bool noTranslation_ = false;
   bool finished_ = false;
-  int exitKey_ = 0;
+  EditExit exitKey_ = EditExit::None;
   Text keyText_;
   std::vector<Paint> paints_;
 };

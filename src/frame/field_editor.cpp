@@ -23,7 +23,7 @@ void FieldEditor::editField(int start, int end) {
   con.showCursor(false);
   EditBuffer = model.buffer();
   v_.KeyText = model.keyText();
-  v_.ExitKey = model.exitKey();
+  v_.ExitKey = code(model.exitKey());
 }
 
 void FieldEditor::translateInput(int n) { translateText(EditBuffer, n, v_.b.CharMapFrom, v_.b.CharMapTo); }

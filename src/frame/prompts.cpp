@@ -9,6 +9,18 @@ namespace varnok {
 namespace {
 const Text kPressAnyKey = ", PRESS ANY KEY TO PROCEED";
 constexpr int kItemSpacing = 19;
+
+// The function keys a one-key answer recognises, by scan code.
+Answer answerOf(int scanCode) {
+  switch (scanCode) {
+    case scan::F1: return Answer::F1;
+    case scan::F2: return Answer::F2;
+    case scan::F3: return Answer::F3;
+    case scan::F4: return Answer::F4;
+    case scan::AltF4: return Answer::AltF4;
+    default: return Answer::Other;
+  }
+}
 }  // namespace
 
 void Prompts::pressAnyKey() {
@@ -43,11 +55,11 @@ void Prompts::readAnswer() {
   con.emptyKeyboard();
   v_.KeyText = con.nextKey();
   con.showCursor(false);
-  v_.ExitKey = 1;
+  v_.ExitKey = code(Answer::Other);
   if (v_.KeyText.size() == 2) {
-    int c = keyCode(v_.KeyText) - 54;
-    if ((c >= 5 && c <= 8) || c == 53) {
-      v_.ExitKey = c;
+    const Answer answer = answerOf(keyCode(v_.KeyText));
+    if (answer != Answer::Other) {
+      v_.ExitKey = code(answer);
       return;
     }
   } else {
@@ -107,8 +119,9 @@ void Prompts::readMenuChoice() {
   editor.editField(InputColumn, InputColumn);
   editor.LetterEndsInput = false;
 
-  switch (v_.ExitKey) {
-    case 5: case 6: case 7: case 11: case 19: case 27:
+  switch (v_.editExit()) {
+    case EditExit::F1: case EditExit::F2: case EditExit::F3: case EditExit::F4:
+    case EditExit::PgUp: case EditExit::PgDn:
       return;
     default:
       break;

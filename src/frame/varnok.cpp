@@ -14,6 +14,15 @@ Varnok::Varnok(SharedBlock& block, Console& console, FileLayer& fileLayer)
       designScreen(*this),
       exits(*this) {}
 
+void Varnok::showHelp(const Text& page) {
+  HelpPageCode = page;
+  if (hooks.showHelp) hooks.showHelp();
+}
+
+void Varnok::takeNotes() {
+  if (hooks.takeNotes) hooks.takeNotes();
+}
+
 bool Varnok::mono() const { return mid(b.ColorNames, 46, 4) == "MONO"; }
 
 Text Varnok::appPath(const Text& name) const { return left(name, 2) + b.AppDirectory + mid(name, 3); }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "frame/design_screen.hpp"
+#include "frame/exit_codes.hpp"
 #include "frame/exits.hpp"
 #include "frame/field_editor.hpp"
 #include "frame/frame.hpp"
@@ -27,38 +28,24 @@ struct HandOver {
 };
 [[noreturn]] void handOver(const Text& program);
 
-// What the program installs so that the frame can reach the designers.
+// What the program installs so that the frame can reach the designers: one
+// run entry per design function, the help viewer and the note pad. An empty
+// run entry is a design function this build does not contain.
 struct Hooks {
   std::function<void()> editFieldAttributes;   // screen attribute editor
   std::function<void()> runFormDesigner;
   std::function<void()> runRelationsDesigner;
   std::function<void()> runProcedureDesigner;
-  std::function<void()> drawFormWindow;
-  std::function<void()> showDataFieldList;
-  std::function<void()> showHelp;              // page code in Varnok::HelpPageCode
+  std::function<void()> showHelp;              // the page of Varnok::HelpPageCode
   std::function<void()> takeNotes;
 };
 
-// The work arrays created at start-up (empty: 0 or ""), named as their users
-// name them.
+// The work arrays that the design shares between designers (the attribute
+// panel's item places, which the procedure and form designers reuse). Each
+// designer's own work arrays live in that designer's class.
 struct WorkArrays {
-  List<Text> LookupControlName{"LookupControlName", 10};  // lookup definitions
-  Table<int> GroupBounds{"GroupBounds", 2, 10};           // calculation checker
-  Table<int> OperandTable{"OperandTable", 2, 20};
-  List<int> GroupFill{"GroupFill", 10};
-  List<Text> WindowWork{"WindowWork", 60};                // form window
-  List<Text> EntryColumn1{"EntryColumn1", 7};             // procedure entry columns
-  List<Text> EntryColumn2{"EntryColumn2", 7};
-  List<Text> EntryColumn3{"EntryColumn3", 7};
-  List<Text> EntryColumn4{"EntryColumn4", 7};
-  List<int> ItemColumns{"ItemColumns", 9};                // attribute panel item places
+  List<int> ItemColumns{"ItemColumns", 9};
   List<int> ItemWidths{"ItemWidths", 9};
-  List<int> ProcedureWork{"ProcedureWork", 5};
-  List<Text> AvailableViews{"AvailableViews", 100};
-  List<Text> AvailableTables{"AvailableTables", 100};
-  List<int> FormWork{"FormWork", 60};
-  List<int> ColumnTable{"ColumnTable", 11};               // relations designer
-  Table<Text> CellText{"CellText", 11, 8};
 };
 
 class Varnok {
@@ -76,6 +63,9 @@ class Varnok {
   // The key read last and why an entry ended (field editor and prompts).
   Text KeyText;
   int ExitKey = 0;
+  // ExitKey read as the field editor's or as readAnswer's code.
+  EditExit editExit() const { return static_cast<EditExit>(ExitKey); }
+  Answer answer() const { return static_cast<Answer>(ExitKey); }
   // Page code handed to the help viewer.
   Text HelpPageCode;
   // Administration file paths, computed at start-up.
@@ -87,6 +77,12 @@ class Varnok {
   FieldEditor editor;
   DesignScreen designScreen;
   Exits exits;
+
+  // Shows help page `page` when the program has a help viewer; the caller
+  // redraws its own screen afterwards.
+  void showHelp(const Text& page);
+  // Runs the note pad when the program has one.
+  void takeNotes();
 
   // ColorNames characters 46-49 read "MONO": a monochrome display.
   bool mono() const;

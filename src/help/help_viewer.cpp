@@ -82,14 +82,14 @@ void HelpViewer::leafThrough() {
     prompts.offerMenu(4);
     if (prompts.ShownCount == 1) return;
     prompts.readMenuChoice();
-    const int key = v_.ExitKey;
+    const EditExit key = v_.editExit();
     const int choice = prompts.MenuChoice;
-    if (key == 6 || key == 7 || choice == kLeave) return;
-    if (key == 53) {
+    if (key == EditExit::F2 || key == EditExit::F3 || choice == kLeave) return;
+    if (key == EditExit::AltF4) {
       notes_.takeNotes();
       continue;
     }
-    if (key == 5) {
+    if (key == EditExit::F1) {
       CurrentIndex = StartIndex;
       showEntry();
     } else if (choice == kNext) {
@@ -140,9 +140,10 @@ bool HelpViewer::selectByCode() {
   editor.EditBuffer = spaces(width);
   editor.editField(start, start + width - 1);
   // F2 and F3 leave even when nothing was typed, as they do everywhere.
-  if (v_.ExitKey == 6 || v_.ExitKey == 7) return true;
+  const EditExit key = v_.editExit();
+  if (key == EditExit::F2 || key == EditExit::F3) return true;
   const Text code = trimRight(editor.EditBuffer);
-  if (v_.ExitKey == 5 || code.empty()) return false;
+  if (key == EditExit::F1 || code.empty()) return false;
   if (findHelpPage(code)) showHelpPage();
   return false;
 }

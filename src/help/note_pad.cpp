@@ -1,5 +1,6 @@
 #include "help/note_pad.hpp"
 
+#include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -37,19 +38,14 @@ void NotePad::takeNotes() {
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, start);
       editor.EditBuffer = padTo(b.NoteLines(i), width);
-      const int savedMode = b.EditMode;
-      b.EditMode = 20;
-      try {
+      {
+        EditModeGuard mode(b);
         editor.editField(start, end);
-      } catch (...) {
-        b.EditMode = savedMode;
-        throw;
       }
-      b.EditMode = savedMode;
       b.NoteLines(i) = trimRight(editor.EditBuffer);
-      const int key = v_.ExitKey;
-      if (key == 8) break;  // back before line i's first position: all lines again
-      if (key == 5 || key == 6 || key == 7 || key == 9) {
+      const EditExit key = v_.editExit();
+      if (key == EditExit::Back) break;  // before line i's first position: all lines again
+      if (key == EditExit::F1 || key == EditExit::F2 || key == EditExit::F3 || key == EditExit::End) {
         done = true;
         break;
       }

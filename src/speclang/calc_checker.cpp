@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/varnok.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 
 namespace varnok {
 
@@ -24,14 +24,13 @@ int countOf(const Text& s, char c) { return static_cast<int>(std::count(s.begin(
 
 int CalcChecker::groupLimit() const {
   const SharedBlock& b = v_.b;
-  const WorkArrays& w = v_.w;
-  return std::min({b.MaxCalcGroups, w.GroupBounds.rows(), w.GroupFill.size(), b.CalcSlots.sizeB(),
+  return std::min({b.MaxCalcGroups, GroupBounds.rows(), GroupFill.size(), b.CalcSlots.sizeB(),
                    b.CalcSlotCount.columns()});
 }
 
 double CalcChecker::operandLimit() const {
   const SharedBlock& b = v_.b;
-  return std::min({b.CalcSlotLimit / 2.0, static_cast<double>(v_.w.OperandTable.rows()),
+  return std::min({b.CalcSlotLimit / 2.0, static_cast<double>(OperandTable.rows()),
                    static_cast<double>(b.CalcOperands.sizeB())});
 }
 
@@ -150,7 +149,7 @@ void CalcChecker::maskDates() {
 }
 
 bool CalcChecker::parseGroups() {
-  Table<int>& bounds = v_.w.GroupBounds;
+  Table<int>& bounds = GroupBounds;
   const Text line15 = "15-WRONG OPERATOR/GROUPINGS ";
   int length = static_cast<int>(CalcText.size());
   bounds(1, 1) = 0;
@@ -197,7 +196,7 @@ int CalcChecker::nearestOperator(int p, int& code) const {
 }
 
 bool CalcChecker::parseOperands() {
-  Table<int>& operands = v_.w.OperandTable;
+  Table<int>& operands = OperandTable;
   const Text line15 = "15-WRONG OPERATOR/GROUPINGS ";
   int length = static_cast<int>(CalcText.size());
   // An operand ends before the operator that follows it, not counting the

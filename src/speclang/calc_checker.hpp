@@ -7,6 +7,7 @@
 // and 20 operands: the group and operator limits are taken no higher than
 // that, so no statement that passes the counts can reach beyond them.
 #pragma once
+#include "platform/tables.hpp"
 #include "platform/text.hpp"
 #include "speclang/calc_compiler.hpp"
 #include "speclang/spec_messages.hpp"
@@ -29,6 +30,13 @@ class CalcChecker {
   int G = 0;          // groups, the whole expression included
   int K = 0;          // operands
   int OperatorCount = 0;
+
+  // The statement compiler's work tables: each group's first and last
+  // position, each operand's end and operator, and how many slots each group
+  // has filled. They live from start-up to hand-over, as the checks rely on.
+  Table<int> GroupBounds{"GroupBounds", 2, 10};
+  Table<int> OperandTable{"OperandTable", 2, 20};
+  List<int> GroupFill{"GroupFill", 10};
 
   // The limits as this program can hold them.
   int groupLimit() const;       // MaxCalcGroups, at most the 10 of the work tables

@@ -4,7 +4,7 @@
 
 #include "frame/varnok.hpp"
 #include "speclang/calc_checker.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 
 namespace varnok {
 
@@ -49,7 +49,7 @@ int CalcCompiler::slotCapacity() const { return std::min(v_.b.CalcSlotLimit, slo
 
 void CalcCompiler::clearCalcTables() {
   SharedBlock& b = v_.b;
-  WorkArrays& w = v_.w;
+  CalcChecker& w = calc_;
   selectStatement();
   (*constants_)(n_).clear();
   int workGroups = w.GroupFill.size();
@@ -77,7 +77,7 @@ void CalcCompiler::clearCalcTables() {
 }
 
 bool CalcCompiler::append(int g, int value) {
-  List<int>& fill = v_.w.GroupFill;
+  List<int>& fill = calc_.GroupFill;
   // A group that would grow past its slots cannot be stored: the statement
   // is too long, whatever the checks before the append allowed.
   if (fill(g) >= slotCapacity()) return calc_.fail(kTooLong);
@@ -89,14 +89,14 @@ bool CalcCompiler::append(int g, int value) {
 // The innermost group around position e, searched downwards from group
 // `below` (its bounds included).
 int CalcCompiler::innermostGroup(int e, int below) const {
-  const Table<int>& bounds = v_.w.GroupBounds;
+  const Table<int>& bounds = calc_.GroupBounds;
   for (int g = below; g > 1; --g)
     if (bounds(1, g) <= e && e <= bounds(2, g)) return g;
   return 1;
 }
 
 bool CalcCompiler::compileGroups() {
-  WorkArrays& w = v_.w;
+  CalcChecker& w = calc_;
   List<int>& fill = w.GroupFill;
   int limit = v_.b.CalcSlotLimit;
   int G = calc_.G;
@@ -147,14 +147,14 @@ bool CalcCompiler::invalidOperand(int s, int e) {
 int CalcCompiler::operandStart(int k) const {
   if (k == 1) return 1;
   const Text& text = calc_.CalcText;
-  int p = v_.w.OperandTable(1, k - 1) + 1;
+  int p = calc_.OperandTable(1, k - 1) + 1;
   while (charAt(text, p) == ")") ++p;
   return p + 1;
 }
 
 bool CalcCompiler::checkOperands() {
   const Text& text = calc_.CalcText;
-  const Table<int>& table = v_.w.OperandTable;
+  const Table<int>& table = calc_.OperandTable;
   Text& constants = (*constants_)(n_);
   constants.clear();
   for (int k = 1; k <= calc_.K; ++k) {
@@ -239,7 +239,7 @@ bool CalcCompiler::checkFieldReference(int k, int s, int e) {
 }
 
 void CalcCompiler::storeGroupSizes() {
-  List<int>& fill = v_.w.GroupFill;
+  List<int>& fill = calc_.GroupFill;
   for (int g = 1; g <= calc_.G; ++g) {
     (*slotCount_)(g, n_) = fill(g);
     fill(g) = 0;

@@ -29,7 +29,7 @@ bool isBlank(const Text& s) { return trim(s).empty(); }
 // of them is refused like a full table.
 int LookupChecker::slotLimit() const {
   const SharedBlock& b = v_.b;
-  return std::min({b.LookupMax, v_.w.LookupControlName.size(), b.LookupTable.columns(), b.LookupNames.columns(),
+  return std::min({b.LookupMax, LookupControlName.size(), b.LookupTable.columns(), b.LookupNames.columns(),
                    b.LookupCopyFields.sizeA()});
 }
 
@@ -168,7 +168,7 @@ void LookupChecker::resolveLookupFile(int k) {
     const int recorded = std::min({b.LookupCount, b.LookupTable.columns(), b.LookupNames.columns()});
     for (int i = 1; i <= recorded; ++i) {
       if (i == k || b.LookupNames(i, 1) != b.LookupNames(k, 1) || b.LookupNames(i, 2) != b.LookupNames(k, 2)) continue;
-      if (i <= v_.w.LookupControlName.size()) v_.w.LookupControlName(k) = v_.w.LookupControlName(i);
+      if (i <= LookupControlName.size()) LookupControlName(k) = LookupControlName(i);
       b.LookupTable(k, 2) = b.LookupTable(i, 2);
       if (b.LookupTable(i, 1) <= 0) b.LookupTable(k, 1) = -b.LookupTable(k, 1);
       return;
@@ -198,7 +198,7 @@ void LookupChecker::resolveLookupFile(int k) {
     return showLookupNotFound(k);
   }
   const Text control = trimRight(match->SecondName);
-  v_.w.LookupControlName(k) = control;
+  LookupControlName(k) = control;
   b.LookupTable(k, 2) = wrap16(match->ExtraCode + 2);
 
   // The file's own control file is a .CTL; a master reached through another

@@ -2,6 +2,8 @@
 // the lookup tables of the block and checked against SCREEN.ADM and the
 // master's control file (messages 18 and 19).
 #pragma once
+#include "platform/tables.hpp"
+#include "platform/text.hpp"
 #include "speclang/spec_messages.hpp"
 #include "speclang/spec_state.hpp"
 
@@ -14,6 +16,9 @@ class LookupChecker {
   LookupChecker(Varnok& v, SpecState& s, SpecMessages& m) : v_(v), s_(s), m_(m) {}
   void checkLookup();             // field s.CheckedField
   void resolveLookupFile(int k);
+
+  // The control file name of each lookup slot, kept between checks.
+  List<Text> LookupControlName{"LookupControlName", 10};
 
  private:
   Varnok& v_;

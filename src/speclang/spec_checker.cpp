@@ -1,7 +1,7 @@
 #include "speclang/spec_checker.hpp"
 
 #include "frame/varnok.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 
 namespace varnok {
 

@@ -47,8 +47,14 @@ void install(Headless& h, Calls& calls) {
     ++calls.help;
     calls.helpPages.push_back(h.v.HelpPageCode);
   };
-  k.drawFormWindow = [&] { ++calls.window; };
-  k.showDataFieldList = [&] { ++calls.fieldList; };
+}
+
+// What the form designer hands its abort question to redraw after help.
+std::function<void()> formRedraw(Calls& calls) {
+  return [&calls] {
+    ++calls.window;
+    ++calls.fieldList;
+  };
 }
 
 TEST(StartUp, PrefixExtension) {
@@ -244,7 +250,7 @@ TEST(AbortFormDesign, Answers) {
     h.b.DesignFunction = 4;
     h.b.DesignStatus = "-";
     h.b.HelpEnabled = c.helpEnabled;
-    Text program = handedOverBy([&] { h.v.exits.abortFormDesign(); });
+    Text program = handedOverBy([&] { h.v.exits.abortFormDesign(formRedraw(calls)); });
     EXPECT_EQ(program, c.handsOver ? "C:\\GEN\\QUINTEL" : "(returned)") << c.keys;
     EXPECT_EQ(h.b.DesignStatus, c.handsOver ? "E" : "-") << c.keys;
     EXPECT_EQ(h.b.DesignFunction, 4) << c.keys;
@@ -260,7 +266,7 @@ TEST(AbortFormDesign, NoLeadsBackIntoTheFormDesignerAndItsNormalEnd) {
   Headless h(standardBlock(), "n");
   h.b.DesignFunction = 4;
   h.b.DesignStatus = "-";
-  h.v.hooks.runFormDesigner = [&] { h.v.exits.abortFormDesign(); };
+  h.v.hooks.runFormDesigner = [&] { h.v.exits.abortFormDesign({}); };
   EXPECT_EQ(runStartUp(h), "C:\\GEN\\SALES\\QUINTEL");
   EXPECT_EQ(h.b.DesignFunction, 45);
   EXPECT_EQ(h.b.DesignStatus, "-");

@@ -117,7 +117,7 @@ TEST(FieldEditModel, ExitCodesByEditMode) {
     std::string fault;
     FieldEditModel m = run(c.width, c.buffer, c.keys, settings(c.mode, c.letterEnds), &fault);
     EXPECT_EQ(fault, "") << c.what << ": " << c.keys;
-    EXPECT_EQ(m.exitKey(), c.exitKey) << c.what << ": " << c.keys;
+    EXPECT_EQ(code(m.exitKey()), c.exitKey) << c.what << ": " << c.keys;
     EXPECT_EQ(m.buffer(), c.result) << c.what << ": " << c.keys;
   }
 }
@@ -192,7 +192,7 @@ TEST(FieldEditModel, InsertModeDropsTheKeyItCannotInsert) {
   EXPECT_FALSE(m.insertMode());
   m.press(plainKey(13));
   EXPECT_TRUE(m.finished());
-  EXPECT_EQ(m.exitKey(), 20);
+  EXPECT_EQ(m.exitKey(), EditExit::Enter);
   EXPECT_EQ(m.buffer(), "QABCD");
 }
 

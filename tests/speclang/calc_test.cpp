@@ -15,12 +15,12 @@ const std::string kCalcExample = " EXAMPLE:   # field no. + costant   SUCH AS   
 
 std::vector<int> operandEnds(SpecRun& r) {
   std::vector<int> out;
-  for (int k = 1; k <= r.spec.calculations.K; ++k) out.push_back(r.h.v.w.OperandTable(1, k));
+  for (int k = 1; k <= r.spec.calculations.K; ++k) out.push_back(r.spec.calculations.OperandTable(1, k));
   return out;
 }
 std::vector<int> operatorCodes(SpecRun& r) {
   std::vector<int> out;
-  for (int k = 1; k <= r.spec.calculations.K; ++k) out.push_back(r.h.v.w.OperandTable(2, k));
+  for (int k = 1; k <= r.spec.calculations.K; ++k) out.push_back(r.spec.calculations.OperandTable(2, k));
   return out;
 }
 // Slots 1..CalcSlotCount of group g of statement n.
@@ -59,8 +59,8 @@ TEST(CalcParse, GroupsAndOperands) {
   }
   SpecRun r;
   r.check(1, "COMPUTE #1-(#2+#3)");
-  EXPECT_EQ(r.h.v.w.GroupBounds(1, 2), 4);
-  EXPECT_EQ(r.h.v.w.GroupBounds(2, 2), 10);
+  EXPECT_EQ(r.spec.calculations.GroupBounds(1, 2), 4);
+  EXPECT_EQ(r.spec.calculations.GroupBounds(2, 2), 10);
   EXPECT_EQ(r.spec.calculations.CalcText, "#1-(#2+#3)");
   r.check(1, "COMPUTE #2 + 'MM/DD/YY'");
   EXPECT_EQ(r.spec.calculations.CalcText, "#2+'MM\x01" "DD\x01" "YY'");
@@ -247,7 +247,7 @@ TEST(CalcCompile, SlotsOperandsAndConstants) {
     EXPECT_EQ(r.b().CalcConstants(1), c.constants);
     EXPECT_EQ(r.codes(1), "0 0 1001 0 0 0 ");
     EXPECT_EQ(r.spec.state.CalcCounter, 2);
-    for (int g = 1; g <= 10; ++g) EXPECT_EQ(r.h.v.w.GroupFill(g), 0);
+    for (int g = 1; g <= 10; ++g) EXPECT_EQ(r.spec.calculations.GroupFill(g), 0);
   }
 }
 

@@ -150,7 +150,7 @@ TEST(LookupChecker, StatementsOnOneField) {
     EXPECT_EQ(r.b.LookupTable(1, 2), c.table2);
     EXPECT_EQ(r.b.LookupTable(1, 4), 0);
     EXPECT_EQ(r.b.LookupNames(1, 2), c.master);
-    EXPECT_EQ(r.v.w.LookupControlName(1), c.control);
+    EXPECT_EQ(r.lookups.LookupControlName(1), c.control);
   }
 }
 
@@ -162,7 +162,7 @@ TEST(LookupChecker, AppDriveReplacesTheDriveOfNameAndControlFile) {
   r.check(1, "LOOKUP CUSTNO IN FILE D:CUST", 0);
   EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
   EXPECT_EQ(r.b.LookupNames(1, 2), "E:CUST    ");
-  EXPECT_EQ(r.v.w.LookupControlName(1), "E:CUST");
+  EXPECT_EQ(r.lookups.LookupControlName(1), "E:CUST");
 }
 
 TEST(LookupChecker, KeyFieldNameIsCutToTwelve) {
@@ -208,7 +208,7 @@ TEST(LookupChecker, ControlFileTest) {
     EXPECT_EQ(r.st.SpecErrorShown, c.accepted ? 0 : 1);
     EXPECT_EQ(r.row(22), c.accepted ? "" : " 19-EITHER CUSTNO OR C:CUST     IS NOT FOUND (LOOKUP SPECS.)");
     // what the record gave is kept even when the control file fails
-    EXPECT_EQ(r.v.w.LookupControlName(1), "C:CUST");
+    EXPECT_EQ(r.lookups.LookupControlName(1), "C:CUST");
     EXPECT_EQ(r.b.LookupTable(1, 2), 5);
   }
 }
@@ -259,7 +259,7 @@ TEST(LookupChecker, LastMatchWhenThereIsNoOwnRecord) {
   r.files.put("C:\\SALES\\CUSTB.CTS", "1,0,0,0,5,0\r\n");
   r.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
   EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
-  EXPECT_EQ(r.v.w.LookupControlName(1), "C:CUSTB");
+  EXPECT_EQ(r.lookups.LookupControlName(1), "C:CUSTB");
   EXPECT_EQ(r.b.LookupTable(1, 1), -1);
   EXPECT_EQ(r.b.LookupTable(1, 2), 4);
 }
@@ -293,7 +293,7 @@ TEST(LookupChecker, SlotsAndReUse) {
     EXPECT_EQ(r.b.LookupCount, 2);
     EXPECT_EQ(r.b.LookupTable(2, 1), c.table1);
     EXPECT_EQ(r.b.LookupTable(2, 2), c.table2);
-    EXPECT_EQ(r.v.w.LookupControlName(2), c.control);
+    EXPECT_EQ(r.lookups.LookupControlName(2), c.control);
 
     // checking field 5 again refills its own slot (found by the field
     // number whatever its sign), no new one
@@ -311,7 +311,7 @@ TEST(LookupChecker, ChangedLookupRefillsTheFieldsSlot) {
   EXPECT_EQ(r.b.LookupCount, 1);
   EXPECT_EQ(r.b.LookupTable(1, 1), 1);
   EXPECT_EQ(r.b.LookupNames(1, 2), "C:CUST    ");
-  EXPECT_EQ(r.v.w.LookupControlName(1), "C:CUST");
+  EXPECT_EQ(r.lookups.LookupControlName(1), "C:CUST");
 }
 
 TEST(LookupChecker, CopyListIsCutAtHalfOfLookupMax) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/text.hpp"
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 #include "speclang/spec_checker.hpp"
 #include "support/harness.hpp"
 

@@ -1,4 +1,4 @@
-#include "speclang/format_code.hpp"
+#include "frame/format_code.hpp"
 
 #include <algorithm>
 

@@ -1,0 +1,63 @@
+#include "frame/dialog.hpp"
+
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+EntryEnd entryEnd(EditExit exit, bool helpEnabled) {
+  switch (exit) {
+    case EditExit::F1:
+      return EntryEnd::Restart;
+    case EditExit::F2:
+    case EditExit::End:
+      return EntryEnd::Finish;
+    case EditExit::F3:
+      return EntryEnd::Abort;
+    case EditExit::F4:
+      return helpEnabled ? EntryEnd::Help : EntryEnd::Accepted;
+    case EditExit::AltF4:
+      return EntryEnd::Notes;
+    case EditExit::PgUp:
+      return EntryEnd::PageUp;
+    case EditExit::PgDn:
+      return EntryEnd::PageDown;
+    case EditExit::Back:
+      return EntryEnd::Previous;
+    default:
+      return EntryEnd::Accepted;
+  }
+}
+
+EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode) { b.EditMode = mode; }
+
+EditModeGuard::~EditModeGuard() { b_.EditMode = saved_; }
+
+bool askAbort(Varnok& v, const AbortQuestion& q) {
+  Console& con = v.con;
+  for (;;) {
+    if (q.prepare) q.prepare();
+    if (q.clearFirst) {
+      v.frame.clearMessageArea();
+      con.setColor(15, 0);
+    } else {
+      con.setColor(15, 0);
+      v.frame.clearMessageArea();
+    }
+    con.print(q.question);
+    if (q.echoInGrey) con.setColor(7, 0);
+    v.prompts.readAnswer();
+    if (v.answer() == Answer::F4 && v.b.HelpEnabled > 0) {
+      v.showHelp(q.helpPage);
+      if (q.redraw) q.redraw();
+      continue;
+    }
+    if (v.KeyText == "Y") {
+      // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
+      v.b.DesignStatus = Text(1, 'E');
+      return true;
+    }
+    return false;
+  }
+}
+
+}  // namespace varnok
