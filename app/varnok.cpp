@@ -41,8 +41,9 @@ const char* const kUsage =
     "  Ctrl+N            Alt+F4 (the note pad)\n"
     "  Ctrl+F            F1\n"
     "  Ctrl+T            F10\n"
-    "  Esc, then F1-F10  Alt+F1 - Alt+F10 (press both quickly)\n"
-    "  Esc, then 1-8     Alt+1 - Alt+8 (press both quickly)\n"
+    "  Esc, then F1-F10  Alt+F1 - Alt+F10 (within a second)\n"
+    "  Esc, then 1-8     Alt+1 - Alt+8 (within a second)\n"
+    "To leave from the keyboard: F3, then Y (Ctrl+C is an ordinary key here).\n"
     "\n"
     "Exit codes: 0 handed over, 2 bad usage or an unreadable or malformed block\n"
     "file, 1 any other failure; 130, 143 and 129 when stopped by SIGINT, SIGTERM\n"
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
     display = &screen;
     varnok::TerminalKeys keys(terminal, screen);
     outcome = run->run(*display, keys);
+    // The program shows a screen only when it waits for a key; what it drew
+    // after the last wait stays on terminals without an alternate screen.
+    screen.show(run->screen());
     if (outcome.handedOver) run->writeBlock(run->blockFile());
   } catch (const std::exception& e) {
     std::cerr << "varnok: " << e.what() << "\n";

@@ -3,12 +3,17 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "terminal/escape_sequence.hpp"
 
 namespace varnok {
 
 namespace {
 
 constexpr char32_t kEsc = 27;
+// Longer parameters than this belong to no key.
+constexpr size_t kLongestParameters = 16;
+// DOS's scan code for Alt+[.
+constexpr int kAltLeftBracket = 26;
 
 // The scan codes DOS gives a letter typed with Alt: the keyboard's rows.
 std::optional<int> altLetterScan(char32_t ch) {
@@ -67,20 +72,62 @@ int namedScan(NamedKey k) {
   return 0;
 }
 
+// The Alt form of a key that a lone Esc leads: the digits and F1-F12.
+std::optional<Key> prefixedAlt(const Key& k) {
+  const int code = keyCode(k);
+  if (!isExtended(k)) {
+    if (code < '0' || code > '9') return std::nullopt;
+    return extendedKey(*altDigitScan(static_cast<char32_t>(code)));
+  }
+  for (int n = 1; n <= 12; ++n)
+    if (functionScan(n) == code) return extendedKey(*functionScan(n + 48));
+  return std::nullopt;
+}
+
 }  // namespace
 
 void KeyDecoder::feed(const TermInput& input) {
-  if (escape_) {
-    afterEscape(input);
-  } else {
-    plain(input);
+  switch (sequence_) {
+    case Sequence::None: plain(input); return;
+    case Sequence::Escape: afterEscape(input); return;
+    case Sequence::Csi:
+    case Sequence::Ss3:
+    case Sequence::LinuxFunction: inSequence(input); return;
   }
 }
 
 void KeyDecoder::endOfBurst() {
-  if (!escape_) return;
-  escape_ = false;
+  const Sequence cut = sequence_;
+  const bool bare = parameters_.empty() && !overlong_;
+  sequence_ = Sequence::None;
+  switch (cut) {
+    case Sequence::None: return;
+    case Sequence::Escape:
+      // A lone Esc still waiting gives way to this one.
+      if (loneEscape_) push(plainKey(27));
+      loneEscape_ = true;
+      return;
+    // ESC and the introducer alone were Alt and that key; a sequence cut
+    // off by the end of its burst is dropped.
+    case Sequence::Csi:
+      if (bare) emit(extendedKey(kAltLeftBracket));
+      return;
+    case Sequence::Ss3:
+      if (bare) emit(extendedKey(*altLetterScan('O')));
+      return;
+    case Sequence::LinuxFunction: return;
+  }
+}
+
+void KeyDecoder::prefixExpired() {
+  if (!loneEscape_) return;
+  loneEscape_ = false;
   push(plainKey(27));
+}
+
+KeyDecoder::Waiting KeyDecoder::waiting() const {
+  if (sequence_ != Sequence::None) return Waiting::Burst;
+  return loneEscape_ ? Waiting::Prefix : Waiting::Nothing;
 }
 
 Key KeyDecoder::take() {
@@ -92,11 +139,32 @@ Key KeyDecoder::take() {
 
 void KeyDecoder::clear() {
   ready_.clear();
-  escape_ = false;
+  sequence_ = Sequence::None;
+  parameters_.clear();
+  overlong_ = false;
+  loneEscape_ = false;
+}
+
+void KeyDecoder::emit(const Key& k) {
+  if (loneEscape_) {
+    loneEscape_ = false;
+    if (std::optional<Key> alt = prefixedAlt(k)) {
+      push(*alt);
+      return;
+    }
+    push(plainKey(27));
+  }
+  push(k);
 }
 
 void KeyDecoder::afterEscape(const TermInput& input) {
-  escape_ = false;
+  sequence_ = Sequence::None;
+  if (input.kind == TermInput::Character && (input.ch == '[' || input.ch == 'O')) {
+    sequence_ = input.ch == '[' ? Sequence::Csi : Sequence::Ss3;
+    parameters_.clear();
+    overlong_ = false;
+    return;
+  }
   std::optional<int> alt;
   if (input.kind == TermInput::Character) {
     alt = altDigitScan(input.ch);
@@ -105,26 +173,53 @@ void KeyDecoder::afterEscape(const TermInput& input) {
     alt = functionScan(input.function + 48);
   }
   if (alt) {
-    push(extendedKey(*alt));
+    emit(extendedKey(*alt));
     return;
   }
   // Not a key with Alt: the Esc key, then whatever came after it.
-  push(plainKey(27));
+  emit(plainKey(27));
   plain(input);
+}
+
+void KeyDecoder::inSequence(const TermInput& input) {
+  const char32_t ch = input.ch;
+  // Only printable bytes make up a sequence. Anything else cuts it off: the
+  // sequence is dropped and the input counts by itself.
+  if (input.kind != TermInput::Character || ch < 0x20 || ch > 0x7E) {
+    sequence_ = Sequence::None;
+    plain(input);
+    return;
+  }
+  if (sequence_ == Sequence::Csi && ch == '[' && parameters_.empty() && !overlong_) {
+    sequence_ = Sequence::LinuxFunction;
+    return;
+  }
+  const bool final = ch >= 0x40 || ch == '$' || sequence_ == Sequence::LinuxFunction;
+  if (!final) {
+    if (parameters_.size() < kLongestParameters) parameters_ += static_cast<char>(ch);
+    else overlong_ = true;
+    return;
+  }
+  const SequenceKind kind = sequence_ == Sequence::Csi   ? SequenceKind::Csi
+                            : sequence_ == Sequence::Ss3 ? SequenceKind::Ss3
+                                                         : SequenceKind::LinuxFunction;
+  sequence_ = Sequence::None;
+  if (overlong_) return;
+  if (std::optional<TermInput> key = escapeSequenceKey(kind, parameters_, ch)) plain(*key);
 }
 
 void KeyDecoder::plain(const TermInput& input) {
   switch (input.kind) {
     case TermInput::Function:
-      if (auto s = functionScan(input.function)) push(extendedKey(*s));
+      if (auto s = functionScan(input.function)) emit(extendedKey(*s));
       return;
     case TermInput::Named:
       if (input.named == NamedKey::Enter) {
-        push(plainKey(13));
+        emit(plainKey(13));
       } else if (input.named == NamedKey::Backspace) {
-        push(plainKey(8));
+        emit(plainKey(8));
       } else {
-        push(extendedKey(namedScan(input.named)));
+        emit(extendedKey(namedScan(input.named)));
       }
       return;
     case TermInput::Character:
@@ -132,25 +227,25 @@ void KeyDecoder::plain(const TermInput& input) {
   }
   const char32_t ch = input.ch;
   switch (ch) {
-    case kEsc: escape_ = true; return;
+    case kEsc: sequence_ = Sequence::Escape; return;
     case '\r':
-    case '\n': push(plainKey(13)); return;
+    case '\n': emit(plainKey(13)); return;
     case 127:
-    case 8: push(plainKey(8)); return;
+    case 8: emit(plainKey(8)); return;
     // The alternate bindings (see the header).
-    case 14: push(extendedKey(scan::AltF4)); return;  // Ctrl+N
-    case 6: push(extendedKey(scan::F1)); return;      // Ctrl+F
-    case 20: push(extendedKey(scan::F10)); return;    // Ctrl+T
+    case 14: emit(extendedKey(scan::AltF4)); return;  // Ctrl+N
+    case 6: emit(extendedKey(scan::F1)); return;      // Ctrl+F
+    case 20: emit(extendedKey(scan::F10)); return;    // Ctrl+T
     case 0: return;  // a lone NUL would read as the lead of an extended key
     default: break;
   }
   if (ch < 127) {
-    push(plainKey(static_cast<int>(ch)));
+    emit(plainKey(static_cast<int>(ch)));
     return;
   }
   // Typed characters outside ASCII become their code page byte; those the
   // code page lacks cannot be typed.
-  if (auto byte = unicodeToCp437(ch); byte && *byte != 0) push(plainKey(*byte));
+  if (auto byte = unicodeToCp437(ch); byte && *byte != 0) emit(plainKey(*byte));
 }
 
 }  // namespace varnok

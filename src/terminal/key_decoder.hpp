@@ -3,9 +3,15 @@
 // code. Plain values in, keys out, so the rules are testable without a
 // terminal.
 //
-// Alt arrives as ESC followed by the key. An ESC is held back until the next
-// input shows whether it led a key; when the terminal has nothing more to say
-// (endOfBurst), it was the Esc key itself.
+// Alt arrives as ESC followed by the key, and so do the escape sequences
+// curses did not recognise. An ESC is held back until the rest of its burst
+// shows what it led: a key with Alt, a complete sequence (decoded by its
+// grammar, see escape_sequence.hpp; one that means no DOS key is dropped
+// whole, never typed as text), or nothing (endOfBurst). A lone Esc has no
+// use of its own in VARNOK, so it waits up to a second for a digit or a
+// function key that it turns into Alt+that key, at the pace people type;
+// when anything else follows, or the second passes (prefixExpired), it is
+// the Esc key.
 //
 // Alternate bindings, for keys that terminals and window managers commonly
 // take for themselves (the window manager closes the window on Alt+F4, many
@@ -14,8 +20,7 @@
 //   Ctrl+N             Alt+F4 (the note pad)
 //   Ctrl+F             F1
 //   Ctrl+T             F10
-//   Esc, then F1-F10   Alt+F1 - Alt+F10 (as terminals that send Alt as a
-//                      leading Esc do; typed by hand, press both quickly)
+//   Esc, then F1-F10   Alt+F1 - Alt+F10 (within a second)
 //   Esc, then 1-8      Alt+1 - Alt+8 (the same; this is how Alt+digit
 //                      arrives from most terminals anyway)
 //
@@ -24,6 +29,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "platform/keys.hpp"
 
@@ -48,22 +54,38 @@ struct TermInput {
 
 class KeyDecoder {
  public:
+  // What the decoder waits for before it can tell what was typed.
+  enum class Waiting {
+    Nothing,
+    Burst,   // an ESC or an unfinished sequence: the rest follows at once or never
+    Prefix,  // a lone Esc: a digit or function key within a second makes it Alt
+  };
+
   void feed(const TermInput& input);
-  // Nothing more is waiting: a held ESC was the Esc key.
+  // Nothing more came with the ESC or sequence being read.
   void endOfBurst();
-  // True while an ESC waits to see what follows it.
-  bool escapePending() const { return escape_; }
+  // The second after a lone Esc has passed: it was the Esc key.
+  void prefixExpired();
+  Waiting waiting() const;
   bool hasKey() const { return !ready_.empty(); }
   Key take();
   // Forgets everything typed ahead, a held ESC included.
   void clear();
 
  private:
+  enum class Sequence { None, Escape, Csi, Ss3, LinuxFunction };
+
   void plain(const TermInput& input);
   void afterEscape(const TermInput& input);
+  void inSequence(const TermInput& input);
+  // A decoded key; a lone Esc before it makes a digit or function key Alt.
+  void emit(const Key& k);
   void push(Key k) { ready_.push_back(std::move(k)); }
 
-  bool escape_ = false;
+  Sequence sequence_ = Sequence::None;
+  std::string parameters_;  // of the sequence being read
+  bool overlong_ = false;   // its parameters overran any key's
+  bool loneEscape_ = false;
   std::deque<Key> ready_;
 };
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "terminal/terminal_type.hpp"
+
 namespace varnok {
 
 namespace {
@@ -54,6 +56,9 @@ Terminal::Terminal(const std::string& type, std::FILE* out, std::FILE* in) {
 
 void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   if (gSessionOpen) throw TerminalError("a terminal session is already open");
+  const char* term = type ? type : std::getenv("TERM");
+  const std::string refusal = std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")";
+  if (!terminalCanShowScreens(type, fileno(out))) throw TerminalError(refusal);
   // Our handlers go in before curses starts, so that curses leaves these
   // signals to us instead of installing its own.
   catchStopSignals();
@@ -62,13 +67,14 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   SCREEN* screen = newterm(type, out, in);
   if (!screen) {
     releaseStopSignals();
-    const char* term = type ? type : std::getenv("TERM");
-    throw TerminalError(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+    throw TerminalError(refusal);
   }
   screen_ = screen;
+  out_ = out;
   set_term(screen);
   active_ = true;
   gSessionOpen = true;
+  alternateScreen_ = terminalHas("smcup");
 
   raw();
   noecho();
@@ -79,8 +85,6 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   scrollok(stdscr, FALSE);
   // A lone Esc should not lag; a user's ESCDELAY still wins.
   if (!std::getenv("ESCDELAY")) set_escdelay(25);
-  // Alt+F4 as xterm sends it, for terminal types whose description lacks it.
-  if (key_defined("\033[1;3S") == 0) define_key("\033[1;3S", KEY_F(52));
 
   if (has_colors() && start_color() == OK) {
     colorMode_ = chooseColorMode(true, COLORS, COLOR_PAIRS);
@@ -113,6 +117,12 @@ void Terminal::restore() {
   active_ = false;
   curs_set(1);
   endwin();
+  // Without an alternate screen the program's last screen stays, and curses
+  // leaves the cursor on its bottom row: what is printed next goes below.
+  if (!alternateScreen_) {
+    std::fputs("\n", out_);
+    std::fflush(out_);
+  }
 }
 
 int Terminal::rows() const { return LINES; }

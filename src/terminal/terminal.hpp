@@ -2,7 +2,8 @@
 // every way out. Constructing one puts the terminal into the program's mode
 // (locale from the environment, raw keys without echo, keypad decoding, a
 // short Esc delay, the colour pairs); restore() or the destructor gives the
-// terminal back as it was. Only one session exists at a time (curses keeps
+// terminal back as it was. A terminal type curses does not know, or one that
+// cannot place the cursor (TERM=dumb), is refused before it is touched. Only one session exists at a time (curses keeps
 // its state per process).
 //
 // SIGINT, SIGTERM and SIGHUP only raise a flag here; the key wait sees it and
@@ -50,7 +51,9 @@ class Terminal {
  private:
   void start(const char* type, std::FILE* out, std::FILE* in);
   void* screen_ = nullptr;  // the curses SCREEN
+  std::FILE* out_ = nullptr;
   bool active_ = false;
+  bool alternateScreen_ = false;
   bool utf8_ = false;
   ColorMode colorMode_ = ColorMode::Mono;
 };

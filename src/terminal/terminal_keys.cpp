@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace varnok {
@@ -9,6 +10,9 @@ namespace varnok {
 namespace {
 
 constexpr int kWaitSlice = 100;  // milliseconds per wait in the kernel
+// How long a lone Esc waits for the digit or function key it makes Alt: a
+// person's pace, not a terminal's.
+constexpr std::chrono::milliseconds kPrefixPatience{1000};
 
 // A key code curses has recognised; nullopt for the ones with no DOS key.
 std::optional<TermInput> fromKeyCode(int code) {
@@ -58,16 +62,31 @@ bool TerminalKeys::readOnce(int milliseconds) {
 }
 
 Key TerminalKeys::next(bool wait) {
+  using Clock = std::chrono::steady_clock;
   for (;;) {
     if (int sig = Terminal::stopSignal()) terminal_.stopForSignal(sig);
     if (decoder_.hasKey() && !display_.tooSmall()) return decoder_.take();
-    // After an ESC, look only at what has already arrived with it: curses
-    // has waited the Esc delay for the rest of a key sequence.
-    const bool escape = decoder_.escapePending();
-    if (readOnce(escape || !wait ? 0 : kWaitSlice)) continue;
-    if (escape) {
-      decoder_.endOfBurst();
-      continue;
+    switch (decoder_.waiting()) {
+      case KeyDecoder::Waiting::Burst:
+        // Curses has already waited the Esc delay after the ESC; the rest
+        // of a sequence comes as close behind it.
+        if (!readOnce(get_escdelay())) {
+          decoder_.endOfBurst();
+          if (decoder_.waiting() == KeyDecoder::Waiting::Prefix) prefixEnds_ = Clock::now() + kPrefixPatience;
+        }
+        continue;
+      case KeyDecoder::Waiting::Prefix: {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(prefixEnds_ - Clock::now()).count();
+        if (left <= 0) {
+          decoder_.prefixExpired();
+          continue;
+        }
+        if (readOnce(wait ? static_cast<int>(std::min<long long>(kWaitSlice, left)) : 0)) continue;
+        break;
+      }
+      case KeyDecoder::Waiting::Nothing:
+        if (readOnce(wait ? kWaitSlice : 0)) continue;
+        break;
     }
     if (!wait) return {};
   }

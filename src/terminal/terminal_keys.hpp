@@ -3,8 +3,11 @@
 // slices of a tenth of a second, so an idle program costs no processor time
 // and still notices a stop signal or a change of the terminal's size. While
 // the terminal is too small for the screen, typed keys stay queued until it
-// is large enough again.
+// is large enough again. The decoder's clocks live here: the rest of an
+// escape sequence gets the Esc delay, a lone Esc a second.
 #pragma once
+#include <chrono>
+
 #include "platform/console.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/terminal.hpp"
@@ -25,6 +28,7 @@ class TerminalKeys : public KeySource {
   Terminal& terminal_;
   TerminalDisplay& display_;
   KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point prefixEnds_;  // of a lone Esc
 };
 
 }  // namespace varnok

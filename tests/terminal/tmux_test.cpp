@@ -99,14 +99,18 @@ class VarnokInTmux : public ::testing::Test {
     if (!dir.empty()) fs::remove_all(dir);
   }
 
-  // varnok on the block in a fresh pane; when it ends the pane says how,
-  // and whether the terminal's modes came back as they were.
-  void start(int rows) {
+  // varnok on the block in a fresh pane, under the terminal type tmux sets
+  // or the one given; when it ends the pane says how, and whether the
+  // terminal's modes came back as they were.
+  void start(int rows, const std::string& term = "") {
     const std::string script = "cd '" + dir.string() + "' && s=$(stty -g) && '" + binary.string() +
                                "' block.json; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || t=changed; "
                                "echo VARNOK-EXIT-$r-TTY-$t; exec sleep 120";
-    Result r = run({"tmux", "-u", "-L", server, "-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", "80",
-                    "-y", std::to_string(rows), "env", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "sh", "-c", script});
+    std::vector<std::string> args = {"tmux", "-u", "-L", server, "-f", "/dev/null", "new-session", "-d", "-s", "t",
+                                     "-x", "80", "-y", std::to_string(rows), "env", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    if (!term.empty()) args.push_back("TERM=" + term);
+    args.insert(args.end(), {"sh", "-c", script});
+    Result r = run(args);
     ASSERT_EQ(r.code, 0) << "tmux did not start";
   }
 
@@ -130,6 +134,33 @@ class VarnokInTmux : public ::testing::Test {
   }
 
   void send(const std::string& key) { run({"tmux", "-L", server, "send-keys", "-t", "t", key}); }
+
+  // The cursor as "column,row", counted from 0.
+  std::string cursor() {
+    return run({"tmux", "-L", server, "display-message", "-p", "-t", "t", "#{cursor_x},#{cursor_y}"}).out;
+  }
+  // Sends a key that moves the cursor and waits until it has; the new place.
+  std::string sendAndFollow(const std::string& key) {
+    const std::string from = cursor();
+    send(key);
+    const auto deadline = Clock::now() + kPatience;
+    std::string at = from;
+    while (at == from && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      at = cursor();
+    }
+    EXPECT_NE(at, from) << key << " did not move the cursor:\n" << pane();
+    return at;
+  }
+
+  // The same two fields in the attribute editor, the SPECS line offered.
+  void openInTheEditor() {
+    std::string text = blockText();
+    const std::string abort = "\"EditMode\": -1,";
+    text.replace(text.find(abort), abort.size(),
+                 "\"EditMode\": 0, \"FeatureLevels\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 3],");
+    std::ofstream(block) << text;
+  }
 
   // The varnok process: the child of the pane's shell.
   pid_t varnokPid() {
@@ -213,6 +244,73 @@ TEST_F(VarnokInTmux, StartsTheSiblingProgramWithTheBlockFile) {
   EXPECT_NE(screen.find("SIBLING-GOT-" + fs::canonical(block).string()), std::string::npos) << screen;
   EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("handed over to"), std::string::npos) << screen;
+}
+
+// tmux sends keypad Enter as ESC O M once keypad mode is on, and Ctrl+Left as
+// ESC [ 1 ; 5 D; the screen-256color description lists neither.
+TEST_F(VarnokInTmux, KeypadEnterAndUnlistedSequencesUnderScreen256color) {
+  openInTheEditor();
+  start(25, "screen-256color");
+  waitFor(" FIELD NO: 1");
+  std::string at = sendAndFollow("KPEnter");
+  EXPECT_NE(pane().find(" FIELD NO: 1  FORMAT"), std::string::npos) << "keypad Enter typed nothing";
+  for (int item = 2; item <= 8; ++item) at = sendAndFollow("Enter");
+  ASSERT_EQ(at, "8,23\n") << "at SPECS:\n" << pane();
+
+  for (const char* k : {"A", "B", "C"}) send(k);
+  waitFor(" SPECS.:ABC_");
+  send("C-Left");
+  send("D");
+  waitFor(" SPECS.:ABCD_");
+  // Esc, then 4 at a person's pace: Alt+4, which the entry ignores. (The
+  // pause is the typing under test, not a wait for the program.)
+  send("Escape");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  send("4");
+  send("E");
+  waitFor(" SPECS.:ABCDE_");
+  send("KPEnter");
+  waitFor("96-EDIT SPECS. OF FIELD 1");
+}
+
+// Whether one of the pane's lines is the text and nothing else.
+bool standsAlone(const std::string& pane, const std::string& text) {
+  std::istringstream lines(pane);
+  for (std::string line; std::getline(lines, line);)
+    if (line == text) return true;
+  return false;
+}
+
+// Without an alternate screen (vt220) the program's last screen stays; what
+// is printed at the end goes below it, on a line of its own, not over the
+// screen's bottom row.
+TEST_F(VarnokInTmux, CompletionLineStandsAloneUnderVt220) {
+  start(25, "vt220");
+  waitFor(kQuestion);
+  send("Y");
+  const std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_TRUE(standsAlone(screen, "varnok: handed over to C:\\GEN\\SALES\\QUINTEL with completion code E")) << screen;
+  EXPECT_EQ(screen.find(kQuestion), std::string::npos) << "the last screen, question cleared, was shown:\n" << screen;
+  EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
+}
+
+TEST_F(VarnokInTmux, StopMessageStandsAloneUnderVt220) {
+  openInTheEditor();
+  start(25, "vt220");
+  waitFor(" SPECS.:");  // the bottom row shows the carets under it
+  pid_t pid = varnokPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  const std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_TRUE(standsAlone(screen, "varnok: stopped by SIGTERM; the block file was not written")) << screen;
+  EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
+}
+
+TEST_F(VarnokInTmux, RefusesATerminalThatCannotPlaceTheCursor) {
+  start(25, "dumb");
+  const std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_NE(screen.find("varnok: cannot use the terminal (TERM=dumb)"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("VARNOK-EXIT-1-TTY-same"), std::string::npos) << screen;
 }
 
 // Refusals come before the terminal is touched: no terminal is needed for

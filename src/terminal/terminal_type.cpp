@@ -1,0 +1,21 @@
+#include "terminal/terminal_type.hpp"
+
+#include <curses.h>
+#include <term.h>
+
+namespace varnok {
+
+bool terminalHas(const char* capability) {
+  const char* value = tigetstr(capability);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+bool terminalCanShowScreens(const char* type, int fd) {
+  int status = 0;
+  if (setupterm(type, fd, &status) != OK) return false;
+  const bool ok = terminalHas("cup");
+  del_curterm(cur_term);
+  return ok;
+}
+
+}  // namespace varnok
