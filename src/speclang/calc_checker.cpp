@@ -219,6 +219,10 @@ bool CalcChecker::parseOperands() {
     if (at == 0) break;
     if (at == p || charAt(CalcText, at - 1) == "(") {
       if (code > 2) return fail(line15);
+      // A minus sign straight after another operator has no place in the
+      // compiled form: refused rather than silently dropped.
+      if (code == 2 && at > 1 && operators().find(CalcText[static_cast<size_t>(at - 2)]) != Text::npos)
+        return fail(line15);
       p = at + 1;
       continue;
     }

@@ -1,6 +1,7 @@
 // The compiled form of a calculation stays true to the specification it was
 // compiled from, through varnok-check and varnok-replay: a specification
-// emptied without a check leaves no link to a calculation behind.
+// emptied without a check leaves no link to a calculation behind, and a
+// minus sign the compiled form cannot carry is refused instead of dropped.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -87,6 +88,41 @@ TEST_F(CompiledForm, StatementErasedForWantOfNumbersDropsItsMark) {
   EXPECT_EQ(j["FieldSpecs"][3], "");
   EXPECT_EQ(codesOfQty(j), kNoCode);
   EXPECT_EQ(markOfQty(j), 0);
+}
+
+// Signs as varnok-check meets them: what the compiled form expresses
+// compiles as before, a minus sign it would lose is refused.
+TEST_F(CompiledForm, SignsTheCompiledFormCannotCarryAreRefused) {
+  struct Case {
+    std::string spec;
+    std::string message;    // empty: accepted
+    std::string constants;  // CalcConstants(1) when accepted
+  };
+  const Case cases[] = {
+      {"COMPUTE #1+-5", " 15-WRONG OPERATOR/GROUPINGS", ""},
+      {"COMPUTE #1*-#4", " 15-WRONG OPERATOR/GROUPINGS", ""},
+      {"COMPUTE (-#1)+5", " 17-INVALID FIELD # /LENGTH/FORMAT -#1", ""},
+      {"COMPUTE #1+(-5)", "", "-5"},
+      {"COMPUTE #1-+5", "", "5"},
+      {"COMPUTE (+#1)+5", "", "5"},
+      {"COMPUTE 0-#1", "", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spec);
+    write(c.spec);
+    const fs::path out = dir.path() / "out.json";
+    ProgramResult r = check(out);
+    const Json j = read(out);
+    if (!c.message.empty()) {
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_NE(r.out.find("\n" + c.message + "\n"), std::string::npos) << r.out;
+      EXPECT_EQ(codesOfQty(j), kNoCode);
+    } else {
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+      EXPECT_EQ(codesOfQty(j)[0][2], 1001);
+      EXPECT_EQ(j["CalcConstants"][0], c.constants);
+    }
+  }
 }
 
 }  // namespace
