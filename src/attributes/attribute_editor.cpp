@@ -278,7 +278,7 @@ AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
     case 7:
       b.FieldTable(10, f) = t == "Y" ? 1 : 0;
       if (b.FieldFormat(f).empty()) {
-        b.FieldSpecs(f).clear();
+        spec_.clearFieldSpecs(f);
         return nextItem(9);
       }
       return nextItem();
@@ -360,7 +360,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
   }
 
   if (u == 1 || typed.empty()) {
-    b.FieldSpecs(f).clear();
+    spec_.clearFieldSpecs(f);
     return nextItem();
   }
   b.FieldSpecs(f) = typed;

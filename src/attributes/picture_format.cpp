@@ -6,6 +6,7 @@
 #include "frame/dialog.hpp"
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "speclang/spec_checker.hpp"
 
 namespace varnok {
 
@@ -71,7 +72,7 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     Text t = v_.editor.EditBuffer;
     if (instr(t, "E") > 0) {
       b.FieldFormat(f).clear();
-      b.FieldSpecs(f).clear();
+      spec_.clearFieldSpecs(f);
       con.locate(row, start);
       con.print(Text(static_cast<size_t>(length), '_'));
       return FormatEnd::Done;

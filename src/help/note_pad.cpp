@@ -22,9 +22,11 @@ void NotePad::takeNotes() {
   con.locate(b.HintRow, b.WorkLeft);
   con.print(spaces(b.WorkWidth));
 
-  // A line runs from WorkLeft + 1 to WorkWidth. It is kept without trailing
-  // blanks, so it is shown and edited padded to that full width: the text the
-  // message area held before must not show through beside a short note.
+  // A line runs from WorkLeft + 1 to WorkWidth and is stored as the editor
+  // hands it back, at that full width, so the caller and the design menu
+  // program see the same text whichever key ended it. A line that arrives
+  // shorter (empty at first) is shown and edited padded: the text the message
+  // area held before must not show through beside it.
   const int start = b.WorkLeft + 1;
   const int end = b.WorkWidth;
   const int width = end - start + 1;
@@ -42,7 +44,7 @@ void NotePad::takeNotes() {
         EditModeGuard mode(b);
         editor.editField(start, end);
       }
-      b.NoteLines(i) = trimRight(editor.EditBuffer);
+      b.NoteLines(i) = editor.EditBuffer;
       const EditExit key = v_.editExit();
       if (key == EditExit::Back) break;  // before line i's first position: all lines again
       if (key == EditExit::F1 || key == EditExit::F2 || key == EditExit::F3 || key == EditExit::End) {

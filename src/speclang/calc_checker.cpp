@@ -4,6 +4,7 @@
 
 #include "frame/varnok.hpp"
 #include "frame/format_code.hpp"
+#include "speclang/spec_checker.hpp"
 
 namespace varnok {
 
@@ -21,6 +22,9 @@ constexpr char kMaskHyphen = 2;
 int countOf(const Text& s, char c) { return static_cast<int>(std::count(s.begin(), s.end(), c)); }
 
 }  // namespace
+
+CalcChecker::CalcChecker(Varnok& v, SpecChecker& spec)
+    : compiler(v, *this), v_(v), spec_(spec), s_(spec.state), m_(spec.messages) {}
 
 int CalcChecker::groupLimit() const {
   const SharedBlock& b = v_.b;
@@ -52,7 +56,8 @@ void CalcChecker::checkCalcStatement() {
   int f = s_.CheckedField;
   if (!admitField()) return;
   if (s_.CalcCounter > statementLimit()) {
-    if (b.EditMode == 0) b.FieldSpecs(f).clear();
+    // The list presentation drops the statement that has no number left.
+    if (b.EditMode == 0) spec_.clearFieldSpecs(f);
     fail("11-MAXIMUM FIELDS (" + integerItem(static_cast<long>(statementLimit())) + ") EXCEEDED");
     return;
   }
@@ -214,6 +219,10 @@ bool CalcChecker::parseOperands() {
     if (at == 0) break;
     if (at == p || charAt(CalcText, at - 1) == "(") {
       if (code > 2) return fail(line15);
+      // A minus sign straight after another operator has no place in the
+      // compiled form: refused rather than silently dropped.
+      if (code == 2 && at > 1 && operators().find(CalcText[static_cast<size_t>(at - 2)]) != Text::npos)
+        return fail(line15);
       p = at + 1;
       continue;
     }

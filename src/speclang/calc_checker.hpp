@@ -16,10 +16,11 @@
 namespace varnok {
 
 class Varnok;
+class SpecChecker;
 
 class CalcChecker {
  public:
-  CalcChecker(Varnok& v, SpecState& s, SpecMessages& m) : compiler(v, *this), v_(v), s_(s), m_(m) {}
+  CalcChecker(Varnok& v, SpecChecker& spec);
   // Checks (and with EditMode 0 compiles) the statement of CheckedField as
   // statement number CalcCounter.
   void checkCalcStatement();
@@ -53,6 +54,7 @@ class CalcChecker {
 
  private:
   Varnok& v_;
+  SpecChecker& spec_;
   SpecState& s_;
   SpecMessages& m_;
 

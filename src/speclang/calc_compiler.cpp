@@ -163,12 +163,18 @@ bool CalcCompiler::checkOperands() {
     int s = start;
     while (s <= e && Text("0123456789.'#").find(text[static_cast<size_t>(s - 1)]) == Text::npos) ++s;
     if (s > e) return invalidOperand(start, e);
-    if (text[static_cast<size_t>(s - 1)] == '#') {
+    const bool reference = text[static_cast<size_t>(s - 1)] == '#';
+    // A sign written right after "(" belongs to the constant.
+    if (!reference && s >= 3 && (mid(text, s - 2, 2) == "(+" || mid(text, s - 2, 2) == "(-")) --s;
+    // A field reference compiles to its number alone, and a constant carries
+    // only the sign right before it: any other minus sign would be lost, so
+    // the operand is refused, quoted from that sign.
+    const int minus = instr(mid(text, start, s - start), "-");
+    if (minus > 0) return invalidOperand(start + minus - 1, e);
+    if (reference) {
       if (!checkFieldReference(k, s, e)) return false;
       continue;
     }
-    // A sign written right after "(" belongs to the constant.
-    if (s >= 3 && (mid(text, s - 2, 2) == "(+" || mid(text, s - 2, 2) == "(-")) --s;
     if (!checkConstant(s, e)) return false;
     int length = e - s + 1;
     (*operands_)(1, k, n_) = static_cast<int>(constants.size()) + 1;

@@ -6,13 +6,12 @@
 namespace varnok {
 
 SpecChecker::SpecChecker(Varnok& v)
-    : messages(v, state), lookups(v, state, messages), assignments(v, *this), calculations(v, state, messages), v_(v) {}
+    : messages(v, state), lookups(v, state, messages), assignments(v, *this), calculations(v, *this), v_(v) {}
 
 void SpecChecker::checkFieldSpecs() {
   SharedBlock& b = v_.b;
   int f = state.CheckedField;
-  for (int j = 1; j <= 3; ++j)
-    for (int k = 1; k <= 2; ++k) b.FieldSpecCode(j, k, f) = 0;
+  clearSpecCode(f);
   // A negative input length is no input area either; taken as items of
   // that width the list would never advance.
   if (b.FieldTable(3, f) <= 0) return;
@@ -42,6 +41,18 @@ void SpecChecker::checkFieldSpecs() {
       lookups.checkLookup();
       break;
   }
+}
+
+void SpecChecker::clearSpecCode(int f) {
+  for (int j = 1; j <= 3; ++j)
+    for (int k = 1; k <= 2; ++k) v_.b.FieldSpecCode(j, k, f) = 0;
+}
+
+void SpecChecker::clearFieldSpecs(int f) {
+  SharedBlock& b = v_.b;
+  b.FieldSpecs(f).clear();
+  clearSpecCode(f);
+  b.FieldTable(16, f) = 0;
 }
 
 bool SpecChecker::numericField(int f) const {

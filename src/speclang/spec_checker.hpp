@@ -26,6 +26,11 @@ class SpecChecker {
   // Checks FieldSpecs(f) as a value list, taking its first `length`
   // characters as the text.
   void checkValueList(int length);
+  // Empties FieldSpecs(f) together with what a check compiled from it: the
+  // FieldSpecCode entries and the self-reference mark. Every path that drops
+  // a specification without checking it goes through here, so no stale link
+  // to a calculation the field no longer has goes back with the block.
+  void clearFieldSpecs(int f);
 
   SpecState state;
   SpecMessages messages;
@@ -35,6 +40,7 @@ class SpecChecker {
 
  private:
   Varnok& v_;
+  void clearSpecCode(int f);
   // True when the letter of field f's first format run is a quantity letter
   // (a quantity format is a single run).
   bool numericField(int f) const;

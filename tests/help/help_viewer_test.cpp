@@ -249,7 +249,7 @@ TEST(HelpViewer, NoEnabledMenuItemEndsTheViewer) {
 TEST(HelpViewer, NotesFromTheMenu) {
   Viewer t("{Alt+F4}MEMO{End}N{Alt+F4}{End}Q");
   t.show("1.04");
-  EXPECT_EQ(t.h.b.NoteLines(1), "MEMO");
+  EXPECT_EQ(t.h.b.NoteLines(1), padTo("MEMO", 76));
   EXPECT_EQ(t.shownCode(), "1.04.2");
   EXPECT_EQ(t.h.keys.remaining(), 0u);
 }

@@ -13,6 +13,10 @@ using testing::rowText;
 using testing::snapshot;
 using testing::standardBlock;
 
+// A line as the field editor hands it back: the full width from WorkLeft + 1
+// to WorkWidth.
+std::string full(const std::string& line) { return padTo(line, 76); }
+
 // The message area as a caller leaves it: the attribute panel's text on all
 // three rows, so a note pad that does not cover it shows through.
 struct Notes {
@@ -52,7 +56,7 @@ TEST(NotePad, EndKeepsTheTypedLineAndClosesThePad) {
   Notes t("MEMO 1{End}");
   t.notes.takeNotes();
   const Screen& s = t.h.con.screen();
-  EXPECT_EQ(t.h.b.NoteLines(1), "MEMO 1NE");  // typed over "LINE ONE"
+  EXPECT_EQ(t.h.b.NoteLines(1), full("MEMO 1NE"));  // typed over "LINE ONE"
   EXPECT_EQ(t.h.b.NoteLines(2), "LINE TWO");
   EXPECT_EQ(t.h.b.NoteLines(3), "");
   EXPECT_EQ(t.h.b.EditMode, 0);
@@ -64,26 +68,31 @@ TEST(NotePad, EndKeepsTheTypedLineAndClosesThePad) {
 
 TEST(NotePad, WhereEachKeyLeadsTheEdit) {
   struct Case {
-    const char* keys;
-    const char* line1;
-    const char* line2;
-    const char* line3;
+    std::string keys;
+    std::string line1;
+    std::string line2;
+    std::string line3;
   };
+  // Each line edited is stored at the full width, whatever key ended it; a
+  // line not reached keeps its text as it came.
+  const std::string one = full("LINE ONE"), two = full("LINE TWO"), blank = full("");
   const Case cases[] = {
       // Enter moves on; after line 3 editing starts again at line 1
-      {"{Enter}{Enter}{Enter}Z{End}", "ZINE ONE", "LINE TWO", ""},
-      {"{Enter}{Enter}NEW{Enter}{End}", "LINE ONE", "LINE TWO", "NEW"},
+      {"{Enter}{Enter}{Enter}Z{End}", full("ZINE ONE"), two, blank},
+      {"{Enter}{Enter}NEW{Enter}{End}", one, two, full("NEW")},
       // Left or Backspace on a line's first position: back to line 1
-      {"{Enter}{Bksp}Q{End}", "QINE ONE", "LINE TWO", ""},
-      {"{Enter}{Enter}{Left}Q{End}", "QINE ONE", "LINE TWO", ""},
-      {"{Right}{Left}{Left}Q{End}", "QINE ONE", "LINE TWO", ""},
+      {"{Enter}{Bksp}Q{End}", full("QINE ONE"), two, ""},
+      {"{Enter}{Enter}{Left}Q{End}", full("QINE ONE"), two, blank},
+      {"{Right}{Left}{Left}Q{End}", full("QINE ONE"), "LINE TWO", ""},
       // F1, F2 and F3 finish; a line already left keeps its new text
-      {"A{Enter}B{F1}", "AINE ONE", "BINE TWO", ""},
-      {"A{Enter}{F2}", "AINE ONE", "LINE TWO", ""},
-      {"{F3}", "LINE ONE", "LINE TWO", ""},
+      {"A{Enter}B{F1}", full("AINE ONE"), full("BINE TWO"), ""},
+      {"A{Enter}{F2}", full("AINE ONE"), two, ""},
+      {"{F3}", one, "LINE TWO", ""},
+      // Del pulls the rest of the line left and leaves "_" at its end
+      {"{Right}{Del}{End}", full("LNE ONE").substr(0, 75) + "_", "LINE TWO", ""},
       // other keys that end a line move to the next one
-      {"{PgDn}{PgUp}{F4}C{End}", "CINE ONE", "LINE TWO", ""},
-      {"{F5}{Alt+F4}D{End}", "LINE ONE", "LINE TWO", "D"},
+      {"{PgDn}{PgUp}{F4}C{End}", full("CINE ONE"), two, blank},
+      {"{F5}{Alt+F4}D{End}", one, two, full("D")},
   };
   for (const Case& c : cases) {
     Notes t(c.keys);

@@ -40,7 +40,7 @@ TEST(CalcParse, GroupsAndOperands) {
   const Case cases[] = {
       {"COMPUTE #2+#3", 1, {2, 5}, {0, 1}},
       {"COMPUTE #1-(#2+#3)", 2, {2, 6, 9}, {0, 2, 1}},
-      {"COMPUTE (-#2)+#3", 2, {4, 8}, {0, 1}},
+      {"COMPUTE (-2)+#3", 2, {3, 7}, {0, 1}},
       {"COMPUTE ((#2))", 3, {4}, {0}},
       {"COMPUTE #2 * _3 / 4 ^ 5", 1, {2, 4, 6, 8}, {0, 3, 4, 5}},
       {"TALLY #2<#3>#7", 1, {2, 5, 8}, {0, 6, 7}},
@@ -167,11 +167,34 @@ TEST(CalcMessages, SignsAfterAnOpeningParenthesisAreNotCounted) {
   SharedBlock b = calcBlock();
   b.CalcSlotLimit = 4;
   SpecRun r(b, "k");
-  r.check(1, "COMPUTE (-#2)+(+#3)");
+  r.check(1, "COMPUTE (-2)+(+#3)");
   EXPECT_FALSE(r.failed()) << r.promptRow();
   EXPECT_EQ(r.spec.calculations.OperatorCount, 1);
   r.check(1, "COMPUTE #2+-#3");
   EXPECT_EQ(r.promptRow(), " 14-WRONG CONSTRUCTION,OR MORE THAN 2  OPERATIONS");
+}
+
+// The compiled form holds a field reference as its number alone and a
+// constant with at most the one sign right before it: a minus sign anywhere
+// else would be lost, so the statement is refused.
+TEST(CalcMessages, MinusSignsTheCompiledFormCannotCarry) {
+  const std::string m15 = " 15-WRONG OPERATOR/GROUPINGS";
+  const std::string m17 = " 17-INVALID FIELD # /LENGTH/FORMAT ";
+  expectMessages({
+      // straight after another operator
+      {1, "COMPUTE #2+-5", m15},
+      {1, "COMPUTE #2--#3", m15},
+      {1, "COMPUTE #2*(+-5)", m15},
+      {1, "COMPUTE (#2)/-#3", m15},
+      // before a field reference, quoted from the sign
+      {1, "COMPUTE (-#2)+#3", m17 + "-#2"},
+      {1, "COMPUTE #3+((-#2))", m17 + "-#2"},
+      // before a group or a further sign
+      {1, "COMPUTE (-(#2+#3))", m17 + "-(#2"},
+      {1, "COMPUTE #2+(-+5)", m17 + "-+5"},
+  });
+  // Only the operator check runs in EditMode 6.
+  expectMessages({{1, "COMPUTE #2+-5", m15}}, [](SharedBlock& b) { b.EditMode = 6; });
 }
 
 TEST(CalcMessages, EditModeSixChecksOnlyTheSyntax) {
@@ -229,6 +252,11 @@ TEST(CalcCompile, SlotsOperandsAndConstants) {
       {"COMPUTE #4-'12-31-1999'+'00/00/00'", {{1, 2, 2, 1, 3}}, {{4, 0}, {1, 12}, {13, 10}},
        "'12-31-1999''00/00/00'"},
       {"COMPUTE (+1)", {{-2}, {1}}, {{1, 2}}, "+1"},
+      // A plus sign changes nothing wherever it stands.
+      {"COMPUTE #2-+5", {{1, 2, 2}}, {{2, 0}, {1, 1}}, "5"},
+      {"COMPUTE (+#2)*#3", {{-2, 3, 2}, {1}}, {{2, 0}, {3, 0}}, ""},
+      // The way to negate a field.
+      {"COMPUTE 0-#2", {{1, 2, 2}}, {{1, 1}, {2, 0}}, "0"},
   };
   for (const CompileCase& c : cases) {
     SCOPED_TRACE(c.spec);
