@@ -2,6 +2,8 @@
 // position, the deletion confirmation, the descriptor and the abort question.
 #include "procedures/procedure_designer.hpp"
 
+#include <optional>
+
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -163,6 +165,23 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice() {
   }
 }
 
+std::optional<ProcedureDesigner::Step> ProcedureDesigner::readOneKey(Step afterHelp) {
+  v_.prompts.readAnswer();
+  switch (v_.answer()) {
+    case Answer::F1: return Step::MenuStart;
+    case Answer::F2: return Step::Finish;
+    case Answer::F3: return Step::Abort;
+    case Answer::F4:
+      if (v_.b.HelpEnabled <= 0) break;
+      v_.showHelp(kMenuHelpPage);
+      drawProcedureScreen();
+      return afterHelp;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
@@ -171,19 +190,7 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   con.print("_");
   con.locate(b.PromptRow - 2, EntryColumns(1).column, true);
   con.setColor(7, 0);
-  v_.prompts.readAnswer();
-  switch (v_.answer()) {
-    case Answer::F1: return Step::MenuStart;
-    case Answer::F2: return Step::Finish;
-    case Answer::F3: return Step::Abort;
-    case Answer::F4:
-      if (b.HelpEnabled <= 0) break;
-      v_.showHelp(kMenuHelpPage);
-      drawProcedureScreen();
-      return Step::MenuStart;
-    default:
-      break;
-  }
+  if (std::optional<Step> next = readOneKey(Step::MenuStart)) return *next;
   if (Choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
     showMessage(kReportsLimit + integerItem(static_cast<long>(b.MaxProcedureReports)));
     return Step::MenuStart;
@@ -200,25 +207,12 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
 }
 
 ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
-  SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.frame.clearMessageArea();
   con.setColor(15, 0);
   con.print(kDeletionQuestion);
   con.setColor(7, 0);
-  v_.prompts.readAnswer();
-  switch (v_.answer()) {
-    case Answer::F1: return Step::MenuStart;
-    case Answer::F2: return Step::Finish;
-    case Answer::F3: return Step::Abort;
-    case Answer::F4:
-      if (b.HelpEnabled <= 0) break;
-      v_.showHelp(kMenuHelpPage);
-      drawProcedureScreen();
-      return Step::ConfirmDelete;
-    default:
-      break;
-  }
+  if (std::optional<Step> next = readOneKey(Step::ConfirmDelete)) return *next;
   if (v_.KeyText != "Y") return Step::MenuStart;
   for (int i = Position_; i < EntryCount; ++i) ProcedureEntries(i) = ProcedureEntries(i + 1);
   ProcedureEntries(EntryCount) = ProcedureEntry{};

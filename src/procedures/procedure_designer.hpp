@@ -9,6 +9,8 @@
 // steps; every re-entry (F1, help, an abort answered "N") goes round the loop
 // again, so the stack never grows. Every way out hands the block over.
 #pragma once
+#include <optional>
+
 #include "frame/dialog.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
@@ -66,6 +68,9 @@ class ProcedureDesigner {
   Step readChoice();
   Step readPosition();
   Step confirmDeletion();
+  // A one-key answer: the step its F1, F2, F3 or F4 (with help) leads to,
+  // `afterHelp` after a help page; nothing for any other key.
+  std::optional<Step> readOneKey(Step afterHelp);
   Step after(Next next);
   void showHintLines();
   void showEntryLine(int n);
