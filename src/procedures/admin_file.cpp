@@ -1,5 +1,7 @@
 #include "procedures/admin_file.hpp"
 
+#include "procedures/procedure_entry.hpp"
+
 namespace varnok {
 
 AdminRecord AdminRecord::fromBytes(const std::string& record) {
@@ -49,6 +51,16 @@ void normaliseDrive(const SharedBlock& b, AdminRecord& r) {
   if (letter.empty()) return;  // no drive known: keep the stored one
   if (!r.EntryName.empty()) r.EntryName[0] = letter[0];
   if (!r.SecondName.empty()) r.SecondName[0] = letter[0];
+}
+
+bool findScreenEntry(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b, const Text& name) {
+  const Text owner = padTo(b.AppCode, 4);
+  bool found = false;
+  scanAdminFile(files, screenAdmPath, [&](AdminRecord& r) {
+    found = r.EntryType == "DB" && r.OwnerCode == owner && sameName(r.SecondName, name);
+    return !found;
+  });
+  return found;
 }
 
 }  // namespace varnok

@@ -33,4 +33,9 @@ void scanAdminFile(FileLayer& files, const Text& path, const std::function<bool(
 // the first character of EntryName and SecondName.
 void normaliseDrive(const SharedBlock& b, AdminRecord& r);
 
+// True when the file holds a screen or view ("DB") of the application
+// AppCode whose SecondName agrees with `name` in characters 3-10. File
+// failures propagate as FileError.
+bool findScreenEntry(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b, const Text& name);
+
 }  // namespace varnok

@@ -1,0 +1,100 @@
+#include "procedures/available_list.hpp"
+
+#include <algorithm>
+
+#include "frame/varnok.hpp"
+#include "procedures/admin_file.hpp"
+#include "procedures/procedure_entry.hpp"
+
+namespace varnok {
+
+namespace {
+constexpr int kPanelFirstRow = 3;
+constexpr int kPanelColumn = 23;
+constexpr int kPanelWidth = 32;
+}  // namespace
+
+int scrolledPanelTop(int panelTop, int count, EntryEnd key) {
+  constexpr int page = AvailableList::kPanelRows;
+  if (key == EntryEnd::PageDown) {
+    const int top = panelTop + page;
+    return top > count ? 1 : top;
+  }
+  const int top = panelTop - page;
+  if (top >= 2) return top;
+  if (top >= -3) return 1;
+  // Already at the start: wrap to the last page.
+  return std::max(count - (page - 1), 1);
+}
+
+void AvailableList::append(const Text& view, const Text& table) {
+  ++AvailableCount;
+  AvailableViews(AvailableCount) = view;
+  AvailableTables(AvailableCount) = table;
+}
+
+void AvailableList::buildAvailableList() {
+  const SharedBlock& b = v_.b;
+  const Text owner = padTo(b.AppCode, 4);
+  AvailableCount = 0;
+  // A failing file ends only its own scan: the rows gathered stay and the
+  // next file is still read.
+  try {
+    scanAdminFile(v_.files, v_.FormAdmPath, [&](AdminRecord& r) {
+      normaliseDrive(b, r);
+      if (r.EntryType != "TB" || r.OwnerCode != owner) return true;
+      if (full()) return false;
+      append(r.EntryName, r.SecondName);
+      return true;
+    });
+  } catch (const FileError&) {
+  }
+  if (full()) return;
+  try {
+    scanAdminFile(v_.files, v_.ScreenAdmPath, [&](AdminRecord& r) {
+      normaliseDrive(b, r);
+      if (r.EntryType == "PC" || r.OwnerCode != owner) return true;
+      for (int i = 1; i <= AvailableCount; ++i)
+        if (sameName(AvailableViews(i), r.SecondName)) return true;
+      if (full()) return false;
+      append(r.SecondName, spaces(ProcedureEntry::kNameWidth));
+      return true;
+    });
+  } catch (const FileError&) {
+  }
+}
+
+void AvailableList::showAvailablePanel() {
+  Console& con = v_.con;
+  const int last = std::min(PanelTop + kPanelRows - 1, AvailableCount);
+  con.setColor(9, 0);
+  con.locate(2, 24);
+  con.print("VIEW/SCREEN");
+  con.locate(2, 39);
+  con.print("SELECTION TABLE");
+  if (v_.mono())
+    con.setColor(7, 0);
+  else
+    con.setColor(15, 2);
+  int row = kPanelFirstRow;
+  for (int i = PanelTop; i <= last; ++i, ++row) {
+    con.locate(row, kPanelColumn);
+    con.print(spaces(kPanelWidth));
+    con.locate(row, 24);
+    con.print(AvailableViews(i));
+    con.locate(row, 41);
+    con.print(AvailableTables(i));
+  }
+  for (; row < kPanelFirstRow + kPanelRows; ++row) {
+    con.locate(row, kPanelColumn);
+    con.print(spaces(kPanelWidth));
+  }
+  con.setColor(7, 0);
+}
+
+void AvailableList::scrollAvailablePanel(EntryEnd key) {
+  PanelTop = scrolledPanelTop(PanelTop, AvailableCount, key);
+  showAvailablePanel();
+}
+
+}  // namespace varnok

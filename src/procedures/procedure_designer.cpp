@@ -1,0 +1,291 @@
+// The procedure designer's menu loop and its dialogs: the choice, the
+// position, the deletion confirmation, the descriptor and the abort question.
+#include "procedures/procedure_designer.hpp"
+
+#include <optional>
+
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+// The menu items offered, in this order; a choice is a position among them.
+constexpr int kMenuItems[] = {23, 65, 66, 56, 78};
+
+const Text kMenuHelpPage = "1.09";
+const Text kDescriptorHelpPage = "0.06.2";
+const Text kReportsLimit = "120- MAXIMUM NUMBER OF REPORTS IN THIS PROCEDURE WAS REACHED MAX.=";
+const Text kDeletionQuestion = "DELETION REQUESTED, ARE YOU SURE ? (Y/N)";
+const Text kDescriptorHint = "ENTER PROCEDURE DESCRIPTOR NAME THEN PRESS ";
+const Text kDescriptorPrompt = "ENTER DESCRIPTOR:";
+
+// The digit a one-key answer gave, 0 for any other key.
+int digitOf(const Text& key) {
+  if (key.size() != 1 || key[0] < '0' || key[0] > '9') return 0;
+  return key[0] - '0';
+}
+
+// Trailing blanks shown as "_", so the field's free positions can be seen.
+Text withFreePositions(Text text) {
+  for (size_t i = text.size(); i > 0 && text[i - 1] == ' '; --i) text[i - 1] = '_';
+  return text;
+}
+}  // namespace
+
+ProcedureDesigner::ProcedureDesigner(Varnok& v) : available(v), v_(v) {}
+
+void ProcedureDesigner::runProcedureDesigner() {
+  SharedBlock& b = v_.b;
+  if (!tableFitsScreen()) refuseTableSize();
+  loadProcedure();
+  EntryColumns(1) = {5, 1};
+  EntryColumns(2) = {11, ProcedureEntry::kNameWidth};
+  EntryColumns(3) = {25, ProcedureEntry::kNameWidth};
+  EntryColumns(4) = {40, ProcedureEntry::kOptionWidth};
+  EntryColumns(5) = {58, 1};
+  available.buildAvailableList();
+  PromptBackground = v_.mono() ? 0 : 1;
+  drawProcedureScreen();
+
+  Step step = Step::MenuStart;
+  for (;;) {
+    switch (step) {
+      case Step::MenuStart:
+        if (EntryCount > 0) {
+          step = Step::Offer;
+          break;
+        }
+        // An empty procedure has nothing to choose: it adds at position 1.
+        v_.con.setColor(15, PromptBackground);
+        v_.frame.clearMessageArea();
+        showHintLines();
+        Choice_ = AddEntry;
+        Position_ = 1;
+        step = Step::Add;
+        break;
+      case Step::Offer: {
+        int i = 1;
+        for (int item : kMenuItems) b.MenuItems(i++) = item;
+        v_.prompts.offerMenu(static_cast<int>(std::size(kMenuItems)));
+        if (v_.prompts.ShownCount == 1) v_.exits.leaveToDesignMenu();
+        step = Step::ReadChoice;
+        break;
+      }
+      case Step::ReadChoice:
+        step = readChoice();
+        break;
+      case Step::Position:
+        step = readPosition();
+        break;
+      case Step::Add:
+        v_.con.setColor(15, 0);
+        for (int k = 2; k <= 5; ++k) {
+          const EntryColumn& c = EntryColumns(k);
+          v_.con.locate(b.PromptRow - 2, c.column);
+          v_.con.print(k <= 3 ? left(b.DesignFileName, 2) + repeatText("_", c.width - 2) : repeatText("_", c.width));
+        }
+        initWorkingEntry();
+        step = after(editWorkingEntry(AddEntry, Position_));
+        break;
+      case Step::Change:
+        WorkingEntry = ProcedureEntries(Position_);
+        showEntryLine(Position_);
+        step = after(editWorkingEntry(ChangeEntry, Position_));
+        break;
+      case Step::Delete:
+        showEntryLine(Position_);
+        step = Step::ConfirmDelete;
+        break;
+      case Step::ConfirmDelete:
+        step = confirmDeletion();
+        break;
+      case Step::Descriptor:
+        step = after(enterDescriptor());
+        break;
+      case Step::Abort:
+        abortDialog();
+        step = Step::MenuStart;
+        break;
+      case Step::Finish:
+        saveProcedure();
+    }
+  }
+}
+
+ProcedureDesigner::Step ProcedureDesigner::after(Next next) {
+  switch (next) {
+    case Next::Finish: return Step::Finish;
+    case Next::Abort: return Step::Abort;
+    case Next::Menu: break;
+  }
+  return Step::MenuStart;
+}
+
+ProcedureDesigner::Step ProcedureDesigner::readChoice() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  showHintLines();
+  {
+    EditModeGuard mode(b);
+    v_.prompts.readMenuChoice();
+  }
+  // F1 at this menu finishes, like F2.
+  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+  switch (end) {
+    case EntryEnd::Notes:
+      v_.takeNotes();
+      return Step::Offer;
+    case EntryEnd::PageUp:
+    case EntryEnd::PageDown:
+      available.scrollAvailablePanel(end);
+      return Step::ReadChoice;
+    case EntryEnd::Restart:
+    case EntryEnd::Finish:
+      return Step::Finish;
+    case EntryEnd::Abort:
+      return Step::Abort;
+    case EntryEnd::Help:
+      v_.showHelp(kMenuHelpPage);
+      drawProcedureScreen();
+      return Step::MenuStart;
+    default:
+      break;
+  }
+  const int choice = v_.prompts.MenuChoice;
+  if (choice == 0) return Step::ReadChoice;
+  con.locate(b.PromptRow, v_.prompts.InputColumn);
+  con.setColor(15, 2);
+  con.print(" " + b.MenuTexts(1, b.MenuItems(choice)));
+  con.setColor(7, 0);
+  Choice_ = choice;
+  switch (choice) {
+    case EnterDescriptor: return Step::Descriptor;
+    case FinishProcedure: return Step::Finish;
+    default: return Step::Position;
+  }
+}
+
+std::optional<ProcedureDesigner::Step> ProcedureDesigner::readOneKey(Step afterHelp) {
+  v_.prompts.readAnswer();
+  switch (v_.answer()) {
+    case Answer::F1: return Step::MenuStart;
+    case Answer::F2: return Step::Finish;
+    case Answer::F3: return Step::Abort;
+    case Answer::F4:
+      if (v_.b.HelpEnabled <= 0) break;
+      v_.showHelp(kMenuHelpPage);
+      drawProcedureScreen();
+      return afterHelp;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+ProcedureDesigner::Step ProcedureDesigner::readPosition() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  con.setColor(15, 0);
+  con.locate(b.PromptRow - 2, EntryColumns(1).column);
+  con.print("_");
+  con.locate(b.PromptRow - 2, EntryColumns(1).column, true);
+  con.setColor(7, 0);
+  if (std::optional<Step> next = readOneKey(Step::MenuStart)) return *next;
+  if (Choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
+    showMessage(kReportsLimit + integerItem(static_cast<long>(b.MaxProcedureReports)));
+    return Step::MenuStart;
+  }
+  const int n = digitOf(v_.KeyText);
+  const int last = Choice_ == AddEntry ? EntryCount + 1 : EntryCount;
+  if (n < 1 || n > last) return Step::ReadChoice;
+  Position_ = n;
+  switch (Choice_) {
+    case AddEntry: return Step::Add;
+    case DeleteEntry: return Step::Delete;
+    default: return Step::Change;
+  }
+}
+
+ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
+  Console& con = v_.con;
+  v_.frame.clearMessageArea();
+  con.setColor(15, 0);
+  con.print(kDeletionQuestion);
+  con.setColor(7, 0);
+  if (std::optional<Step> next = readOneKey(Step::ConfirmDelete)) return *next;
+  if (v_.KeyText != "Y") return Step::MenuStart;
+  for (int i = Position_; i < EntryCount; ++i) ProcedureEntries(i) = ProcedureEntries(i + 1);
+  ProcedureEntries(EntryCount) = ProcedureEntry{};
+  --EntryCount;
+  if (EntryCount == 0)
+    drawProcedureScreen();
+  else
+    showEntryTable();
+  return Step::MenuStart;
+}
+
+ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  FieldEditor& editor = v_.editor;
+  for (;;) {
+    con.setColor(0, 7);
+    con.locate(b.PromptRow - 1, b.WorkLeft);
+    con.print(kDescriptorHint + chr(17) + chr(196) + chr(217) + " Key");
+    con.setColor(15, 0);
+    v_.frame.clearMessageArea();
+    con.print(kDescriptorPrompt);
+    const int start = con.cursorColumn();
+    editor.EditBuffer = withFreePositions(padTo(Descriptor, kDescriptorWidth));
+    con.print(editor.EditBuffer);
+    con.locate(b.PromptRow, start);
+    {
+      EditModeGuard mode(b);
+      editor.editField(start, start + kDescriptorWidth - 1);
+    }
+    con.setColor(0, 7);
+    con.locate(b.PromptRow - 1, b.WorkLeft);
+    con.print(repeatText(b.FrameChars(1), b.WorkWidth));
+
+    switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+      case EntryEnd::Restart: return Next::Menu;
+      case EntryEnd::Finish: return Next::Finish;
+      case EntryEnd::Abort: return Next::Abort;
+      case EntryEnd::Help:
+        v_.showHelp(kDescriptorHelpPage);
+        drawProcedureScreen();
+        continue;
+      default:
+        break;
+    }
+    const Text& typed = editor.EditBuffer;
+    const int cut = instr(typed, "_");
+    const Text text = padTo(cut == 0 ? typed : left(typed, cut - 1), kDescriptorWidth);
+    Text& stored = b.DesignDescriptors(b.DesignIndex);
+    if (b.DesignStatus == "7") {
+      stored = text;
+    } else if (text != padTo(stored, kDescriptorWidth)) {
+      stored = text;
+      b.DesignStatus = Text(1, '8');
+    }
+    Descriptor = text;
+    return Next::Menu;
+  }
+}
+
+void ProcedureDesigner::abortDialog() {
+  AbortQuestion q;
+  q.clearFirst = true;
+  q.echoInGrey = true;
+  q.redraw = [this] { drawProcedureScreen(); };
+  // "Y" leaves at once: the procedure file is not touched.
+  if (askAbort(v_, q)) v_.exits.leaveToDesignMenu();
+}
+
+void ProcedureDesigner::showMessage(const Text& text) {
+  v_.frame.clearMessageArea();
+  v_.con.print(text);
+  v_.prompts.pressAnyKey();
+}
+
+}  // namespace varnok

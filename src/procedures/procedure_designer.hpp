@@ -1,0 +1,99 @@
+// The procedure designer: edits one procedure, an ordered list of up to
+// MaxProcedureReports report entries, on one screen with the panel of
+// available views at the top, the entry table in the middle and the entry
+// line above the message area.
+//
+// The designer owns its working set: the entries, the working entry being
+// edited (kept apart from the table until all its columns are accepted), the
+// entry columns, the descriptor and the panel. It is one loop over the menu's
+// steps; every re-entry (F1, help, an abort answered "N") goes round the loop
+// again, so the stack never grows. Every way out hands the block over.
+#pragma once
+#include <optional>
+
+#include "frame/dialog.hpp"
+#include "platform/tables.hpp"
+#include "platform/text.hpp"
+#include "procedures/available_list.hpp"
+#include "procedures/procedure_entry.hpp"
+#include "procedures/procedure_file.hpp"
+
+namespace varnok {
+
+class Varnok;
+
+class ProcedureDesigner {
+ public:
+  explicit ProcedureDesigner(Varnok& v);
+  static constexpr int kDescriptorWidth = 40;
+  // The blank bar above the first entry; the table below it has one row
+  // more than the entries.
+  static constexpr int kTableTop = 13;
+
+  // Runs until the designer finishes or aborts; never returns.
+  [[noreturn]] void runProcedureDesigner();
+  void drawProcedureScreen();
+  void showEntryTable();
+
+  // The procedure file, read once at start and written (or removed) at the
+  // finish, which hands over.
+  void loadProcedure();
+  [[noreturn]] void saveProcedure();
+
+  // The menu's choices: positions among the items offered.
+  enum MenuChoice : int { AddEntry = 1, DeleteEntry, ChangeEntry, EnterDescriptor, FinishProcedure };
+  // Where a dialog or the entry editor leaves to.
+  enum class Next { Menu, Finish, Abort };
+  void initWorkingEntry();
+  // AddEntry puts the working entry in at n; ChangeEntry replaces entry n.
+  Next editWorkingEntry(int choice, int n);
+  Next enterDescriptor();
+
+  struct EntryColumn {
+    int column = 0;
+    int width = 0;
+  };
+
+  List<ProcedureEntry> ProcedureEntries{"ProcedureEntries"};
+  int EntryCount = 0;
+  ProcedureEntry WorkingEntry;
+  List<EntryColumn> EntryColumns{"EntryColumns", 5};
+  Text Descriptor;
+  Text ProcedureFileName;  // the path on disk
+  int PromptBackground = 1;
+  AvailableList available;
+
+ private:
+  enum class Step { MenuStart, Offer, ReadChoice, Position, Add, Change, Delete, ConfirmDelete, Descriptor, Abort, Finish };
+  Step readChoice();
+  Step readPosition();
+  Step confirmDeletion();
+  // A one-key answer: the step its F1, F2, F3 or F4 (with help) leads to,
+  // `afterHelp` after a help page; nothing for any other key.
+  std::optional<Step> readOneKey(Step afterHelp);
+  Step after(Next next);
+  void showHintLines();
+  void showEntryLine(int n);
+  void printEntry(int row, int n);  // sequence number and fields at their columns
+  [[noreturn]] void refuseTableSize();
+  bool tableFitsScreen() const;
+  void abortDialog();
+  void showMessage(const Text& text);
+
+  // The entry editor's columns and checks.
+  enum class Check { Accepted, Rejected };
+  Text& workingField(int k);
+  Check checkView(const Text& buffer);
+  Check checkTable(const Text& buffer);
+  void storeWorkingEntry(int choice, int n);
+
+  Varnok& v_;
+  int Choice_ = 0;
+  int Position_ = 0;
+  ProcedureRead::State LoadState_ = ProcedureRead::State::Missing;
+  // Found when the view is accepted; used by the later columns.
+  Text ScreenFileName_;
+  LinkKind Link_ = LinkKind::None;
+};
+
+}  // namespace varnok

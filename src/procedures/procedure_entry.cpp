@@ -1,0 +1,97 @@
+#include "procedures/procedure_entry.hpp"
+
+#include <algorithm>
+
+namespace varnok {
+
+namespace {
+bool contains(const Text& s, const Text& sub) { return instr(s, sub) > 0; }
+bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
+}  // namespace
+
+bool sameName(const Text& a, const Text& b) {
+  return mid(padTo(a, ProcedureEntry::kNameWidth), 3, 8) == mid(padTo(b, ProcedureEntry::kNameWidth), 3, 8);
+}
+
+bool hasNameForm(const Text& buffer) {
+  const Text name = padTo(buffer, ProcedureEntry::kNameWidth);
+  if (allBlank(mid(name, 3, 8)) || charAt(name, 2) != ":") return false;
+  const int blank = instr(name, " ");
+  return blank == 0 || blank > 3;
+}
+
+Text nameBeforeBlank(const Text& buffer) {
+  const int blank = instr(buffer, " ");
+  return blank == 0 ? buffer : left(buffer, blank - 1);
+}
+
+LinkKind linkKindOf(const SharedBlock& b, const Text& view) {
+  bool own = false, alternate = false;
+  const int files = std::min({b.AppFileCount, b.AppAccessName.size(), b.AppFileName.size()});
+  for (int k = 1; k <= files && !(own && alternate); ++k) {
+    if (!sameName(b.AppAccessName(k), view)) continue;
+    if (sameName(b.AppAccessName(k), b.AppFileName(k)))
+      own = true;
+    else
+      alternate = true;
+  }
+  if (own && alternate) return LinkKind::Both;
+  if (own) return LinkKind::Own;
+  if (alternate) return LinkKind::Alternate;
+  return LinkKind::None;
+}
+
+bool checkOutputOption(Text& buffer) {
+  constexpr int width = ProcedureEntry::kOptionWidth;
+  buffer = padTo(buffer, width);
+  const int kinds = contains(buffer, "D") + contains(buffer, "P") + contains(buffer, "W");
+  if (kinds >= 2) return false;
+
+  // s: where the main part ends; a ";" first or last is no suffix.
+  int s = instr(buffer, ";");
+  if (s == 0 || s == 1 || s == width) {
+    s = width + 1;
+  } else if (!contains(mid(buffer, s + 1), "F")) {
+    buffer.replace(static_cast<size_t>(s), static_cast<size_t>(width - s), spaces(width - s));
+    return false;
+  }
+  const Text main = left(buffer, s - 1);
+  // The main part reduced to its letter, the suffix kept.
+  auto onlyLetter = [&](char letter) {
+    buffer.replace(0, static_cast<size_t>(s - 1), padTo(Text(1, letter), s - 1));
+    return true;
+  };
+  // A count after the letter; the character right after it is a separator.
+  auto counted = [&](int x, char letter) {
+    const double count = leadingNumber(mid(buffer, x + 2, s - x - 2));
+    if (count > 0) return true;
+    if (count < 0) return false;
+    return onlyLetter(letter);
+  };
+
+  if (contains(main, "D")) return onlyLetter('D');
+  if (const int x = instr(main, "P"); x > 0) return x >= s - 2 ? onlyLetter('P') : counted(x, 'P');
+  if (const int x = instr(buffer, "W"); x > 0) return x >= s - 2 ? true : counted(x, 'W');
+  return false;
+}
+
+Text instructionFor(LinkKind kind, const Text& typed) {
+  switch (kind) {
+    case LinkKind::Alternate: return "A";
+    case LinkKind::Own: return "M";
+    case LinkKind::Both: return typed == "A" ? "A" : "M";
+    case LinkKind::None: break;
+  }
+  return typed == "B" ? "B" : " ";
+}
+
+std::optional<Text> recordedScreenName(const std::string& record) {
+  const Text marker = chr(255);
+  const int first = instr(record, marker, 11);
+  if (first == 0) return std::nullopt;
+  const int second = instr(record, marker, first + 1);
+  if (second == 0 || second == first + 1) return std::nullopt;
+  return mid(record, first + 1, second - first - 1);
+}
+
+}  // namespace varnok

@@ -1,0 +1,180 @@
+// The entry editor: the working entry edited column by column on the entry
+// line (view, selection table, output option, instruction), each column
+// checked when it is accepted. Only an entry whose columns were all accepted
+// in one pass reaches the table.
+#include <algorithm>
+
+#include "frame/varnok.hpp"
+#include "procedures/admin_file.hpp"
+#include "procedures/procedure_designer.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kEntryHelpPage = "1.09.2";
+const Text kNoReference = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
+const Text kIncompatibleTable = " TABLE IS INCOMPATIBLE WITH DATA FILE";
+constexpr int kSelectionRecordLength = 170;
+enum Column { kView = 2, kTable = 3, kOption = 4, kInstruction = 5 };
+
+bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
+}  // namespace
+
+void ProcedureDesigner::initWorkingEntry() {
+  const Text drive = left(v_.b.DesignFileName, 2);
+  WorkingEntry = ProcedureEntry{};
+  WorkingEntry.ViewName = padTo(drive, ProcedureEntry::kNameWidth);
+  WorkingEntry.TableName = padTo(drive, ProcedureEntry::kNameWidth);
+}
+
+Text& ProcedureDesigner::workingField(int k) {
+  switch (k) {
+    case kView: return WorkingEntry.ViewName;
+    case kTable: return WorkingEntry.TableName;
+    case kOption: return WorkingEntry.OutputOption;
+    default: return WorkingEntry.Instruction;
+  }
+}
+
+ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  FieldEditor& editor = v_.editor;
+  const int row = b.PromptRow - 2;
+  int k = kView;
+  Text buffer;
+  bool again = false;  // a rejected column is edited again with what was typed
+  for (;;) {
+    const EntryColumn& c = EntryColumns(k);
+    if (!again) buffer = padTo(workingField(k), c.width);
+    again = false;
+    con.setColor(15, 0);
+    con.locate(row, c.column);
+    editor.EditBuffer = buffer;
+    {
+      EditModeGuard mode(b);
+      editor.editField(c.column, c.column + c.width - 1);
+    }
+    b.EditMode = 2;
+    buffer = editor.EditBuffer;
+
+    const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+    switch (end) {
+      case EntryEnd::Restart:
+        return Next::Menu;
+      case EntryEnd::Finish:
+        // End accepts the column; only F2 finishes from here.
+        if (v_.editExit() == EditExit::End) break;
+        return Next::Finish;
+      case EntryEnd::Abort:
+        return Next::Abort;
+      case EntryEnd::Help:
+        v_.showHelp(kEntryHelpPage);
+        drawProcedureScreen();
+        return Next::Menu;
+      case EntryEnd::PageUp:
+      case EntryEnd::PageDown:
+        available.scrollAvailablePanel(end);
+        return Next::Menu;
+      case EntryEnd::Previous:
+        if (k > kView) {
+          --k;
+          continue;
+        }
+        break;
+      default:
+        // Alt+F4 here is no more than the end of the column.
+        break;
+    }
+
+    std::replace(buffer.begin(), buffer.end(), '_', ' ');
+    switch (k) {
+      case kView:
+        again = checkView(buffer) == Check::Rejected;
+        if (!again) k = kTable;
+        continue;
+      case kTable:
+        again = checkTable(buffer) == Check::Rejected;
+        if (!again) k = kOption;
+        continue;
+      case kOption: {
+        const Text typed = buffer;
+        if (!checkOutputOption(buffer)) {
+          // What the check blanked is shown before the column is edited again.
+          if (buffer != typed) {
+            con.locate(row, c.column);
+            con.print(buffer);
+          }
+          again = true;
+          continue;
+        }
+        WorkingEntry.OutputOption = buffer;
+        // An access name of the application's files decides the instruction.
+        if (Link_ == LinkKind::Alternate || Link_ == LinkKind::Own) {
+          WorkingEntry.Instruction = instructionFor(Link_, " ");
+          break;
+        }
+        k = kInstruction;
+        continue;
+      }
+      default:
+        WorkingEntry.Instruction = instructionFor(Link_, left(buffer, 1));
+        break;
+    }
+    storeWorkingEntry(choice, n);
+    return Next::Menu;
+  }
+}
+
+ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
+  if (!hasNameForm(buffer)) return Check::Rejected;
+  ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
+  WorkingEntry.ViewName = buffer;
+  Link_ = linkKindOf(v_.b, buffer);
+  if (Link_ != LinkKind::None) return Check::Accepted;
+  bool known = false;
+  try {
+    known = findScreenEntry(v_.files, v_.ScreenAdmPath, v_.b, buffer);
+  } catch (const FileError&) {
+    // An unreadable SCREEN.ADM knows no view.
+  }
+  if (known) return Check::Accepted;
+  showMessage("03- " + buffer + kNoReference);
+  return Check::Rejected;
+}
+
+ProcedureDesigner::Check ProcedureDesigner::checkTable(const Text& buffer) {
+  if (allBlank(buffer)) {
+    WorkingEntry.TableName = buffer;
+    return Check::Accepted;
+  }
+  if (!hasNameForm(buffer)) return Check::Rejected;
+  Text tableFile = nameBeforeBlank(buffer) + ".SEL";
+  WorkingEntry.TableName = buffer;
+  const Text& drive = v_.b.AppDrive;
+  if (!drive.empty() && drive[0] != ' ') tableFile[0] = drive[0];
+
+  std::optional<Text> recorded;
+  try {
+    // Only read: a missing table reads as an empty record and no file is
+    // left behind.
+    RecordFile file(v_.files, v_.appPath(tableFile), kSelectionRecordLength);
+    recorded = recordedScreenName(file.getRecord(1));
+    file.close();
+  } catch (const FileError&) {
+  }
+  if (recorded && mid(*recorded, 3) == mid(ScreenFileName_, 3)) return Check::Accepted;
+  showMessage("58- " + buffer + kIncompatibleTable);
+  return Check::Rejected;
+}
+
+void ProcedureDesigner::storeWorkingEntry(int choice, int n) {
+  if (choice == AddEntry) {
+    for (int i = EntryCount; i >= n; --i) ProcedureEntries(i + 1) = ProcedureEntries(i);
+    ++EntryCount;
+  }
+  ProcedureEntries(n) = WorkingEntry;
+  showEntryTable();
+}
+
+}  // namespace varnok

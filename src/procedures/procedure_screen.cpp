@@ -1,0 +1,103 @@
+// The procedure designer's screen: title bar, panel, column headings, the
+// entry table, the entry line and the hint lines.
+#include "frame/varnok.hpp"
+#include "procedures/procedure_designer.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kExitHint = "PRESS  F2  Key TO EXIT";
+const Text kTitle = "LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=";
+const Text kScrollHint = " USE  PgUp/PgDn  Keys TO SCROLL LIST";
+const Text kOutputHint = "OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F";
+const Text kInstructionHint = "INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN";
+constexpr int kTitleRow = 1, kTitleColumn = 10;
+constexpr int kScrollHintRow = 9;
+
+void printAt(Console& con, int row, int column, const Text& text) {
+  con.locate(row, column);
+  con.print(text);
+}
+}  // namespace
+
+void ProcedureDesigner::drawProcedureScreen() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  v_.frame.drawFrame();
+  con.setColor(0, 7);
+  printAt(con, b.PromptRow - 1, b.WorkLeft, kExitHint);
+  con.showCursor(false);
+  printAt(con, kTitleRow, b.WorkLeft, repeatText(b.FrameChars(1), b.WorkWidth));
+  printAt(con, kTitleRow, kTitleColumn,
+          kTitle + left(b.DesignFileName, static_cast<int>(b.DesignFileName.size()) - 4));
+  available.PanelTop = 1;
+  available.showAvailablePanel();
+  con.setColor(0, 7);
+  printAt(con, kScrollHintRow, b.WorkLeft, spaces(b.WorkWidth));
+  printAt(con, kScrollHintRow, b.WorkLeft, kScrollHint);
+  showEntryTable();
+}
+
+void ProcedureDesigner::showEntryTable() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  con.setColor(15, 0);
+  printAt(con, 10, 11, "SCREEN/");
+  printAt(con, 10, 25, "SELECTION");
+  printAt(con, 10, 40, "OUTPUT");
+  printAt(con, 11, 4, "SEQ");
+  printAt(con, 11, 12, "VIEW");
+  printAt(con, 11, 26, "TABLE");
+  printAt(con, 11, 40, "OPTION");
+  printAt(con, 11, 54, "OPTIONAL");
+  con.setColor(9, 0);
+  printAt(con, 12, 4, "NO.");
+  printAt(con, 12, 12, "NAME");
+  printAt(con, 12, 26, "NAME");
+  printAt(con, 12, 40, "(D/P/W;F)");
+  printAt(con, 12, 54, "INSTRUCTIONS");
+  con.setColor(7, 0);
+  if (EntryCount == 0) return;
+
+  if (v_.mono())
+    con.setColor(15, 0);
+  else
+    con.setColor(15, 2);
+  const Text bar = spaces(b.WorkWidth - 2);
+  printAt(con, kTableTop, b.WorkLeft + 1, bar);
+  for (int i = 1; i <= EntryCount; ++i) {
+    printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
+    printEntry(kTableTop + i, i);
+  }
+  for (int i = EntryCount + 1; i <= b.MaxProcedureReports + 1; ++i) printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
+  con.setColor(7, 0);
+}
+
+void ProcedureDesigner::showEntryLine(int n) {
+  v_.con.setColor(15, 0);
+  printEntry(v_.b.PromptRow - 2, n);
+}
+
+void ProcedureDesigner::printEntry(int row, int n) {
+  Console& con = v_.con;
+  const ProcedureEntry& e = ProcedureEntries(n);
+  printAt(con, row, EntryColumns(1).column, picturedNumber(n, "#"));
+  printAt(con, row, EntryColumns(2).column, e.ViewName);
+  printAt(con, row, EntryColumns(3).column, e.TableName);
+  printAt(con, row, EntryColumns(4).column, e.OutputOption);
+  printAt(con, row, EntryColumns(5).column, e.Instruction);
+}
+
+void ProcedureDesigner::showHintLines() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  con.setColor(15, PromptBackground);
+  printAt(con, b.PromptRow + 2, b.WorkLeft, kOutputHint);
+  con.setColor(0, 7);
+  printAt(con, b.HintRow, b.WorkLeft, kInstructionHint);
+  con.setColor(7, 0);
+  printAt(con, b.PromptRow - 2, b.WorkLeft, spaces(b.WorkWidth));
+  con.setColor(15, PromptBackground);
+}
+
+}  // namespace varnok

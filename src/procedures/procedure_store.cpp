@@ -1,0 +1,98 @@
+// The procedure between runs: what the designer starts from (the file, the
+// descriptor, the completion code) and how it leaves (the file written or
+// removed, then the hand-over).
+#include <algorithm>
+#include <optional>
+
+#include "frame/varnok.hpp"
+#include "procedures/procedure_designer.hpp"
+
+namespace varnok {
+
+namespace {
+Text notRecorded(const Text& file) { return "PROCEDURE FILE " + file + " COULD NOT BE WRITTEN - NOTHING RECORDED"; }
+}  // namespace
+
+bool ProcedureDesigner::tableFitsScreen() const {
+  const SharedBlock& b = v_.b;
+  return b.MaxProcedureReports >= 1 && kTableTop + b.MaxProcedureReports + 1 < b.PromptRow - 2;
+}
+
+void ProcedureDesigner::refuseTableSize() {
+  SharedBlock& b = v_.b;
+  // The table would run into the entry line (or has no rows at all): the
+  // design cannot be shown, so nothing is read or written.
+  const int most = std::max(b.PromptRow - 2 - kTableTop - 2, 0);
+  v_.frame.drawFrame();
+  v_.con.setColor(15, 0);
+  showMessage("MAXIMUM NUMBER OF REPORTS" + integerItem(static_cast<long>(b.MaxProcedureReports)) +
+              "DOES NOT FIT ON THE SCREEN, AT MOST" + numberText(static_cast<long>(most)));
+  v_.con.setColor(7, 0);
+  b.DesignStatus = Text(1, 'E');
+  v_.exits.leaveToDesignMenu();
+}
+
+void ProcedureDesigner::loadProcedure() {
+  SharedBlock& b = v_.b;
+  ProcedureFileName = v_.appPath(procedureDesignName(b));
+  ProcedureEntries = List<ProcedureEntry>("ProcedureEntries", b.MaxProcedureReports);
+  EntryCount = 0;
+  LoadState_ = ProcedureRead::State::Missing;
+  Text& stored = b.DesignDescriptors(b.DesignIndex);
+
+  if (b.DesignExists == 0) {
+    // A new procedure is named after its design; the file is not read.
+    b.DesignStatus = Text(1, '7');
+    const int length = static_cast<int>(b.DesignFileName.size());
+    Descriptor = padTo(mid(b.DesignFileName, 3, length - 6), kDescriptorWidth);
+    stored = Descriptor;
+    return;
+  }
+
+  b.DesignStatus = Text(1, 'E');
+  Descriptor = padTo(stored, kDescriptorWidth);
+  ProcedureRead r = readProcedureFile(v_.files, ProcedureFileName, b.MaxProcedureReports);
+  LoadState_ = r.state;
+  for (const ProcedureEntry& e : r.entries) ProcedureEntries(++EntryCount) = e;
+  // A clean file without entries is a leftover; one that did not read
+  // cleanly may hold what the designer needs and stays.
+  if (EntryCount == 0 && r.state == ProcedureRead::State::Clean) {
+    try {
+      v_.files.remove(ProcedureFileName);
+    } catch (const FileError&) {
+    }
+  }
+}
+
+void ProcedureDesigner::saveProcedure() {
+  SharedBlock& b = v_.b;
+  try {
+    // A file that did not read cleanly is kept beside the new one before
+    // it is replaced or removed.
+    if (LoadState_ == ProcedureRead::State::Damaged) {
+      if (std::optional<std::string> old = v_.files.read(ProcedureFileName))
+        v_.files.write(backupFileName(ProcedureFileName), *old);
+    }
+    if (EntryCount == 0) {
+      try {
+        v_.files.remove(ProcedureFileName);
+      } catch (const FileError&) {
+      }
+      b.DesignStatus = Text(1, 'E');
+    } else {
+      std::vector<ProcedureEntry> entries;
+      for (int i = 1; i <= EntryCount; ++i) entries.push_back(ProcedureEntries(i));
+      writeProcedureFile(v_.files, ProcedureFileName, entries);
+    }
+  } catch (const FileError&) {
+    // The old file stays as it was; the design menu is told that nothing
+    // was recorded.
+    v_.con.setColor(15, 0);
+    showMessage(notRecorded(ProcedureFileName));
+    v_.con.setColor(7, 0);
+    b.DesignStatus = Text(1, 'E');
+  }
+  v_.exits.leaveToDesignMenu();
+}
+
+}  // namespace varnok
