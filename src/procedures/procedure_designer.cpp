@@ -139,8 +139,11 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice() {
     case EntryEnd::PageDown:
       available.scrollAvailablePanel(end);
       return Step::ReadChoice;
-    case EntryEnd::Restart:
     case EntryEnd::Finish:
+      // Only F1 and F2 finish at this menu; End is a key without a choice.
+      if (v_.editExit() == EditExit::End) break;
+      return Step::Finish;
+    case EntryEnd::Restart:
       return Step::Finish;
     case EntryEnd::Abort:
       return Step::Abort;
@@ -249,7 +252,10 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
 
     switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
       case EntryEnd::Restart: return Next::Menu;
-      case EntryEnd::Finish: return Next::Finish;
+      case EntryEnd::Finish:
+        // End accepts the descriptor as Enter does; only F2 finishes here.
+        if (v_.editExit() == EditExit::End) break;
+        return Next::Finish;
       case EntryEnd::Abort: return Next::Abort;
       case EntryEnd::Help:
         v_.showHelp(kDescriptorHelpPage);

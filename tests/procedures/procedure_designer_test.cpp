@@ -107,6 +107,7 @@ TEST(ProcedureMenu, PathsWriteTheFile) {
       {"delete entry 1", "D1Y{F2}", kOrdView},
       {"deletion answered N", "D1N{F2}", kOrders + kOrdView},
       {"F1 at the menu finishes", "{F1}", kOrders + kOrdView},
+      {"End at the menu chooses nothing", "{End}D1Y{F2}", kOrdView},
       {"the menu's finish item", "E", kOrders + kOrdView},
       {"F2 while editing drops the entry", "A3C:STOCK{Enter}{F2}", kOrders + kOrdView},
       {"F1 while editing drops the entry", "A3C:STOCK{Enter}{F1}E", kOrders + kOrdView},
@@ -209,6 +210,7 @@ TEST(ProcedureDescriptor, Dialog) {
       {"an underscore cuts the text", 1, "MONTHLY SALES", "N{Right*7}_{Enter}E", padTo("MONTHLY", 40), "8"},
       {"unchanged text keeps the status", 1, "MONTHLY SALES", "N{Enter}E", "MONTHLY SALES", "E"},
       {"F1 leaves it unchanged", 1, "MONTHLY SALES", "NXX{F1}E", "MONTHLY SALES", "E"},
+      {"End accepts it like Enter", 1, "", "N{Del*40}WEEKLY1{End}E", padTo("WEEKLY1", 40), "8"},
       {"a new procedure's name is stored at once", 0, "", "{F3}Y", padTo("MONTHLY", 40), "E"},
       {"a new procedure's text replaced", 0, "", "", padTo("DAILY", 40), "7"},
   };
