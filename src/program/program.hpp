@@ -5,6 +5,7 @@
 #include <string>
 
 #include "attributes/attribute_editor.hpp"
+#include "forms/form_designer.hpp"
 #include "frame/varnok.hpp"
 #include "help/help_viewer.hpp"
 #include "help/note_pad.hpp"
@@ -23,6 +24,7 @@ class Program {
   HelpViewer help;
   SpecChecker spec;
   AttributeEditor attributes;
+  FormDesigner forms;
 };
 
 }  // namespace varnok
