@@ -122,8 +122,14 @@ FormDesigner::Step FormDesigner::editEntry() {
   con.print(kScrollHint);
   con.setColor(7, 0);
 
+  // The entry shows what it starts from, also when it is edited again after
+  // a refused answer or reached by going back.
   const int column = v_.w.ItemColumns(k);
   v_.editor.EditBuffer = entryValue(k);
+  setFormDialogColors(v_);
+  con.locate(b.PromptRow, column);
+  con.print(v_.editor.EditBuffer);
+  con.setColor(7, 0);
   con.locate(b.PromptRow, column);
   {
     EditModeGuard mode(b);
