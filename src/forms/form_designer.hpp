@@ -74,8 +74,10 @@ class FormDesigner {
   void setEntryColumns();
   Step editEntry();
   Step acceptEntry(const Text& buffer);
-  Step clearList();
-  Step helpPage();
+  // The window drawn again (F5 without the list box, after a help page
+  // with it), the list from its start, the message area ready for the
+  // dialog line.
+  Step redrawWindow(bool listBox);
   void showLayoutFinding(int rule, int item);
 
   // The values the dialog shows for item f (storing a default size and

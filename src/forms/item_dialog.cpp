@@ -161,28 +161,19 @@ FormDesigner::Step FormDesigner::editEntry() {
       showDataFieldList();
       return Step::Entry;
     case EntryEnd::Help:
-      return helpPage();
+      v_.showHelp(k <= 2 ? kNameHelpPage : kSizeHelpPage);
+      return redrawWindow(true);
     case EntryEnd::Accepted:
       break;
   }
-  if (v_.editExit() == EditExit::F5) return clearList();
+  if (v_.editExit() == EditExit::F5) return redrawWindow(false);
   return acceptEntry(v_.editor.EditBuffer);
 }
 
-FormDesigner::Step FormDesigner::clearList() {
+FormDesigner::Step FormDesigner::redrawWindow(bool listBox) {
   window.drawFormWindow();
   ListTop = 1;
-  setFormDialogColors(v_);
-  v_.frame.clearMessageArea();
-  window.showPageMap();
-  return Step::ItemDialog;
-}
-
-FormDesigner::Step FormDesigner::helpPage() {
-  v_.showHelp(CurrentEntry <= 2 ? kNameHelpPage : kSizeHelpPage);
-  window.drawFormWindow();
-  ListTop = 1;
-  showDataFieldList();
+  if (listBox) showDataFieldList();
   setFormDialogColors(v_);
   v_.frame.clearMessageArea();
   window.showPageMap();
