@@ -3,12 +3,13 @@
 namespace varnok {
 
 Program::Program(SharedBlock& block, Console& console, FileLayer& files)
-    : v(block, console, files), notes(v), help(v, notes), spec(v), attributes(v, spec), procedures(v) {
+    : v(block, console, files), notes(v), help(v, notes), spec(v), attributes(v, spec), procedures(v), forms(v) {
   v.hooks.showHelp = [this] { help.showHelp(); };
   v.hooks.takeNotes = [this] { notes.takeNotes(); };
   v.hooks.editFieldAttributes = [this] { attributes.editFieldAttributes(); };
   v.hooks.runProcedureDesigner = [this] { procedures.runProcedureDesigner(); };
-  // The form and relations designers are not part of this build: their
+  v.hooks.runFormDesigner = [this] { forms.runFormDesigner(); };
+  // The relations designer is not part of this build: its
   // hooks stay empty and the dispatch says so.
 }
 

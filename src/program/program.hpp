@@ -5,6 +5,7 @@
 #include <string>
 
 #include "attributes/attribute_editor.hpp"
+#include "forms/form_designer.hpp"
 #include "frame/varnok.hpp"
 #include "help/help_viewer.hpp"
 #include "help/note_pad.hpp"
@@ -25,6 +26,7 @@ class Program {
   SpecChecker spec;
   AttributeEditor attributes;
   ProcedureDesigner procedures;
+  FormDesigner forms;
 };
 
 }  // namespace varnok

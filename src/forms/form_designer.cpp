@@ -1,0 +1,167 @@
+// The run of the form designer as one loop of steps: the start (the data
+// screen read, the window and list box drawn), the item dialog, the layout
+// check at the end and the abort question.
+#include "forms/form_designer.hpp"
+
+#include "forms/layout_check.hpp"
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kIsEmpty = " IS EMPTY";
+const Text kNotColumnField = "82-FIELD (";
+const Text kNotColumn = " IS NOT A COLUMN FIELD";
+const Text kHeaderField = "83-FIELD (";
+const Text kAboveColumn = " MUST BE LOCATED ABOVE 'COLUMN' FIELDS";
+const Text kTotalField = "84-FIELD (";
+const Text kBelowColumn = " MUST BE LOCATED BELOW 'COLUMN' FIELDS";
+const Text kFieldClose = ")-";
+const Text kHeaderAboveTotal = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
+
+// Entry columns after DialogLeft and their widths: item number, name or
+// data field number, size, section.
+struct EntryPlace {
+  int column, width;
+};
+constexpr EntryPlace kEntries[4] = {{9, 2}, {21, 10}, {38, 5}, {68, 6}};
+}  // namespace
+
+void FormDesigner::runFormDesigner() {
+  Step step = Step::Start;
+  for (;;) {
+    switch (step) {
+      case Step::Start:
+        if (!start()) return;
+        CurrentItem = 1;
+        // A form without items has nothing to walk through: its (empty)
+        // layout is checked at once.
+        step = v_.b.FieldCount < 1 ? Step::Check : Step::ShowItem;
+        break;
+      case Step::ShowItem:
+        showFormItem(CurrentItem);
+        CurrentEntry = 1;
+        step = Step::Entry;
+        break;
+      case Step::ItemDialog:
+        showItemDialog(CurrentItem);
+        CurrentEntry = 1;
+        step = Step::Entry;
+        break;
+      case Step::Entry:
+        step = editEntry();
+        break;
+      case Step::NextItem:
+        CurrentItem = CurrentItem >= v_.b.FieldCount ? 1 : CurrentItem + 1;
+        step = Step::ShowItem;
+        break;
+      case Step::Check:
+        checkFormLayout();
+        return;
+      case Step::Abort:
+        // "Y" hands the block over and does not come back; any other answer
+        // starts the designer afresh, keeping what has been set.
+        v_.exits.abortFormDesign([this] {
+          window.drawFormWindow();
+          showDataFieldList();
+        });
+        step = Step::Start;
+        break;
+    }
+  }
+}
+
+bool FormDesigner::start() {
+  SharedBlock& b = v_.b;
+  // The form image has a fixed size; a form that does not fit it, or items
+  // off the form, would have the window read and write outside it.
+  const Text misfit = formMisfit(b);
+  if (!misfit.empty()) refuse(misfit);
+
+  setEntryColumns();
+  readDataFields();
+  if (DataFieldCount == 0) {
+    v_.con.locate(b.PromptRow, b.DialogLeft);
+    v_.con.print(dataScreenFileName(b.FormScreenName) + kIsEmpty);
+    v_.prompts.pressAnyKey();
+    return false;
+  }
+  b.FormTop = 1;
+  b.FormLeft = 1;
+  window.buildFormImage();
+  window.drawFormWindow();
+  ListTop = 1;
+  showDataFieldList();
+  return true;
+}
+
+void FormDesigner::refuse(const Text& why) {
+  v_.frame.drawFrame();
+  v_.con.setColor(15, 0);
+  v_.frame.clearMessageArea();
+  v_.con.print(why);
+  v_.prompts.pressAnyKey();
+  v_.con.setColor(7, 0);
+  v_.exits.formDesignEarlyExit();
+}
+
+void FormDesigner::setEntryColumns() {
+  for (int k = 1; k <= 4; ++k) {
+    v_.w.ItemColumns(k) = v_.b.DialogLeft + kEntries[k - 1].column;
+    v_.w.ItemWidths(k) = kEntries[k - 1].width;
+  }
+}
+
+void FormDesigner::readDataFields() {
+  SharedBlock& b = v_.b;
+  const std::vector<DataField> fields =
+      readDataScreen(v_.files, v_.appPath(dataScreenFileName(b.FormScreenName)));
+  DataFieldCount = static_cast<int>(fields.size());
+  DataFieldLengths.fill(0);
+  b.FieldSpecs.ensure(DataFieldCount);
+  for (int j = 1; j <= DataFieldCount; ++j) {
+    DataFieldLengths(j) = fields[static_cast<size_t>(j - 1)].length;
+    b.FieldSpecs(j) = fields[static_cast<size_t>(j - 1)].label;
+  }
+}
+
+const Text& FormDesigner::dataFieldLabel(int j) const { return v_.b.FieldSpecs(j); }
+
+void FormDesigner::checkFormLayout() {
+  LayoutCheck check;
+  check.run(v_.b);
+  for (const LayoutFinding& broken : check.findings) showLayoutFinding(broken.rule, broken.item);
+  if (!check.findings.empty()) v_.exits.formDesignEarlyExit();
+}
+
+void FormDesigner::showLayoutFinding(int rule, int item) {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  const int row = b.PromptRow, column = b.DialogLeft;
+  const Text blank = spaces(b.ScreenWidth - column);
+  // Rule 82 takes one row; the others two, the key prompt below them.
+  const int rows = rule == 82 ? 1 : 2;
+  for (int r = 0; r < rows; ++r) {
+    con.locate(row + r, column);
+    con.print(blank);
+  }
+  con.locate(row, column);
+  if (rule == 85) {
+    con.print(kHeaderAboveTotal);
+    con.locate(row + 1, column + 3);
+  } else {
+    const Text& opening = rule == 82 ? kNotColumnField : rule == 83 ? kHeaderField : kTotalField;
+    con.print(opening + integerItem(static_cast<long>(item)) + kFieldClose + b.FieldLabel(item));
+    if (rule == 82) {
+      con.print(kNotColumn);
+      con.locate(row + 1, column + 3);
+    } else {
+      con.locate(row + 1, column);
+      con.print(rule == 83 ? kAboveColumn : kBelowColumn);
+      con.locate(row + 2, column + 3);
+    }
+  }
+  v_.prompts.pressAnyKey();
+}
+
+}  // namespace varnok

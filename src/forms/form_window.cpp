@@ -1,0 +1,173 @@
+#include "forms/form_window.hpp"
+
+#include "forms/form_items.hpp"
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kNoRoom = "THE FORM HAS NO ROOM FOR ITS ITEMS";
+const Text kTooLong = "FORM TOO LONG:";
+const Text kLinesAtMost = " LINES, AT MOST";
+const Text kItem = "ITEM";
+const Text kOutside = " LIES OUTSIDE THE FORM (ROW";
+const Text kColumn = ", COLUMN";
+const Text kDoneHint = "PRESS End Key WHEN DONE";
+
+// CharMapTo holds the ruler's and the page map's characters from here on.
+constexpr int kRulerChars = 27;
+constexpr int kRulerLength = 10;
+constexpr int kRulerRows = 20;
+constexpr int kMapWidth = 3;
+constexpr int kDoneHintColumn = 25;
+constexpr char kMarker = 4;  // the diamond of the PC character set
+
+int middlePlace(int screenWidth) { return static_cast<int>(roundNumber(screenWidth / 2.0)) + 1; }
+}  // namespace
+
+int pageRows(const SharedBlock& b) { return b.PromptRow - 2; }
+
+int formLines(const SharedBlock& b) { return pageRows(b) * b.FormPages; }
+
+Text formMisfit(const SharedBlock& b) {
+  if (pageRows(b) < 1 || b.FormPages < 1 || b.ScreenWidth < 2) return kNoRoom;
+  const int lines = formLines(b);
+  if (lines > kFormImageLines)
+    return kTooLong + numberText(static_cast<long>(lines)) + kLinesAtMost +
+           numberText(static_cast<long>(kFormImageLines));
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    const int row = itemRow(b, f), column = itemColumn(b, f);
+    if (row < 1 || row > lines || column < 1 || column > 2 * b.ScreenWidth)
+      return kItem + numberText(static_cast<long>(f)) + kOutside + numberText(static_cast<long>(row)) + kColumn +
+             numberText(static_cast<long>(column)) + ")";
+  }
+  return {};
+}
+
+WindowMove followPlace(WindowPlace from, int row, int column, int endColumn, int promptRow, int screenWidth) {
+  WindowMove m{from, false};
+  WindowPlace& at = m.place;
+  const int page = promptRow - 2;
+  const int middle = middlePlace(screenWidth), rightmost = screenWidth + 1;
+  while (row < at.top) {
+    at.top -= page;
+    m.moved = true;
+  }
+  // The window shows the rows top .. top + page - 1: the first row of the
+  // next page is below it.
+  while (row > at.top + page - 1) {
+    at.top += page;
+    m.moved = true;
+  }
+  if (column < at.left) {
+    m.moved = true;
+    at.left = at.left == rightmost && endColumn > screenWidth ? middle : 1;
+    return m;
+  }
+  while (column > at.left + screenWidth / 2.0 && at.left < rightmost) {
+    if (at.left == 1 && endColumn > screenWidth) {
+      at.left = middle;
+      m.moved = true;
+    } else if (at.left == middle) {
+      at.left = rightmost;
+      m.moved = true;
+      break;
+    } else {
+      break;
+    }
+  }
+  return m;
+}
+
+MapCell pageMapMarker(const SharedBlock& b) {
+  return {b.PromptRow + b.FormTop / pageRows(b), b.WorkLeft + 2 * b.FormLeft / b.ScreenWidth};
+}
+
+void setFormDialogColors(Varnok& v) {
+  if (v.mono())
+    v.con.setColor(0, 7);
+  else
+    v.con.setColor(15, 2);
+}
+
+void showFormDoneHint(Varnok& v) {
+  v.con.setColor(0, 7);
+  v.con.locate(v.b.PromptRow - 1, v.b.WorkLeft + kDoneHintColumn);
+  v.con.print(kDoneHint);
+  v.con.setColor(7, 0);
+}
+
+void FormWindow::buildFormImage() {
+  const SharedBlock& b = v_.b;
+  const int lines = formLines(b);
+  const int width = 2 * b.ScreenWidth;
+  for (int r = 1; r <= kFormImageLines; ++r) FormImage(r) = r <= lines ? spaces(width) : Text();
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    Text& line = FormImage(itemRow(b, f));
+    const int length = static_cast<int>(line.size());
+    const Text& label = b.FieldLabel(f);
+    int p = itemColumn(b, f);
+    for (size_t i = 0; i < label.size() && p <= length; ++i, ++p) line[static_cast<size_t>(p - 1)] = label[i];
+    if (!isFormField(b, f)) continue;
+    for (int i = 0; i < b.FieldTable(3, f) && p <= length; ++i, ++p) line[static_cast<size_t>(p - 1)] = '_';
+  }
+}
+
+void FormWindow::drawFormWindow() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  v_.frame.drawFrame();
+  con.locate(1, b.WorkLeft);
+  for (int r = b.FormTop, row = 1; r <= b.FormTop + b.PromptRow - 3; ++r, ++row) {
+    const Text part = r >= 1 && r <= kFormImageLines ? mid(FormImage(r), b.WorkLeft + b.FormLeft - 1, b.WorkWidth) : Text();
+    // Blank lines are not printed: whatever the frame drew there stays.
+    if (part.find_first_not_of(' ') != Text::npos) {
+      con.locate(row, b.WorkLeft);
+      con.print(part);
+    }
+    con.locate(row + 1, b.WorkLeft);
+  }
+  if (b.FrameStyle != 2) {
+    con.setColor(0, 7);
+    for (int i = 0; i < kRulerRows; ++i) {
+      con.locate(1 + i, 1);
+      con.print(mid(b.CharMapTo, kRulerChars + i % kRulerLength, 1));
+    }
+    con.setColor(7, 0);
+    if (b.DesignFunction == 4 && b.FormLeft > 1) {
+      con.locate(1, 1);
+      con.setColor(15, 0);
+      con.printPictured(b.FormLeft, "##");
+      con.setColor(7, 0);
+    }
+  }
+  showPageMap();
+}
+
+bool FormWindow::followField(int f) {
+  SharedBlock& b = v_.b;
+  const int endColumn = itemColumn(b, f) + static_cast<int>(b.FieldLabel(f).size());
+  const WindowMove m =
+      followPlace({b.FormTop, b.FormLeft}, itemRow(b, f), itemColumn(b, f), endColumn, b.PromptRow, b.ScreenWidth);
+  b.FormTop = m.place.top;
+  b.FormLeft = m.place.left;
+  if (m.moved) drawFormWindow();
+  return m.moved;
+}
+
+void FormWindow::showPageMap() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  setFormDialogColors(v_);
+  for (int i = 1; i <= b.FormPages; ++i) {
+    con.locate(b.PromptRow + i - 1, b.WorkLeft);
+    con.print(padTo(mid(b.CharMapTo, (i - 1) * b.FormPages + kRulerChars, kMapWidth), kMapWidth) + " ");
+  }
+  const MapCell marker = pageMapMarker(b);
+  con.locate(marker.row, marker.column);
+  con.print(Text(1, kMarker));
+  showFormDoneHint(v_);
+  con.locate(b.PromptRow - 2, b.DialogLeft);
+}
+
+}  // namespace varnok

@@ -1,0 +1,284 @@
+// The item dialog: one line of the message area per item, four entries
+// (item number, name or data field number, size, section), the keys every
+// designer shares and the rules that turn an answer into the item's
+// attributes.
+#include <algorithm>
+
+#include "forms/form_designer.hpp"
+#include "forms/form_items.hpp"
+#include "frame/dialog.hpp"
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kSizeNames = "NORMLDOUBLHALF LARGE";
+const Text kSectionNames[3] = {"HEADER", "COLUMN", "TOTAL "};
+const Text kFieldNo = "FIELD NO:";
+const Text kNameEntry = "* NAME/#:";
+const Text kSizeEntry = "* SIZE:";
+const Text kSectionEntry = "* SECTION (HEAD/COL/TOT):";
+const Text kTextSizeEntry = "* SIZE (N/D/H/L):";
+const Text kUnlinked = "?!";
+const Text kScrollHint = "USE PgUp/PgDn KEYS TO SCROLL; PRESS  F5 Key  TO CLEAR LIST";
+const Text kNotDataField = "81-";
+const Text kIsItOk = " IS NOT A DATA FIELD, IS IT OK ? (Y/N)";
+const Text kNameHelpPage = "1.07.4";
+const Text kSizeHelpPage = "1.07.5";
+constexpr int kNameWidth = 10;
+
+char firstOf(const Text& t) { return t.empty() ? ' ' : t[0]; }
+
+// A COLUMN field prints in rows of one line: it never keeps DOUBL or LARGE.
+void fitSizeToSection(SharedBlock& b, int f) {
+  int& size = b.FieldTable(6, f);
+  if (b.FieldTable(7, f) == FormSection::Column && (size == FormSize::Double || size == FormSize::Large))
+    size = FormSize::Normal;
+}
+}  // namespace
+
+void FormDesigner::showFormItem(int f) {
+  setFormDialogColors(v_);
+  if (window.followField(f)) showDataFieldList();
+  setFormDialogColors(v_);
+  v_.frame.clearMessageArea();
+  window.showPageMap();
+  showItemDialog(f);
+}
+
+Text FormDesigner::nameValue(int f) const {
+  const SharedBlock& b = v_.b;
+  if (!isFormField(b, f)) return spaces(kNameWidth);
+  Text name = left(b.FieldFormat(f), kNameWidth);
+  name.resize(kNameWidth, '_');
+  if (name == Text(kNameWidth, '_')) {
+    const int linked = b.FieldTable(5, f);
+    const Text start = linked <= 0 ? kUnlinked : std::to_string(linked);
+    name = left(start + name.substr(std::min(start.size(), name.size())), kNameWidth);
+  }
+  return name;
+}
+
+Text FormDesigner::sizeValue(int f) {
+  int& size = v_.b.FieldTable(6, f);
+  if (size == FormSize::Unset) size = FormSize::Normal;
+  return padTo(mid(kSizeNames, 5 * size - 4, 5), 5);
+}
+
+Text FormDesigner::sectionValue(int f) {
+  SharedBlock& b = v_.b;
+  if (!isFormField(b, f)) return spaces(6);
+  int& section = b.FieldTable(7, f);
+  if (section == FormSection::None) section = FormSection::Header;
+  return section >= FormSection::Header && section <= FormSection::Total ? kSectionNames[section - 1] : spaces(6);
+}
+
+void FormDesigner::showItemDialog(int f) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  const bool field = isFormField(b, f);
+  const Text name = nameValue(f), size = sizeValue(f), section = sectionValue(f);
+  if (field) showFormDoneHint(v_);
+  setFormDialogColors(v_);
+  con.locate(b.PromptRow, b.DialogLeft);
+  const Text number = picturedNumber(f, "##") + ":";
+  if (field)
+    con.print(kFieldNo + number + kNameEntry + name + kSizeEntry + size + kSectionEntry + section);
+  else
+    con.print(kFieldNo + number + spaces(9) + kTextSizeEntry + size + spaces(31));
+
+  // The item's number just left of it on the form.
+  con.setColor(9, 0);
+  con.locate(itemRow(b, f) - b.FormTop + 1, std::max(1, itemColumn(b, f) - b.FormLeft - 1));
+  con.printPictured(f, "##");
+  con.setColor(7, 0);
+}
+
+Text FormDesigner::entryValue(int k) {
+  const int f = CurrentItem;
+  switch (k) {
+    case 1:
+      return right(numberText(static_cast<long>(f)), 2);
+    case 2:
+      return nameValue(f);
+    case 3:
+      return sizeValue(f);
+    default:
+      return sectionValue(f);
+  }
+}
+
+FormDesigner::Step FormDesigner::editEntry() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  const int f = CurrentItem;
+  const bool textItem = !isFormField(b, f);
+  int k = CurrentEntry;
+  if (textItem && k == 2) k = 3;  // a text item has no name
+  CurrentEntry = k;
+
+  con.setColor(0, 7);
+  con.locate(b.HintRow, b.DialogLeft);
+  con.print(kScrollHint);
+  con.setColor(7, 0);
+
+  // The entry shows what it starts from, also when it is edited again after
+  // a refused answer or reached by going back.
+  const int column = v_.w.ItemColumns(k);
+  v_.editor.EditBuffer = entryValue(k);
+  setFormDialogColors(v_);
+  con.locate(b.PromptRow, column);
+  con.print(v_.editor.EditBuffer);
+  con.setColor(7, 0);
+  con.locate(b.PromptRow, column);
+  {
+    EditModeGuard mode(b);
+    v_.editor.editField(column, column + v_.w.ItemWidths(k) - 1);
+  }
+  // The dialog leaves its entries in mode 2, as the picture entry does.
+  b.EditMode = 2;
+
+  switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+    case EntryEnd::Restart:
+      return Step::ShowItem;
+    case EntryEnd::Finish:
+      return Step::Check;
+    case EntryEnd::Abort:
+      return Step::Abort;
+    case EntryEnd::Notes:
+      v_.takeNotes();
+      return Step::ShowItem;
+    case EntryEnd::Previous:
+      // Entry 1 comes before a text item's size.
+      CurrentEntry = textItem && k == 3 ? 1 : std::max(1, k - 1);
+      return Step::Entry;
+    case EntryEnd::PageUp:
+      ListTop = listTopAfterPageUp(ListTop, DataFieldCount);
+      showDataFieldList();
+      return Step::Entry;
+    case EntryEnd::PageDown:
+      ListTop = listTopAfterPageDown(ListTop, DataFieldCount);
+      showDataFieldList();
+      return Step::Entry;
+    case EntryEnd::Help:
+      v_.showHelp(k <= 2 ? kNameHelpPage : kSizeHelpPage);
+      return redrawWindow(true);
+    case EntryEnd::Accepted:
+      break;
+  }
+  if (v_.editExit() == EditExit::F5) return redrawWindow(false);
+  return acceptEntry(v_.editor.EditBuffer);
+}
+
+FormDesigner::Step FormDesigner::redrawWindow(bool listBox) {
+  window.drawFormWindow();
+  ListTop = 1;
+  if (listBox) showDataFieldList();
+  setFormDialogColors(v_);
+  v_.frame.clearMessageArea();
+  window.showPageMap();
+  return Step::ItemDialog;
+}
+
+FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
+  SharedBlock& b = v_.b;
+  const int f = CurrentItem;
+  switch (CurrentEntry) {
+    case 1: {
+      const long n = roundNumber(leadingNumber(buffer));
+      if (n == f) {
+        CurrentEntry = 2;
+        return Step::Entry;
+      }
+      if (n >= 1 && n <= b.FieldCount) CurrentItem = static_cast<int>(n);
+      return Step::ShowItem;
+    }
+    case 2:
+      switch (linkFormItem(f, buffer)) {
+        case Link::Done:
+          CurrentEntry = 3;
+          return Step::Entry;
+        case Link::Unchanged:
+          return Step::ShowItem;
+        case Link::Help:
+          return Step::ItemDialog;
+      }
+      return Step::ShowItem;
+    case 3: {
+      int& size = b.FieldTable(6, f);
+      switch (firstOf(buffer)) {
+        case 'D': size = FormSize::Double; break;
+        case 'H': size = FormSize::Half; break;
+        case 'L': size = FormSize::Large; break;
+        case 'N': size = FormSize::Normal; break;
+        default: return Step::Entry;
+      }
+      fitSizeToSection(b, f);
+      if (!isFormField(b, f)) return Step::NextItem;
+      CurrentEntry = 4;
+      return Step::Entry;
+    }
+    default: {
+      int& section = b.FieldTable(7, f);
+      switch (firstOf(buffer)) {
+        case 'C': section = FormSection::Column; break;
+        case 'T': section = FormSection::Total; break;
+        case 'H': section = FormSection::Header; break;
+        default: return Step::Entry;
+      }
+      fitSizeToSection(b, f);
+      return Step::NextItem;
+    }
+  }
+}
+
+FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  if (startsWith(text, kUnlinked)) {
+    b.FieldFormat(f).clear();
+    b.FieldTable(5, f) = 0;
+    return Link::Done;
+  }
+  const long n = roundNumber(leadingNumber(text));
+  if (n != 0) {
+    if (n < 0 || n > DataFieldCount || DataFieldLengths(static_cast<int>(n)) <= 0)
+      return Link::Unchanged;
+    b.FieldTable(5, f) = static_cast<int>(n);
+    b.FieldFormat(f) = dataFieldLabel(static_cast<int>(n));
+    return Link::Done;
+  }
+
+  // A name: what stands before the first underscore, without the blanks
+  // around it.
+  const int underscore = instr(text, "_");
+  if (underscore == 1) return Link::Unchanged;
+  const Text name = trim(underscore == 0 ? left(text, kNameWidth) : left(text, underscore - 1));
+  if (name.empty()) return Link::Unchanged;
+
+  for (int j = 1; j <= DataFieldCount; ++j) {
+    if (DataFieldLengths(j) > 0 && startsWith(dataFieldLabel(j), name)) {
+      b.FieldTable(5, f) = j;
+      b.FieldFormat(f) = dataFieldLabel(j);
+      return Link::Done;
+    }
+  }
+
+  con.locate(b.PromptRow + 1, b.DialogLeft);
+  con.print(kNotDataField + name + kIsItOk);
+  v_.prompts.readAnswer();
+  if (v_.answer() == Answer::F4 && b.HelpEnabled > 0) {
+    v_.showHelp(kNameHelpPage);
+    window.drawFormWindow();
+    ListTop = 1;
+    return Link::Help;
+  }
+  if (v_.KeyText == "Y") {
+    b.FieldFormat(f) = name;
+    b.FieldTable(5, f) = 0;
+    return Link::Done;
+  }
+  return Link::Unchanged;
+}
+
+}  // namespace varnok

@@ -1,0 +1,93 @@
+#include "forms/layout_check.hpp"
+
+#include "forms/form_items.hpp"
+
+namespace varnok {
+
+namespace {
+constexpr int kNoTotalRow = 1000;
+
+int& sectionOf(SharedBlock& b, int f) { return b.FieldTable(7, f); }
+int sectionOf(const SharedBlock& b, int f) { return b.FieldTable(7, f); }
+
+bool isTrailerLine(const SharedBlock& b, int f) {
+  const Text& label = b.FieldLabel(f);
+  return instr(label, "SKIP") > 0 || instr(label, "UNDER") > 0;
+}
+}  // namespace
+
+void LayoutCheck::run(SharedBlock& b) {
+  findings.clear();
+  ColumnFirst = ColumnLast = 0;
+  findColumnBlock(b);
+  if (ColumnFirst != 0) joinBlock(b);
+  checkSections(b);
+  if (findings.empty()) giveSections(b);
+}
+
+// The block runs from the row of the first COLUMN item in item order to the
+// lowest COLUMN row.
+void LayoutCheck::findColumnBlock(const SharedBlock& b) {
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    if (sectionOf(b, f) != FormSection::Column) continue;
+    if (ColumnFirst == 0)
+      ColumnFirst = ColumnLast = itemRow(b, f);
+    else if (itemRow(b, f) > ColumnLast)
+      ColumnLast = itemRow(b, f);
+  }
+}
+
+void LayoutCheck::joinBlock(SharedBlock& b) {
+  // Lines that underline or space out the column rows belong to them; one
+  // pass, so a second such line joins when it comes later in item order.
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    if (!isFormField(b, f) && itemRow(b, f) == ColumnLast + 1 && isTrailerLine(b, f)) {
+      sectionOf(b, f) = FormSection::Column;
+      ++ColumnLast;
+    }
+  }
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    const int row = itemRow(b, f);
+    if (row < ColumnFirst || row > ColumnLast) continue;
+    if (!isFormField(b, f) || sectionOf(b, f) == FormSection::Column)
+      sectionOf(b, f) = FormSection::Column;
+    else
+      findings.push_back({82, f});
+  }
+}
+
+void LayoutCheck::checkSections(const SharedBlock& b) {
+  LastHeaderRow = 0;
+  FirstTotalRow = kNoTotalRow;
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    if (!isFormField(b, f) || sectionOf(b, f) == FormSection::None) continue;
+    const int row = itemRow(b, f);
+    const int section = sectionOf(b, f);
+    if (section == FormSection::Header && ColumnFirst != 0 && row >= ColumnFirst) {
+      findings.push_back({83, f});
+    } else if (section == FormSection::Total && ColumnLast != 0 && row <= ColumnLast) {
+      findings.push_back({84, f});
+    } else if (section == FormSection::Header) {
+      if (row > LastHeaderRow) LastHeaderRow = row;
+    } else if (section == FormSection::Total) {
+      if (row < FirstTotalRow) FirstTotalRow = row;
+    }
+  }
+  if (FirstTotalRow <= LastHeaderRow) findings.push_back({85, 0});
+}
+
+void LayoutCheck::giveSections(SharedBlock& b) const {
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    if (!isFormField(b, f) || sectionOf(b, f) != FormSection::None) continue;
+    const int row = itemRow(b, f);
+    int& section = sectionOf(b, f);
+    if (ColumnFirst != 0)
+      section = row < ColumnFirst ? FormSection::Header : row > ColumnLast ? FormSection::Total : FormSection::Column;
+    else if (LastHeaderRow > 0)
+      section = row <= LastHeaderRow ? FormSection::Header : FormSection::Total;
+    else if (FirstTotalRow != kNoTotalRow)
+      section = row < FirstTotalRow ? FormSection::Header : FormSection::Total;
+  }
+}
+
+}  // namespace varnok
