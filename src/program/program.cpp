@@ -3,11 +3,12 @@
 namespace varnok {
 
 Program::Program(SharedBlock& block, Console& console, FileLayer& files)
-    : v(block, console, files), notes(v), help(v, notes), spec(v), attributes(v, spec) {
+    : v(block, console, files), notes(v), help(v, notes), spec(v), attributes(v, spec), relations(v) {
   v.hooks.showHelp = [this] { help.showHelp(); };
   v.hooks.takeNotes = [this] { notes.takeNotes(); };
   v.hooks.editFieldAttributes = [this] { attributes.editFieldAttributes(); };
-  // The form, relations and procedure designers are not part of this build:
+  v.hooks.runRelationsDesigner = [this] { relations.runRelationsDesigner(); };
+  // The form and procedure designers are not part of this build:
   // their hooks stay empty and the dispatch says so.
 }
 

@@ -8,6 +8,7 @@
 #include "frame/varnok.hpp"
 #include "help/help_viewer.hpp"
 #include "help/note_pad.hpp"
+#include "relations/relations_designer.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -23,6 +24,7 @@ class Program {
   HelpViewer help;
   SpecChecker spec;
   AttributeEditor attributes;
+  RelationsDesigner relations;
 };
 
 }  // namespace varnok
