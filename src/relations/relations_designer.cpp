@@ -206,8 +206,9 @@ RelationsDesigner::Step RelationsDesigner::scroll(bool up) {
 }
 
 // The entry is the cell's new value. The cell is cleared first, so an entry
-// that is refused leaves it empty; its text then shows it so, and the same
-// cell is edited again.
+// that is refused leaves it empty and the same cell is edited again. Either
+// way the cell is shown as the grid now holds it ("3" typed shows "3_", a
+// "y" translated shows "Y", a refused entry shows the cell emptied).
 RelationsDesigner::Step RelationsDesigner::applyEntry(const Text& entry) {
   SharedBlock& b = v_.b;
   int& cell = b.RelationMatrix(Cell, Line);
@@ -226,6 +227,7 @@ RelationsDesigner::Step RelationsDesigner::applyEntry(const Text& entry) {
     if (accepted) cell = static_cast<int>(n);
   }
   CellText(Cell, Line) = cellDisplay(Cell, cell);
+  showCell(Cell, Line);
   if (cell != before) Changed = true;
   if (!accepted) return Step::Pass;
   nextCell();

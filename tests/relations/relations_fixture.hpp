@@ -70,10 +70,12 @@ inline std::string lineCells(const SharedBlock& b, int k) {
 }
 
 // Records every message the program waits on with the press-any-key prompt
-// (the message rows, joined by "|", trailing blanks dropped).
+// (the message rows, joined by "|", trailing blanks dropped): the screen as
+// it is shown while the cursor waits in the message area.
 class MessageLog : public Display {
  public:
   void show(const Screen& s) override {
+    if (s.cursor().row < 22) return;
     std::string rows;
     bool prompt = false;
     for (int r = 22; r <= 24; ++r) {
@@ -81,7 +83,7 @@ class MessageLog : public Display {
       prompt = prompt || row.find(", PRESS ANY KEY TO PROCEED") != std::string::npos;
       if (!row.empty()) rows += (rows.empty() ? "" : "|") + row;
     }
-    if (prompt && (messages.empty() || messages.back() != rows)) messages.push_back(rows);
+    if (prompt) messages.push_back(rows);
   }
   std::vector<std::string> messages;
 };
