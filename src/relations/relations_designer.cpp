@@ -116,7 +116,9 @@ RelationsDesigner::Step RelationsDesigner::editPass() {
     v_.editor.EditBuffer = padTo(CellText(Cell, Line), width);
     v_.editor.editField(column, column + width - 1);
   }
-  switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+  if (const std::optional<Step> step = commonKey(end)) return *step;
+  switch (end) {
     case EntryEnd::Notes:
       v_.takeNotes();
       showTypeLegend();
@@ -129,18 +131,10 @@ RelationsDesigner::Step RelationsDesigner::editPass() {
       showCell(Cell, Line);
       previousCell();
       return Step::Pass;
-    case EntryEnd::Restart:
-      return Step::Redraw;
-    case EntryEnd::Abort:
-      return Step::Abort;
     case EntryEnd::Help:
       v_.showHelp(Cell == kTypeCell ? kTypeHelpPage : Cell == kDupCell ? kDupHelpPage : kHelpPage);
       return Step::RedrawWithReset;
-    case EntryEnd::PageUp:
-      return scroll(true);
-    case EntryEnd::PageDown:
-      return scroll(false);
-    case EntryEnd::Accepted:
+    default:
       break;
   }
   return applyEntry(v_.editor.EditBuffer);
@@ -162,7 +156,9 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
     v_.editor.editField(column, column);
   }
   con.setColor(7, 0);
-  switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+  if (const std::optional<Step> step = commonKey(end)) return *step;
+  switch (end) {
     case EntryEnd::Help:
       v_.showHelp(kHelpPage);
       return Step::RedrawWithReset;
@@ -175,6 +171,15 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
     case EntryEnd::Previous:
       previousCell();
       return Step::Pass;
+    default:
+      break;
+  }
+  return Step::Pass;
+}
+
+// The keys that mean the same whether the grid can be edited or not.
+std::optional<RelationsDesigner::Step> RelationsDesigner::commonKey(EntryEnd end) {
+  switch (end) {
     case EntryEnd::Restart:
       return Step::Redraw;
     case EntryEnd::Abort:
@@ -183,10 +188,9 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
       return scroll(true);
     case EntryEnd::PageDown:
       return scroll(false);
-    case EntryEnd::Accepted:
-      break;
+    default:
+      return std::nullopt;
   }
-  return Step::Pass;
 }
 
 RelationsDesigner::Step RelationsDesigner::scroll(bool up) {

@@ -9,6 +9,7 @@
 // steps, so re-entries (F1, abort answered "N", help pages) never deepen the
 // stack. Every way out hands over to the design menu with DesignStatus "E".
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/tables.hpp"
@@ -18,6 +19,7 @@ namespace varnok {
 
 class Varnok;
 struct RelationFinding;
+enum class EntryEnd;
 
 class RelationsDesigner {
  public:
@@ -68,6 +70,7 @@ class RelationsDesigner {
   Step editPass();
   Step readOnlyPass();
   Step applyEntry(const Text& entry);
+  std::optional<Step> commonKey(EntryEnd end);
   Step scroll(bool up);
   void nextCell();
   void previousCell();
