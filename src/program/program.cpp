@@ -3,14 +3,20 @@
 namespace varnok {
 
 Program::Program(SharedBlock& block, Console& console, FileLayer& files)
-    : v(block, console, files), notes(v), help(v, notes), spec(v), attributes(v, spec), procedures(v), forms(v) {
+    : v(block, console, files),
+      notes(v),
+      help(v, notes),
+      spec(v),
+      attributes(v, spec),
+      relations(v),
+      procedures(v),
+      forms(v) {
   v.hooks.showHelp = [this] { help.showHelp(); };
   v.hooks.takeNotes = [this] { notes.takeNotes(); };
   v.hooks.editFieldAttributes = [this] { attributes.editFieldAttributes(); };
+  v.hooks.runRelationsDesigner = [this] { relations.runRelationsDesigner(); };
   v.hooks.runProcedureDesigner = [this] { procedures.runProcedureDesigner(); };
   v.hooks.runFormDesigner = [this] { forms.runFormDesigner(); };
-  // The relations designer is not part of this build: its
-  // hooks stay empty and the dispatch says so.
 }
 
 Text Program::run() {

@@ -10,6 +10,7 @@
 #include "help/help_viewer.hpp"
 #include "help/note_pad.hpp"
 #include "procedures/procedure_designer.hpp"
+#include "relations/relations_designer.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -25,6 +26,7 @@ class Program {
   HelpViewer help;
   SpecChecker spec;
   AttributeEditor attributes;
+  RelationsDesigner relations;
   ProcedureDesigner procedures;
   FormDesigner forms;
 };

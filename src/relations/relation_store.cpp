@@ -1,0 +1,76 @@
+// The relation file read at the start of a run and written when the
+// designer finishes with changed relations.
+#include "frame/varnok.hpp"
+#include "platform/files.hpp"
+#include "relations/relation_file.hpp"
+#include "relations/relations_designer.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kNothingToRelate = " 101- NOTHING TO RELATE, USING CURRENT ACCESS NAME";
+const Text kSaved = "RELATIONSHIPS SAVED IN ";
+const Text kNotSaved = "RELATIONSHIPS NOT SAVED IN ";
+const Text kCannotRead = "RELATION FILE ";
+const Text kLeftAsItWas = ", THE FILE IS LEFT AS IT WAS";
+const Text kIsDamaged = " CANNOT BE READ WHOLE, IT IS LEFT AS IT WAS";
+}  // namespace
+
+Text RelationsDesigner::relationPath() const { return v_.appPath(v_.b.RelationFileName); }
+
+bool RelationsDesigner::loadRelations() {
+  SharedBlock& b = v_.b;
+  FileLayer& files = v_.files;
+  const int length = 2 * b.RelationRecordWords;
+  const Text path = relationPath();
+  b.RelationMatrix.fill(0);
+  b.RelationCount = 0;
+
+  std::string bytes;
+  bool holds = false;
+  try {
+    bytes = files.read(path).value_or(std::string());
+    holds = holdsRelations(relationRecord(bytes, 1, length));
+  } catch (const FileError&) {
+    // A first record that cannot be read holds no relations.
+  }
+  if (!holds) {
+    // No empty relation file is left behind. Should the delete fail, the
+    // grid starts empty all the same; the next save replaces the file.
+    try {
+      if (files.exists(path)) files.remove(path);
+    } catch (const FileError&) {
+    }
+  }
+
+  if (b.AppFileCount == 0) {
+    showMessage(kNothingToRelate);
+    leave();
+  }
+  if (!holds) return false;
+  if (readRelationLines(bytes, length, b) == RelationLoad::Damaged) {
+    // Editing an empty grid here could let a finish save over the user's
+    // relations: the run ends and the file stays as it is.
+    showMessage(kCannotRead + withoutExtension(b.RelationFileName) + kIsDamaged);
+    leave();
+  }
+  return true;
+}
+
+void RelationsDesigner::saveRelations() {
+  SharedBlock& b = v_.b;
+  FileLayer& files = v_.files;
+  const Text name = withoutExtension(b.RelationFileName);
+  try {
+    // The records after RelationCount stay as an earlier save left them;
+    // the file is replaced as a whole, so a failed write leaves it intact.
+    std::string old = files.read(relationPath()).value_or(std::string());
+    files.write(relationPath(), writeRelationLines(std::move(old), 2 * b.RelationRecordWords, b));
+  } catch (const FileError&) {
+    showMessage(kNotSaved + name + kLeftAsItWas);
+    leave();
+  }
+  showMessage(kSaved + name);
+}
+
+}  // namespace varnok

@@ -1,0 +1,303 @@
+// The designer's run: start, the edit loop's passes, the entry of a cell,
+// the cursor's walk through the grid, finishing and the abort question.
+#include "relations/relations_designer.hpp"
+
+#include "frame/dialog.hpp"
+#include "frame/varnok.hpp"
+#include "relations/relation_checks.hpp"
+#include "relations/relation_file.hpp"
+#include "relations/relation_grid.hpp"
+
+namespace varnok {
+
+namespace {
+constexpr int kColumns[kRelationCells] = {10, 15, 20, 25, 30, 35, 40, 45, 54, 64, 76};
+constexpr int kFileListPage = 5;
+const Text kHelpPage = "1.08";
+const Text kTypeHelpPage = "1.08.3";
+const Text kDupHelpPage = "1.08.5";
+const Text kReadOnly = "102- CURRENT RELATIONSHIPS CANNOT BE ALTERED, UNTIL ALL ASSOCIATED 'VIEWS' ";
+const Text kReadOnlyReason = "HAVE BEEN DELETED (ADMINISTRATION)";
+const Text kRecordsTooShort = "RELATION FILE RECORDS OF";
+const Text kRecordsNeeded = "BYTES ARE TOO SHORT, AT LEAST 198 ARE NEEDED";
+}  // namespace
+
+void RelationsDesigner::runRelationsDesigner() {
+  start();
+  Step step = Step::Redraw;
+  for (;;) {
+    switch (step) {
+      case Step::Redraw:
+        fullRedraw(false);
+        step = Step::Pass;
+        break;
+      case Step::RedrawWithReset:
+        resetPosition();
+        fullRedraw(false);
+        step = Step::Pass;
+        break;
+      case Step::RedrawFileList:
+        fullRedraw(true);
+        step = Step::Pass;
+        break;
+      case Step::KeyHint:
+        showKeyHint();
+        step = Step::Pass;
+        break;
+      case Step::Pass:
+        step = readOnly() ? readOnlyPass() : editPass();
+        break;
+      case Step::Finish:
+        if (checkRelations()) {
+          Line = 1;
+          Cell = kLastSourceCell;
+          showTypeLegend();
+          step = Step::Pass;
+          break;
+        }
+        if (Changed) saveRelations();
+        leave();
+      case Step::Abort:
+        confirmAbort();
+        step = Step::Redraw;
+        break;
+    }
+  }
+}
+
+void RelationsDesigner::start() {
+  SharedBlock& b = v_.b;
+  for (int j = 1; j <= kRelationCells; ++j) ColumnTable(j) = kColumns[j - 1];
+  if (v_.mono()) {
+    LabelFg = 0;
+    LabelBg = 7;
+  } else {
+    LabelFg = 15;
+    LabelBg = 2;
+  }
+  Changed = false;
+  ErrorMark = false;
+  textsFrozen_ = false;
+  b.RelationFileName = relationFileName(b.ControlFileName);
+  // The record layout needs 198 bytes; a shorter record would cut the TYPE
+  // off every saved line, so no file is touched with it.
+  const int length = 2 * b.RelationRecordWords;
+  if (length < kMinRelationRecordLength) {
+    showMessage(kRecordsTooShort + integerItem(static_cast<long>(length)) + kRecordsNeeded);
+    leave();
+  }
+  loadRelations();
+  resetPosition();
+}
+
+void RelationsDesigner::resetPosition() {
+  Line = 1;
+  Cell = kLastSourceCell;
+  FileListTop = 1;
+}
+
+bool RelationsDesigner::readOnly() const { return v_.b.DesignExists != 0; }
+
+void RelationsDesigner::leave() {
+  // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
+  v_.b.DesignStatus = Text(1, 'E');
+  v_.exits.leaveToDesignMenu();
+}
+
+RelationsDesigner::Step RelationsDesigner::editPass() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  const int column = ColumnTable(Cell);
+  const int width = Cell >= kTypeCell ? 1 : 2;
+  showCell(Cell, Line);
+  {
+    EditModeGuard mode(b);
+    con.locate(rowOf(Line), column);
+    v_.editor.EditBuffer = padTo(CellText(Cell, Line), width);
+    v_.editor.editField(column, column + width - 1);
+  }
+  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+  if (const std::optional<Step> step = commonKey(end)) return *step;
+  switch (end) {
+    case EntryEnd::Notes:
+      v_.takeNotes();
+      showTypeLegend();
+      return Step::KeyHint;
+    case EntryEnd::Finish:
+      return Step::Finish;
+    case EntryEnd::Previous:
+      // What was typed before stepping back is not taken: the cell shows
+      // what it holds again.
+      showCell(Cell, Line);
+      previousCell();
+      return Step::Pass;
+    case EntryEnd::Help:
+      v_.showHelp(Cell == kTypeCell ? kTypeHelpPage : Cell == kDupCell ? kDupHelpPage : kHelpPage);
+      return Step::RedrawWithReset;
+    default:
+      break;
+  }
+  return applyEntry(v_.editor.EditBuffer);
+}
+
+RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  showRelationLines();
+  con.setColor(15, 0);
+  v_.frame.clearMessageArea();
+  con.print(kReadOnly);
+  con.locate(b.PromptRow + 1, b.WorkLeft);
+  con.print(kReadOnlyReason);
+  {
+    EditModeGuard mode(b);
+    const int column = con.cursorColumn();
+    v_.editor.EditBuffer = " ";
+    v_.editor.editField(column, column);
+  }
+  con.setColor(7, 0);
+  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+  if (const std::optional<Step> step = commonKey(end)) return *step;
+  switch (end) {
+    case EntryEnd::Help:
+      v_.showHelp(kHelpPage);
+      return Step::RedrawWithReset;
+    case EntryEnd::Notes:
+      v_.takeNotes();
+      return Step::KeyHint;
+    case EntryEnd::Finish:
+      if (v_.editExit() == EditExit::End) leave();
+      return Step::Finish;
+    case EntryEnd::Previous:
+      previousCell();
+      return Step::Pass;
+    default:
+      break;
+  }
+  return Step::Pass;
+}
+
+// The keys that mean the same whether the grid can be edited or not.
+std::optional<RelationsDesigner::Step> RelationsDesigner::commonKey(EntryEnd end) {
+  switch (end) {
+    case EntryEnd::Restart:
+      return Step::Redraw;
+    case EntryEnd::Abort:
+      return Step::Abort;
+    case EntryEnd::PageUp:
+      return scroll(true);
+    case EntryEnd::PageDown:
+      return scroll(false);
+    default:
+      return std::nullopt;
+  }
+}
+
+RelationsDesigner::Step RelationsDesigner::scroll(bool up) {
+  const int files = v_.b.AppFileCount;
+  if (up) {
+    if (FileListTop == 1)
+      FileListTop = std::max(1, files - (kFileListPage - 1));
+    else if (FileListTop <= kFileListPage + 1)
+      FileListTop = 1;
+    else
+      FileListTop -= kFileListPage;
+  } else {
+    FileListTop += kFileListPage;
+    if (FileListTop > files) FileListTop = 1;
+  }
+  return Step::RedrawFileList;
+}
+
+// The entry is the cell's new value. The cell is cleared first, so an entry
+// that is refused leaves it empty and the same cell is edited again. Either
+// way the cell is shown as the grid now holds it ("3" typed shows "3_", a
+// "y" translated shows "Y", a refused entry shows the cell emptied).
+RelationsDesigner::Step RelationsDesigner::applyEntry(const Text& entry) {
+  SharedBlock& b = v_.b;
+  int& cell = b.RelationMatrix(Cell, Line);
+  const int before = cell;
+  cell = 0;
+  bool accepted = false;
+  if (Cell == kTypeCell) {
+    accepted = entry.size() == 1 && entry[0] >= '0' && entry[0] <= '0' + kRelationTypes;
+    if (accepted) cell = entry[0] - '0';
+  } else if (Cell == kDupCell) {
+    accepted = entry == "Y" || entry == "N";
+    if (accepted) cell = entry == "Y" ? 1 : 0;
+  } else {
+    const long n = roundNumber(leadingNumber(entry));
+    accepted = n >= 0 && n <= b.AppFileCount;
+    if (accepted) cell = static_cast<int>(n);
+  }
+  CellText(Cell, Line) = cellDisplay(Cell, cell);
+  showCell(Cell, Line);
+  if (cell != before) Changed = true;
+  if (!accepted) return Step::Pass;
+  nextCell();
+  return Step::Pass;
+}
+
+void RelationsDesigner::nextCell() {
+  SharedBlock& b = v_.b;
+  ++Cell;
+  if (Cell == kDupCell && b.RelationMatrix(kTypeCell, Line) >= kFirstTypeWithDup) {
+    int& dup = b.RelationMatrix(kDupCell, Line);
+    if (dup != 1) Changed = true;
+    dup = 1;
+    CellText(kDupCell, Line) = cellDisplay(kDupCell, 1);
+    showCell(kDupCell, Line);
+    ++Cell;
+  }
+  if (Cell > kDupCell) {
+    Line = Line >= kRelationLines ? 1 : Line + 1;
+    Cell = firstSourceCell(Line);
+  }
+}
+
+void RelationsDesigner::previousCell() {
+  if (Cell > firstSourceCell(Line)) {
+    --Cell;
+  } else if (Line >= 2) {
+    --Line;
+    Cell = firstSourceCell(Line);
+  }
+}
+
+void RelationsDesigner::confirmAbort() {
+  AbortQuestion q;
+  q.redraw = [this] { v_.frame.drawFrame(); };
+  if (askAbort(v_, q)) v_.exits.leaveToDesignMenu();
+}
+
+void RelationsDesigner::normaliseRelations() {
+  normaliseGrid(v_.b.RelationMatrix);
+  buildCellTexts();
+}
+
+void RelationsDesigner::buildCellTexts() {
+  const Table<int>& g = v_.b.RelationMatrix;
+  for (int k = 1; k <= kRelationLines; ++k)
+    for (int j = firstSourceCell(k); j <= kRelationCells; ++j) CellText(j, k) = cellDisplay(j, g(j, k));
+  const std::vector<RelationFinding> gaps = gapFindings(g);
+  if (gaps.empty()) ErrorMark = false;
+  showFindings(gaps);
+  showRelationLines();
+}
+
+bool RelationsDesigner::checkRelations() {
+  ErrorMark = false;
+  normaliseRelations();
+  showFindings(duplicateFindings(v_.b.RelationMatrix));
+  showFindings(chainFindings(v_.b));
+  return ErrorMark;
+}
+
+void RelationsDesigner::showFindings(const std::vector<RelationFinding>& findings) {
+  for (const RelationFinding& f : findings) {
+    showMessage(f.text, f.secondRow);
+    ErrorMark = true;
+  }
+}
+
+}  // namespace varnok

@@ -1,0 +1,172 @@
+// What the relations designer draws: the full screen (title bar, type
+// legend, file list, labels, the relation lines, key hint) and its messages.
+#include <algorithm>
+
+#include "frame/varnok.hpp"
+#include "relations/relation_checks.hpp"
+#include "relations/relation_file.hpp"
+#include "relations/relation_grid.hpp"
+#include "relations/relations_designer.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kTitle = "LIST OF FILES IN THIS APPLICATION.  RELATION FILE=";
+const Text kRelateByNumbers = "RELATE FILES BY NUMBERS,    USE PgUp/PgDn KEYS TO SCROLL LIST";
+const Text kCombinedLabel = "RELATIONAL FILE WITH COMBINED DATA ======> A  ";
+const Text kOriginalLabel = " B <====== ORIGINAL FILE";
+const Text kKeyHint = "PRESS  F3  Key TO ABORT,   PRESS  End Key  WHEN DONE";
+const Text kRelate = "RELATE";
+const Text kTo = " TO ";
+const Text kType = "TYPE=";
+const Text kDup = "DUP? Y/N=";
+const Text kBy = "  by  ";
+constexpr int kTitleColumn = 10;
+constexpr int kFileListFirstRow = 3;
+constexpr int kFileListRows = 5;
+constexpr int kFileListWidth = 32;
+constexpr int kSeparatorRow = 9;
+constexpr int kLabelRow = 11;
+
+// Where each type's legend entry starts: message row (from PromptRow) and
+// column (from WorkLeft); type 7 follows type 6 directly.
+struct LegendPlace {
+  int row, column;
+  bool follows;
+};
+constexpr LegendPlace kLegendPlaces[kRelationTypes] = {{0, 0, false},  {0, 57, false}, {1, 0, false}, {1, 47, false},
+                                                       {2, 0, false},  {2, 38, false}, {2, 0, true}};
+}  // namespace
+
+void RelationsDesigner::fullRedraw(bool fromFileList) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  if (!fromFileList) {
+    v_.frame.drawFrame();
+    showBar(1);
+    con.locate(1, kTitleColumn);
+    con.print(kTitle + withoutExtension(b.RelationFileName));
+    con.setColor(7, 0);
+    if (!readOnly()) showTypeLegend();
+  }
+  showFileList();
+  showBar(kSeparatorRow);
+  con.locate(kSeparatorRow, b.WorkLeft + 6);
+  con.print(kRelateByNumbers);
+  con.setColor(LabelFg, LabelBg);
+  con.locate(kLabelRow, 3);
+  con.print(kCombinedLabel);
+  con.locate(kLabelRow, 53);
+  con.print(kOriginalLabel);
+  con.setColor(7, 0);
+  // A read-only grid cannot change: its texts (and the gap message) come
+  // once per run, whatever DesignExists said when the run began.
+  if (!textsFrozen_) buildCellTexts();
+  if (readOnly()) {
+    b.DesignExists = 2;
+    textsFrozen_ = true;
+  }
+  showKeyHint();
+}
+
+void RelationsDesigner::showBar(int row) {
+  const SharedBlock& b = v_.b;
+  v_.con.setColor(0, 7);
+  v_.con.locate(row, b.WorkLeft);
+  v_.con.print(repeatText(b.FrameChars(1), b.WorkWidth));
+}
+
+void RelationsDesigner::showFileList() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  if (v_.mono())
+    con.setColor(7, 0);
+  else
+    con.setColor(15, 2);
+  for (int i = 0; i < kFileListRows; ++i) {
+    const int row = kFileListFirstRow + i;
+    const int f = FileListTop + i;
+    con.locate(row, b.WorkLeft + 22);
+    con.print(spaces(kFileListWidth));
+    if (f > b.AppFileCount) continue;
+    con.locate(row, b.WorkLeft + 23);
+    con.printPictured(f, "##");
+    con.print(". " + fileKey(b.AppFileName(f)) + kBy + b.AppAccessKey(f));
+  }
+  con.setColor(7, 0);
+}
+
+void RelationsDesigner::showKeyHint() {
+  const SharedBlock& b = v_.b;
+  v_.con.setColor(0, 7);
+  v_.con.locate(b.PromptRow - 1, b.WorkLeft + 1);
+  v_.con.print(kKeyHint);
+  v_.con.setColor(7, 0);
+}
+
+void RelationsDesigner::showRelationLines() {
+  Console& con = v_.con;
+  for (int k = 1; k <= kRelationLines; ++k) {
+    const int row = rowOf(k);
+    const int first = firstSourceCell(k);
+    // The labels form a staircase: "RELATE" ends two columns before the
+    // line's first source cell.
+    con.setColor(LabelFg, LabelBg);
+    con.locate(row, 3);
+    con.print(spaces(ColumnTable(first) - 10) + kRelate);
+    con.setColor(15, 0);
+    for (int j = first; j <= kLastSourceCell; ++j) {
+      con.locate(row, ColumnTable(j));
+      con.print(CellText(j, k) + ",");
+    }
+    con.locate(row, 48);
+    con.print(" ");
+    con.setColor(LabelFg, LabelBg);
+    con.print(kTo);
+    con.setColor(15, 0);
+    con.print(" " + CellText(kTargetCell, k));
+    con.locate(row, ColumnTable(kTypeCell) - static_cast<int>(kType.size()));
+    con.print(kType + CellText(kTypeCell, k));
+    con.locate(row, ColumnTable(kDupCell) - static_cast<int>(kDup.size()));
+    con.print(kDup + CellText(kDupCell, k));
+  }
+}
+
+void RelationsDesigner::showTypeLegend() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  con.setColor(7, 0);
+  v_.frame.clearMessageArea();
+  for (int t = 1; t <= kRelationTypes; ++t) {
+    const LegendPlace& p = kLegendPlaces[t - 1];
+    if (!p.follows) con.locate(b.PromptRow + p.row, b.WorkLeft + p.column);
+    if (v_.mono())
+      con.setColor(15, 0);
+    else
+      con.setColor(15, 2);
+    con.print(std::to_string(t) + ".");
+    con.setColor(7, 0);
+    con.print(RelationTypeLegend[t - 1]);
+  }
+}
+
+void RelationsDesigner::showCell(int cell, int line) {
+  v_.con.setColor(15, 0);
+  v_.con.locate(rowOf(line), ColumnTable(cell));
+  v_.con.print(CellText(cell, line));
+}
+
+void RelationsDesigner::showMessage(const Text& text, const Text& secondRow) {
+  Console& con = v_.con;
+  con.setColor(15, 0);
+  v_.frame.clearMessageArea();
+  con.print(text);
+  if (!secondRow.empty()) {
+    con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
+    con.print(secondRow);
+  }
+  v_.prompts.pressAnyKey();
+  con.setColor(7, 0);
+}
+
+}  // namespace varnok
