@@ -1,24 +1,20 @@
 #include "frame/exits.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
 
 namespace {
-const Text kNotAvailable = "THIS DESIGN FUNCTION IS NOT AVAILABLE IN THIS BUILD";
-
-// Runs a designer through the hook the program installed. A designer that
-// this build does not contain says so and hands back with nothing to record.
-void runDesigner(Varnok& v, const std::function<void()>& designer) {
-  if (designer) return designer();
-  v.frame.drawFrame();
-  v.con.setColor(15, 0);
-  v.frame.clearMessageArea();
-  v.con.print(kNotAvailable);
-  v.con.setColor(7, 0);
-  v.b.DesignStatus = "E";
-  v.exits.leaveToDesignMenu();
+// Runs a designer through the hook the program installed. Every design
+// function has one; a missing hook is a fault in putting the program
+// together, not something a user can cause.
+void runDesigner(const std::function<void()>& designer, const char* name) {
+  if (!designer) throw std::logic_error(std::string("no ") + name + " is installed");
+  designer();
 }
 }  // namespace
 
@@ -40,28 +36,28 @@ void Exits::startUp() {
   if (b.EditMode < 0) {
     // DesignStatus keeps what the design menu program passed.
     abortScreenDesign();
-    runDesigner(v_, v_.hooks.editFieldAttributes);
+    runDesigner(v_.hooks.editFieldAttributes, "screen attribute editor");
     finishScreenDesign();
   }
 
   switch (b.DesignFunction) {
     case 4:
-      runDesigner(v_, v_.hooks.runFormDesigner);
+      runDesigner(v_.hooks.runFormDesigner, "form designer");
       v_.con.setColor(15, 0);
       b.DesignFunction = 45;
       leaveToDesignMenu();
     case 6:
-      runDesigner(v_, v_.hooks.runRelationsDesigner);
+      runDesigner(v_.hooks.runRelationsDesigner, "relations designer");
       // The relations designer ends the run itself; should it return, the
       // run ends the way it would have.
       b.DesignStatus = "E";
       leaveToDesignMenu();
     case 7:
-      runDesigner(v_, v_.hooks.runProcedureDesigner);
+      runDesigner(v_.hooks.runProcedureDesigner, "procedure designer");
       leaveToDesignMenu();  // it hands over itself; this is only a safety net
     default:
       b.DesignStatus = b.KeyLocked == 1 ? "3" : "4";
-      runDesigner(v_, v_.hooks.editFieldAttributes);
+      runDesigner(v_.hooks.editFieldAttributes, "screen attribute editor");
       finishScreenDesign();
   }
 }

@@ -144,18 +144,11 @@ TEST(StartUp, ScreenDesignEndTidiesTheMessageAreaAndHintBar) {
   EXPECT_EQ(s.color().value, 0x07);
 }
 
-TEST(StartUp, DesignersNotInThisBuildSaySoAndHandBack) {
-  for (int function : {4, 6, 7}) {
+TEST(StartUp, AMissingDesignerIsAFaultNotAHandOver) {
+  for (int function : {1, 4, 6, 7}) {
     Headless h;
     h.b.DesignFunction = function;
-    h.b.DesignStatus = "-";
-    EXPECT_EQ(runStartUp(h), "C:\\GEN\\SALES\\QUINTEL");
-    const Screen& s = h.con.screen();
-    EXPECT_EQ(s.rowBytes(22).substr(1, 52), "THIS DESIGN FUNCTION IS NOT AVAILABLE IN THIS BUILD ") << snapshot(s);
-    EXPECT_EQ(rowAttrs(s, 22).substr(2, 2), "0f");
-    EXPECT_EQ(codeAt(s.rowBytes(1), 1), 218);
-    EXPECT_EQ(h.b.DesignStatus, "E") << function;
-    EXPECT_EQ(h.b.DesignFunction, function);
+    EXPECT_THROW(h.v.exits.startUp(), std::logic_error) << function;
   }
 }
 
