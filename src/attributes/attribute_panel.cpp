@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "attributes/attribute_editor.hpp"
+#include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -18,7 +19,6 @@ constexpr ItemPlace kItems[9] = {
     {1, 31, 6}, {1, 50, 1}, {1, 74, 1}, {2, 7, 70},
 };
 constexpr int kSpecsWidth = 70;
-const Text kDoneHint = "PRESS End Key WHEN DONE";
 constexpr int kDoneHintColumn = 25;
 }  // namespace
 
@@ -71,7 +71,7 @@ void AttributeEditor::showAttributePanel() {
 
   con.setColor(0, 7);
   con.locate(b.PromptRow - 1, kDoneHintColumn);
-  con.print(kDoneHint);
+  con.print(EndKeyHint);
   con.locate(b.PromptRow, b.WorkLeft);
 
   setDialogColors();

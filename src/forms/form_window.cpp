@@ -1,6 +1,7 @@
 #include "forms/form_window.hpp"
 
 #include "forms/form_items.hpp"
+#include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -12,7 +13,6 @@ const Text kLinesAtMost = " LINES, AT MOST";
 const Text kItem = "ITEM";
 const Text kOutside = " LIES OUTSIDE THE FORM (ROW";
 const Text kColumn = ", COLUMN";
-const Text kDoneHint = "PRESS End Key WHEN DONE";
 
 // CharMapTo holds the ruler's and the page map's characters from here on.
 constexpr int kRulerChars = 27;
@@ -93,7 +93,7 @@ void setFormDialogColors(Varnok& v) {
 void showFormDoneHint(Varnok& v) {
   v.con.setColor(0, 7);
   v.con.locate(v.b.PromptRow - 1, v.b.WorkLeft + kDoneHintColumn);
-  v.con.print(kDoneHint);
+  v.con.print(EndKeyHint);
   v.con.setColor(7, 0);
 }
 

@@ -41,6 +41,8 @@ class EditModeGuard {
 inline const Text AbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
 inline const Text AbortFormDesignQuestion = "DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)";
 inline const Text AbortHelpPage = "0.03.9";
+// The hint on the frame's bottom line while a designer's dialog waits.
+inline const Text EndKeyHint = "PRESS End Key WHEN DONE";
 
 // One abort question. The designs differ only in what is drawn before the
 // question, in the order of colour and clearing, in the colour of the echoed
