@@ -116,6 +116,10 @@ void FormWindow::buildFormImage() {
 void FormWindow::drawFormWindow() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
+  // The frame clears the screen in the colour in force; when the window
+  // follows an item the dialog's colours are, and the form's empty rows
+  // would take them.
+  con.setColor(7, 0);
   v_.frame.drawFrame();
   con.locate(1, b.WorkLeft);
   for (int r = b.FormTop, row = 1; r <= b.FormTop + b.PromptRow - 3; ++r, ++row) {

@@ -55,6 +55,9 @@ TEST(ItemDialog, LineOfAFieldAndOfATextItem) {
   EXPECT_EQ(far.h.b.FormLeft, 81);
   EXPECT_EQ(far.at(4, 18, 8), " 3PRICE:") << snapshot(far.screen());
   EXPECT_EQ(far.at(11, 65, 15), "\xB3 #.   NAME    ");  // the list box was drawn again
+  // The window was drawn while the dialog's colours were in force: its
+  // empty rows are black all the same.
+  for (int row : {2, 19}) EXPECT_EQ(far.attr(row, 40), 0x07) << row;
   // Not left of column 1: an item at column 1 is marked from column 1.
   SharedBlock b = formBlock();
   addField(b, 1, 3, 1, 4, "QTY:");
