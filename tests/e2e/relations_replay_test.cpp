@@ -37,7 +37,7 @@ TEST(RelationsReplay, DemoOpensOnItsThreeLines) {
   const std::vector<std::string> rows = printedRows(r.out);
   ASSERT_EQ(rows.size(), 50u) << r.out;
   EXPECT_EQ(rows[0], "┌────────LIST OF FILES IN THIS APPLICATION.  RELATION FILE=C:ORDERS────────────┐");
-  EXPECT_EQ(rows[2], "│                        1. CUSTOMER  by  CUSTOMER NUMBER                      │");
+  EXPECT_EQ(rows[2], "│                        1. CUSTOMER  by  CUSTOMER NO                          │");
   EXPECT_EQ(rows[10], "│ RELATIONAL FILE WITH COMBINED DATA ======> A       B <====== ORIGINAL FILE   │");
   EXPECT_EQ(rows[11], "│                                    RELATE 1_,  TO  2_   TYPE=2  DUP? Y/N=N   │");
   EXPECT_EQ(rows[12], "│                               RELATE __,  2_,  TO  3_   TYPE=1  DUP? Y/N=N   │");
@@ -55,6 +55,24 @@ TEST(RelationsReplay, DemoOpensOnItsThreeLines) {
   EXPECT_EQ(attr(21, 3), "70");
   EXPECT_EQ(attr(22, 2), "2f");
   EXPECT_EQ(attr(22, 5), "07");
+}
+
+// The list window is 32 columns wide and a page blanks only those columns:
+// every file of the demo fits, so neither page leaves text beside it.
+TEST(RelationsReplay, DemoFileListFitsItsWindow) {
+  DemoCopy demo;
+  for (const char* keys : {"", "{PgDn}", "{PgDn}{PgUp}"}) {
+    ProgramResult r = runProgram("varnok-replay", {"-k", keys, demo.block().string()});
+    ASSERT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> rows = printedRows(r.out);
+    ASSERT_GE(rows.size(), 7u) << r.out;
+    // Columns 56-79 of rows 3-7: after the window's last column (the frame's
+    // vertical bar is three bytes of UTF-8).
+    for (size_t row = 2; row < 7; ++row) {
+      const std::string beside = rows[row].substr(0, rows[row].size() - 3).substr(55 + 2);
+      EXPECT_EQ(beside.find_first_not_of(' '), std::string::npos) << keys << ", row " << row + 1 << ": " << rows[row];
+    }
+  }
 }
 
 // Line 4 added with the keys the grid takes (a refused number, the
