@@ -226,6 +226,14 @@ void KeyDecoder::plain(const TermInput& input) {
       break;
   }
   const char32_t ch = input.ch;
+  // A sequence whose ESC came in a burst of its own (a slow link, a busy
+  // machine) goes on with the introducer that follows it: "[" and "O" mean
+  // nothing after a lone Esc otherwise.
+  if (loneEscape_ && (ch == '[' || ch == 'O')) {
+    loneEscape_ = false;
+    afterEscape(input);
+    return;
+  }
   switch (ch) {
     case kEsc: sequence_ = Sequence::Escape; return;
     case '\r':

@@ -153,6 +153,10 @@ TEST(KeyDecoder, ALoneEscMakesTheNextDigitOrFunctionKeyAlt) {
       {"Esc, then Alt+1", {ch(27), quiet(), ch(27), ch('1')}, "{Esc}{Alt+1}"},
       {"Esc, Esc: the second one waits", {ch(27), quiet(), ch(27), quiet(), ch('2')}, "{Esc}{Scan 121}"},
       {"Esc, then 4 too late", {ch(27), quiet(), later(), ch('4')}, "{Esc}4"},
+      // A sequence split after its ESC still decodes whole.
+      {"keypad Enter split after ESC", {ch(27), quiet(), ch('O'), ch('M'), quiet()}, "{Enter}"},
+      {"Left split after ESC", {ch(27), quiet(), ch('['), ch('D'), quiet()}, "{Left}"},
+      {"Ctrl+Left split after ESC", {ch(27), quiet(), ch('['), ch('1'), ch(';'), ch('5'), ch('D'), quiet()}, ""},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(formatKeys(decode(r.input)), formatKeys(parseKeyScript(r.expected))) << r.what;
