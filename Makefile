@@ -5,13 +5,13 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev tmux
+PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev tmux librsvg2-bin zlib1g-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 FUZZ_SECONDS ?= 20
 # ON makes every compiler warning an error (CI sets it).
 WERROR   ?= OFF
 
-.PHONY: all deps fuzz-deps configure build test run sanitize-test fuzz bench clean
+.PHONY: all deps fuzz-deps configure build test run screenshots sanitize-test fuzz bench clean
 
 all: build
 
@@ -47,8 +47,21 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The demo's design menu on the demo's working copy; every designer is one
+# key away and returns to it.
 run: build
-	$(BUILD)/varnok
+	$(BUILD)/quintel-demo
+
+# The README's pictures: each key script docs/screenshots/NAME.keys run by
+# varnok-replay on a fresh copy of the demo's NAME.json.
+screenshots: build
+	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
+	for keys in docs/screenshots/*.keys; do \
+	  name=$$(basename "$$keys" .keys); rm -rf "$$tmp/demo"; cp -r $(BUILD)/demo "$$tmp/demo"; \
+	  $(BUILD)/varnok-replay --svg "docs/screenshots/$$name.svg" "$$tmp/demo/$$name.json" "$$keys" >/dev/null 2>&1; \
+	  rc=$$?; if [ $$rc != 0 ] && [ $$rc != 3 ]; then echo "varnok-replay failed on $$keys ($$rc)"; exit 1; fi; \
+	  echo "docs/screenshots/$$name.svg"; \
+	done
 
 sanitize-test: deps
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF -DVARNOK_WERROR=$(WERROR)

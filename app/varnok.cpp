@@ -18,6 +18,7 @@
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
 #include "program/block_run.hpp"
+#include "program/demo_copy.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -56,30 +57,6 @@ int usageError(const std::string& why) {
   return 2;
 }
 
-// The folder for the demo's working copy.
-std::optional<fs::path> demoWorkFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "varnok" / "demo";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "varnok" / "demo";
-  return std::nullopt;
-}
-
-// The demo's block file in the working copy, copied from the shipped demo
-// when the copy has none; the user's work in an existing copy is kept.
-fs::path prepareDemo() {
-  const fs::path shipped = VARNOK_DEMO_DIR;
-  if (!fs::is_regular_file(shipped / kDemoBlock))
-    throw std::runtime_error("the bundled demo is missing (" + (shipped / kDemoBlock).string() +
-                             "); give a block file");
-  std::optional<fs::path> work = demoWorkFolder();
-  if (!work) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; give a block file");
-  if (!fs::exists(*work / kDemoBlock)) {
-    fs::create_directories(*work);
-    fs::copy(shipped, *work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
-  return *work / kDemoBlock;
-}
-
 [[noreturn]] void startSibling(const fs::path& program, const fs::path& block) {
   const std::string prog = program.string(), arg = block.string();
   char* argv[] = {const_cast<char*>(prog.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -105,7 +82,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    if (!blockPath) blockPath = prepareDemo();
+    if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
   } catch (const std::exception& e) {
     std::cerr << "varnok: " << e.what() << "\n";
     return 2;

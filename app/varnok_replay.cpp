@@ -17,8 +17,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: varnok-replay [--out FILE] [--attrs] [--html FILE] BLOCK.json KEYFILE\n"
-    "       varnok-replay [--out FILE] [--attrs] [--html FILE] -k SCRIPT BLOCK.json\n"
+    "usage: varnok-replay [--out FILE] [--attrs] [--html FILE] [--svg FILE] BLOCK.json KEYFILE\n"
+    "       varnok-replay [--out FILE] [--attrs] [--html FILE] [--svg FILE] -k SCRIPT BLOCK.json\n"
     "\n"
     "Runs VARNOK headless on the block file with a scripted keyboard and prints\n"
     "the final screen (25 lines). At the hand-over the block is written to\n"
@@ -28,6 +28,7 @@ const char* const kUsage =
     "  --out FILE   where to write the block handed back\n"
     "  --attrs      also print 25 lines of 160 hex digits, the attribute bytes\n"
     "  --html FILE  also write the final screen as a coloured HTML page\n"
+    "  --svg FILE   also write the final screen as an SVG picture\n"
     "  -k SCRIPT    the key script inline instead of a KEYFILE\n"
     "\n"
     "Key scripts: characters type themselves; {Enter} {Esc} {Tab} {Bksp} {F1}..{F10}\n"
@@ -47,7 +48,7 @@ int usageError(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> out, html, script;
+  std::optional<std::string> out, html, svg, script;
   bool attrs = false;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
       if (!(out = value())) return usageError("--out needs a file");
     } else if (a == "--html") {
       if (!(html = value())) return usageError("--html needs a file");
+    } else if (a == "--svg") {
+      if (!(svg = value())) return usageError("--svg needs a file");
     } else if (a == "--attrs") {
       attrs = true;
     } else if (a == "-k") {
@@ -113,14 +116,17 @@ int main(int argc, char** argv) {
   std::cout << varnok::screenText(screen);
   if (attrs) std::cout << varnok::screenAttrText(screen);
   std::cout.flush();
-  if (html) {
+  auto writePicture = [&](const std::optional<std::string>& file, const std::string& text) {
+    if (!file) return;
     try {
-      varnok::writeHostFileAtomically(*html, varnok::screenHtml(screen, "VARNOK"));
+      varnok::writeHostFileAtomically(*file, text);
     } catch (const std::exception& e) {
-      std::cerr << "varnok-replay: cannot write " << *html << ": " << e.what() << "\n";
+      std::cerr << "varnok-replay: cannot write " << *file << ": " << e.what() << "\n";
       status = status ? status : 1;
     }
-  }
+  };
+  if (html) writePicture(html, varnok::screenHtml(screen, "VARNOK"));
+  if (svg) writePicture(svg, varnok::screenSvg(screen, "VARNOK"));
   if (status) return status;
   if (!outcome.handedOver) {
     std::cerr << "varnok-replay: keys exhausted before the hand-over; no block written\n";

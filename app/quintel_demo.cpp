@@ -1,0 +1,162 @@
+// quintel-demo: the bundled demo's stand-in for the design menu program.
+// VARNOK starts it at the hand-over (the demo installs it as the program
+// the block names); it shows what the run handed back, lets the user pick
+// the next design function, fills that design's block and starts VARNOK on
+// it again. The real design menu program lies outside this project.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "demo_menu/design_choice.hpp"
+#include "demo_menu/menu_screen.hpp"
+#include "demo_menu/run_report.hpp"
+#include "platform/block_file.hpp"
+#include "platform/files.hpp"
+#include "program/demo_copy.hpp"
+#include "terminal/terminal.hpp"
+#include "terminal/terminal_display.hpp"
+#include "terminal/terminal_keys.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "usage: quintel-demo [--varnok PROGRAM] [BLOCK.json]\n"
+    "\n"
+    "The VARNOK demo's stand-in for the design menu program. The real design\n"
+    "menu program, which lays out an application's screens and keeps its\n"
+    "designs, is not part of this project; this one only lets you walk\n"
+    "through VARNOK's designers on the bundled demo.\n"
+    "\n"
+    "It shows what the block file handed back (completion code, design\n"
+    "function, files written, specifications compiled) and offers:\n"
+    "  1  edit the screen's attributes   (ORDERS.json)\n"
+    "  2  design the relations           (RELATIONS.json)\n"
+    "  3  design the procedure           (MONTHLY.json)\n"
+    "  4  design the form                (INVOICE.json)\n"
+    "  E  end (F3 too)\n"
+    "A choice fills that design's block, which lies beside BLOCK.json, for its\n"
+    "design function and starts VARNOK on it; at the hand-over VARNOK starts\n"
+    "this menu again. Without BLOCK.json the menu opens on the demo's working\n"
+    "copy in $XDG_DATA_HOME/varnok/demo (or ~/.local/share/varnok/demo), made\n"
+    "from the shipped demo on first use; delete that folder to start afresh.\n"
+    "\n"
+    "  --varnok PROGRAM  the VARNOK to start (default: the one built with it)\n"
+    "\n"
+    "Exit codes: 0 ended at the menu, 2 bad usage or an unreadable or\n"
+    "malformed block file, 1 any other failure; 130, 143 and 129 when stopped\n"
+    "by SIGINT, SIGTERM or SIGHUP.\n";
+
+constexpr const char* kDemoBlock = "ORDERS.json";
+
+int usageError(const std::string& why) {
+  std::cerr << "quintel-demo: " << why << "\n" << kUsage;
+  return 2;
+}
+
+varnok::SharedBlock readBlock(const fs::path& file) { return varnok::parseBlock(varnok::readHostFile(file)); }
+
+varnok::HostFiles filesOf(const fs::path& blockFile, const varnok::SharedBlock& b) {
+  fs::path folder = blockFile.parent_path();
+  if (folder.empty()) folder = ".";
+  std::map<char, fs::path> drives;
+  for (const auto& [letter, where] : varnok::blockDrives(b)) drives[letter] = folder / where;
+  return varnok::HostFiles(folder, drives);
+}
+
+// Shows the menu until the user picks a design function that can run here,
+// or ends; the terminal is restored when this returns.
+const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::SharedBlock& b,
+                                         const std::vector<std::string>& lastRun) {
+  varnok::Terminal terminal;
+  varnok::TerminalDisplay display(terminal, b.CursorBottomLine);
+  varnok::TerminalKeys keys(terminal, display);
+  varnok::Console console(display, keys);
+  varnok::MenuScreen menu(console, b);
+  menu.draw(lastRun);
+  for (;;) {
+    const varnok::DesignChoice* choice = menu.readChoice();
+    if (!choice || fs::is_regular_file(folder / choice->demoBlock)) return choice;
+    menu.say(std::string("NO ") + choice->demoBlock + " BESIDE THIS BLOCK FILE: THAT DESIGN CANNOT RUN HERE");
+  }
+}
+
+[[noreturn]] void startVarnok(const std::string& program, const fs::path& block) {
+  const std::string arg = block.string();
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+  std::fflush(stdout);
+  ::execv(program.c_str(), argv);
+  std::fprintf(stderr, "quintel-demo: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+  std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<fs::path> blockPath;
+  std::string program = VARNOK_PROGRAM;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a == "--varnok") {
+      if (i + 1 >= argc) return usageError("--varnok needs a program");
+      program = argv[++i];
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-') return usageError("unknown option: " + a);
+    if (blockPath) return usageError("more than one block file given");
+    blockPath = a;
+  }
+
+  // Started by hand on the demo nothing has run yet; started by VARNOK the
+  // block holds what the run handed back.
+  const bool handedBack = blockPath.has_value();
+  varnok::SharedBlock block;
+  try {
+    if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
+    blockPath = fs::absolute(*blockPath);
+    block = readBlock(*blockPath);
+  } catch (const std::exception& e) {
+    std::cerr << "quintel-demo: " << blockPath.value_or("") << ": " << e.what() << "\n";
+    return 2;
+  }
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::cerr << "quintel-demo: needs a terminal\n";
+    return 1;
+  }
+  if (::access(program.c_str(), X_OK) != 0) {
+    std::cerr << "quintel-demo: cannot start VARNOK: " << program << " is not an executable program\n";
+    return 1;
+  }
+
+  const fs::path folder = blockPath->parent_path();
+  try {
+    std::vector<std::string> lastRun;
+    if (handedBack) lastRun = varnok::describeRun(block, varnok::runNotes(block), varnok::folderFiles(folder, *blockPath));
+    const varnok::DesignChoice* choice = askForChoice(folder, block, lastRun);
+    if (!choice) return 0;
+
+    const fs::path next = folder / choice->demoBlock;
+    varnok::SharedBlock design = next == *blockPath ? block : readBlock(next);
+    varnok::HostFiles files = filesOf(next, design);
+    design = varnok::fillBlockFor(*choice, block, std::move(design), files);
+    varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});
+    varnok::writeHostFileAtomically(next, varnok::formatBlock(design));
+    startVarnok(program, next);
+  } catch (const std::exception& e) {
+    std::cerr << "quintel-demo: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,77 @@
+#include "demo_menu/menu_screen.hpp"
+
+#include "platform/keys.hpp"
+#include "platform/text.hpp"
+
+namespace varnok {
+
+namespace {
+constexpr int kTopRow = 2, kBottomRow = 21, kMenuRow = 11, kPromptRow = 22, kMessageRow = 23, kHintRow = 25;
+constexpr const char* kPrompt = "CHOICE (1-4, E TO END): ";
+}  // namespace
+
+void MenuScreen::at(int row, int column, int fg, int bg, const std::string& text) {
+  c_.locate(row, column);
+  c_.setColor(fg, bg);
+  c_.print(text);
+}
+
+void MenuScreen::frame() {
+  const int width = kScreenColumns;
+  auto ch = [&](int k) { return k <= b_.FrameChars.size() && !b_.FrameChars(k).empty() ? b_.FrameChars(k) : Text("+"); };
+  Text line;
+  for (int i = 0; i < width - 2; ++i) line += ch(1);
+  at(kTopRow, 1, 0, 7, ch(3) + line + ch(4));
+  for (int r = kTopRow + 1; r < kBottomRow; ++r) {
+    at(r, 1, 0, 7, ch(2));
+    at(r, width, 0, 7, ch(2));
+  }
+  at(kBottomRow, 1, 0, 7, ch(5) + line + ch(6));
+}
+
+void MenuScreen::draw(const std::vector<std::string>& lastRun) {
+  c_.setColor(7, 0);
+  c_.clearScreen();
+  at(1, 1, 0, 7, left(" QUINTEL - THE DEMO'S STAND-IN FOR THE DESIGN MENU PROGRAM    APPLICATION " + b_.AppCode +
+                          Text(kScreenColumns, ' '),
+                      kScreenColumns));
+  frame();
+  at(kTopRow + 1, 3, 14, 0, "THE LAST RUN OF VARNOK");
+  if (lastRun.empty()) at(kTopRow + 2, 5, 7, 0, "NONE YET: CHOOSE A DESIGN FUNCTION BELOW.");
+  int row = kTopRow + 2;
+  for (const std::string& line : lastRun) {
+    if (row >= kMenuRow - 1) break;
+    at(row++, 5, 7, 0, left(line, kScreenColumns - 6));
+  }
+  at(kMenuRow - 1, 3, 14, 0, "DESIGN FUNCTIONS");
+  row = kMenuRow;
+  for (const DesignChoice& choice : designChoices()) {
+    at(row, 5, 15, 1, std::string(" ") + choice.key + "-" + choice.caption + " ");
+    at(row++, 40, 7, 0, choice.demoBlock);
+  }
+  at(row, 5, 15, 1, " E-END ");
+  at(kBottomRow - 2, 3, 7, 0, "A stand-in of the VARNOK demo: the real design menu program is not part of");
+  at(kBottomRow - 1, 3, 7, 0, "this project. It fills the block for the design chosen and starts VARNOK.");
+  at(kHintRow, 1, 0, 7, left(" 1-4 OPEN A DESIGNER    E OR F3 END" + Text(kScreenColumns, ' '), kScreenColumns));
+  at(kPromptRow, 2, 15, 0, kPrompt);
+  c_.showCursor(true);
+}
+
+void MenuScreen::say(const std::string& text) {
+  at(kMessageRow, 2, 15, 0, left(text + Text(kScreenColumns, ' '), kScreenColumns - 2));
+  c_.locate(kPromptRow, 2 + static_cast<int>(std::string(kPrompt).size()), true);
+}
+
+const DesignChoice* MenuScreen::readChoice() {
+  for (;;) {
+    c_.locate(kPromptRow, 2 + static_cast<int>(std::string(kPrompt).size()), true);
+    c_.emptyKeyboard();
+    const Key key = c_.nextKey();
+    if (key == extendedKey(scan::F3) || key == "E" || key == "e") return nullptr;
+    if (key.size() == 1)
+      if (const DesignChoice* choice = choiceForKey(key[0])) return choice;
+    say("PRESS 1, 2, 3 OR 4 FOR A DESIGNER, E TO END");
+  }
+}
+
+}  // namespace varnok
