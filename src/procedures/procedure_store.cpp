@@ -25,8 +25,9 @@ void ProcedureDesigner::refuseTableSize() {
   const int most = std::max(b.PromptRow - 2 - kTableTop - 2, 0);
   v_.frame.drawFrame();
   v_.con.setColor(15, 0);
-  showMessage("MAXIMUM NUMBER OF REPORTS" + integerItem(static_cast<long>(b.MaxProcedureReports)) +
-              "DOES NOT FIT ON THE SCREEN, AT MOST" + numberText(static_cast<long>(most)));
+  // Written out, not as integer items, so that a negative limit keeps its blank.
+  showMessage("MAXIMUM NUMBER OF REPORTS " + std::to_string(b.MaxProcedureReports) +
+              " DOES NOT FIT ON THE SCREEN, AT MOST " + std::to_string(most));
   v_.con.setColor(7, 0);
   b.DesignStatus = Text(1, 'E');
   v_.exits.leaveToDesignMenu();

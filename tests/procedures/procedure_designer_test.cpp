@@ -517,8 +517,10 @@ TEST(ProcedureFileSafety, TableThatDoesNotFitIsRefusedBeforeAnyFile) {
     DesignerRun r(b);
     r.files.put(kProcedureFile, "");
     EXPECT_EQ(r.run(), "(keys exhausted)");
-    EXPECT_EQ(r.at(22, 2, 25), "MAXIMUM NUMBER OF REPORTS");
-    EXPECT_NE(r.row(22).find("DOES NOT FIT ON THE SCREEN, AT MOST 5"), std::string::npos) << r.row(22);
+    // A negative limit keeps its blank before the sign.
+    const std::string refused =
+        "MAXIMUM NUMBER OF REPORTS " + std::to_string(max) + " DOES NOT FIT ON THE SCREEN, AT MOST 5";
+    EXPECT_EQ(r.at(22, 2, static_cast<int>(refused.size()) + 1), refused + " ");
     DesignerRun key(b, " ");
     key.files.put(kProcedureFile, "");
     EXPECT_EQ(key.run(), kQuintel);
