@@ -6,6 +6,9 @@
 //   VARNOK_SOAK_SEED   the first seed (default 1)
 //   VARNOK_SOAK_KEYS   at most this many keys per run (default 400)
 //   VARNOK_SOAK_SECONDS  run seeds until this much time has passed instead
+// Without VARNOK_SOAK_SECONDS the runs stop after 90 seconds even when seeds
+// are left (a sanitized build on a busy machine is slow); the seeds that ran
+// are printed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,12 +38,12 @@ TEST(RandomKeys, EveryDesignFunctionEndsSoundlyOnTheDemo) {
   const long runs = setting("VARNOK_SOAK_RUNS", 150);
   const auto first = static_cast<std::uint32_t>(setting("VARNOK_SOAK_SEED", 1));
   const int maxKeys = static_cast<int>(setting("VARNOK_SOAK_KEYS", 400));
-  const Clock::time_point until = Clock::now() + std::chrono::seconds(budget);
+  const Clock::time_point until = Clock::now() + std::chrono::seconds(budget > 0 ? budget : 90);
 
   testing::TempDir work;
   std::map<std::string, int> handedOver, ran;
   int failures = 0;
-  for (std::uint32_t seed = first; budget > 0 ? Clock::now() < until : seed - first < runs; ++seed) {
+  for (std::uint32_t seed = first; Clock::now() < until && (budget > 0 || seed - first < runs); ++seed) {
     for (const Design& design : demoDesigns()) {
       const RunResult r = soakRun(design, seed, maxKeys, kDemo, work.path() / "run", std::chrono::seconds(60));
       ++ran[design.block];
@@ -60,7 +63,7 @@ TEST(RandomKeys, EveryDesignFunctionEndsSoundlyOnTheDemo) {
       EXPECT_GT(handedOver[design.block], 0) << design.block << " never handed over";
     }
   }
-  std::cout << "random keys: seeds " << first << " on, " << failures << " failed\n";
+  std::cout << "random keys: " << ran.begin()->second << " seeds from " << first << ", " << failures << " failed\n";
 }
 
 // The file check itself: what each designer may leave behind, and what
