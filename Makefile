@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 20
 # ON makes every compiler warning an error (CI sets it).
 WERROR   ?= OFF
 
-.PHONY: all deps fuzz-deps configure build test run screenshots sanitize-test fuzz bench clean
+.PHONY: all deps fuzz-deps configure build test run screenshots sanitize-test soak fuzz bench clean
 
 all: build
 
@@ -63,10 +63,23 @@ screenshots: build
 	  echo "docs/screenshots/$$name.svg"; \
 	done
 
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+
 sanitize-test: deps
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF -DVARNOK_WERROR=$(WERROR)
 	cmake --build $(ASAN) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+
+# Seeded random keys into every designer on the demo, under the sanitizers,
+# for SOAK_SECONDS from seed SOAK_SEED on; a failure prints its seed and keys
+# (repeat one alone with VARNOK_SOAK_SEED=N VARNOK_SOAK_RUNS=1).
+SOAK_SECONDS ?= 600
+SOAK_SEED    ?= $(shell date +%s)
+soak: deps
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF -DVARNOK_WERROR=$(WERROR)
+	cmake --build $(ASAN) -j $(JOBS) --target test_soak
+	$(SANITIZE_ENV) VARNOK_SOAK_SECONDS=$(SOAK_SECONDS) VARNOK_SOAK_SEED=$(SOAK_SEED) \
+	  $(ASAN)/tests/test_soak --gtest_filter='RandomKeys.EveryDesignFunction*'
 
 fuzz: deps fuzz-deps
 	CXX=clang++-14 cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_FUZZ=ON -DVARNOK_BENCH=OFF

@@ -1,0 +1,60 @@
+// Keys per second through a scripted session of each design function on the
+// demo, headless, with the demo's files in memory: many entries typed and
+// accepted, then the abort question answered "Y", which hands over.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/console.hpp"
+#include "platform/keys.hpp"
+#include "program/program.hpp"
+#include "support/demo_files.hpp"
+
+namespace {
+
+using namespace varnok;
+
+const testing::DemoFiles& demo() {
+  static const testing::DemoFiles d = testing::readDemo(VARNOK_BINARY_DIR "/demo");
+  return d;
+}
+
+struct Session {
+  const char* block;
+  const char* round;  // the keys typed over and over
+};
+
+// The attribute editor walks its fields, the relations designer fills cells
+// with a file number, the procedure designer changes its first entry column
+// by column, the form designer walks its items.
+const Session kSessions[] = {
+    {"ORDERS.json", "{Enter}"},
+    {"RELATIONS.json", "3{Enter}{Left}"},
+    {"MONTHLY.json", "C1{Enter*4}"},
+    {"INVOICE.json", "{Enter}"},
+};
+
+void BM_DesignerKeys(benchmark::State& state) {
+  const Session& session = kSessions[state.range(0)];
+  std::string script;
+  for (int r = 0; r < 5000; ++r) script += session.round;
+  const std::vector<Key> keys = parseKeyScript(script + "{F3}Y");
+  const SharedBlock& start = demo().blocks.at(session.block);
+  for (auto _ : state) {
+    SharedBlock b = start;
+    MemoryFiles files = demo().files;
+    NullDisplay display;
+    ScriptedKeys scripted(keys);
+    Console con(display, scripted);
+    Program program(b, con, files);
+    if (program.run().empty() || scripted.remaining() != 0) state.SkipWithError("the session did not hand over");
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+  state.SetLabel(session.block);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DesignerKeys)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+// fuzz-libraries: varnok_core
+// The files the designers read, each replaced by the input inside the
+// demo and read through its designer's own load path: a whole run from
+// start-up with a short key script. The relation file under the relations
+// designer; the procedure file, the administration files and a selection
+// table's record 1 under the procedure designer; the data screen's
+// definition under the form designer; the screen administration file under
+// the attribute editor's lookup check. A run ends at its hand-over or when
+// the keys are used up; any other exception, a crash or a hang is a finding.
+//
+// Input: which file (one byte), a key count and one byte per key, then the
+// file's bytes. The seeds are the demo's own files behind a few Enters.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz_input.hpp"
+#include "platform/console.hpp"
+#include "platform/files.hpp"
+#include "platform/screen_text.hpp"
+#include "program/program.hpp"
+#include "support/demo_files.hpp"
+
+#ifndef VARNOK_DEMO_DIR
+#error "the harness reads the built demo (VARNOK_DEMO_DIR)"
+#endif
+
+namespace {
+
+using namespace varnok;
+
+struct Target {
+  const char* block;
+  const char* file;  // DOS path on the demo's drive
+};
+
+const Target kTargets[] = {
+    {"RELATIONS.json", "C:\\SALES\\ORDERS.CTR"}, {"MONTHLY.json", "C:\\SALES\\MONTHLY.PRC"},
+    {"MONTHLY.json", "C:\\SALES\\SCREEN.ADM"},   {"MONTHLY.json", "C:\\SALES\\FORM.ADM"},
+    {"MONTHLY.json", "C:\\SALES\\OPENORD.SEL"},  {"INVOICE.json", "C:\\SALES\\ORDERS.SCR"},
+    {"ORDERS.json", "C:\\SALES\\SCREEN.ADM"},
+};
+constexpr int kTargetCount = sizeof kTargets / sizeof kTargets[0];
+
+// The demo read once.
+const testing::DemoFiles& demo() {
+  static const testing::DemoFiles d = testing::readDemo(VARNOK_DEMO_DIR);
+  return d;
+}
+
+Key keyOf(int b) {
+  static const char plain[] = "ADCENY0123456789 _;FPW#+-()'";
+  constexpr int nPlain = sizeof plain - 1;
+  static const int extended[] = {scan::Left, scan::Right, scan::Del,  scan::Ins,  scan::End,   scan::F1,
+                                 scan::F2,   scan::F3,    scan::F4,   scan::PgUp, scan::PgDn, scan::AltF4};
+  constexpr int nExtended = sizeof extended / sizeof extended[0];
+  b %= nPlain + nExtended + 2;
+  if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));
+  b -= nPlain;
+  if (b < nExtended) return extendedKey(extended[b]);
+  return plainKey(b == nExtended ? 13 : 8);  // Enter, Backspace
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzing::FuzzBytes in{data, size};
+  const Target& target = kTargets[in.next() % kTargetCount];
+  std::vector<Key> script;
+  for (int n = in.next() % 120; n > 0; --n) script.push_back(keyOf(in.next()));
+  const std::string bytes(reinterpret_cast<const char*>(data) + in.at, size - in.at);
+
+  SharedBlock b = demo().blocks.at(target.block);
+  MemoryFiles files = demo().files;
+  files.put(target.file, bytes);
+
+  NullDisplay display;
+  ScriptedKeys keys(script);
+  Console con(display, keys);
+  Program program(b, con, files);
+  Text outcome;
+  try {
+    outcome = "handed over to " + program.run();
+  } catch (const KeysExhausted&) {
+    outcome = "keys exhausted";
+  }
+  if (std::getenv("VARNOK_FUZZ_SHOW"))
+    std::fprintf(stderr, "%s%s, %zu keys left\n", screenText(con.screen()).c_str(), outcome.c_str(), keys.remaining());
+  return 0;
+}
