@@ -70,31 +70,30 @@ using RecordBytes = std::function<std::string(const Fields& fields, int n, int l
 // Looks fields up by name, so a dump names every field it has to.
 class FieldSet {
  public:
-  FieldSet(const Fields& f, std::string where) : f_(f), where_(std::move(where)) {}
+  explicit FieldSet(const Fields& f) : f_(f) {}
   const Text& text(const std::string& name) const {
     const Field& x = get(name);
-    if (x.number) throw DumpError(where_ + ": " + name + " must be a text");
+    if (x.number) throw DumpError(name + " must be a text");
     return x.text;
   }
   long number(const std::string& name) const {
     const Field& x = get(name);
-    if (!x.number) throw DumpError(where_ + ": " + name + " must be a number");
+    if (!x.number) throw DumpError(name + " must be a number");
     return x.value;
   }
   void only(const std::vector<std::string>& names) const {
     for (const Field& x : f_)
       if (std::find(names.begin(), names.end(), x.name) == names.end())
-        throw DumpError(where_ + ": unknown field " + x.name);
+        throw DumpError("unknown field " + x.name);
   }
 
  private:
   const Field& get(const std::string& name) const {
     for (const Field& x : f_)
       if (x.name == name) return x;
-    throw DumpError(where_ + ": missing field " + name);
+    throw DumpError("missing field " + name);
   }
   const Fields& f_;
-  std::string where_;
 };
 
 std::string bytesOfSlices(const std::vector<Slice>& layout, const FieldSet& set, int length) {
@@ -145,8 +144,8 @@ Fields adminFields(const std::string& record, int) {
           textField("Description", a.Description)};
 }
 
-std::string adminBytes(const Fields& f, int n, int) {
-  const FieldSet s(f, "record " + std::to_string(n));
+std::string adminBytes(const Fields& f, int, int) {
+  const FieldSet s(f);
   s.only(kAdminNames);
   AdminRecord a;
   a.EntryName = s.text("EntryName");
@@ -170,7 +169,7 @@ Fields selectionFields(const std::string& record, int n) {
 }
 
 std::string selectionBytes(const Fields& f, int n, int length) {
-  const FieldSet s(f, "record " + std::to_string(n));
+  const FieldSet s(f);
   s.only({"TableName", "ScreenName", "Description"});
   std::string r = s.text("TableName") + chr(255) + s.text("ScreenName") + chr(255) + s.text("Description");
   if (static_cast<int>(r.size()) != length) throw DumpError("record " + std::to_string(n) + " is not " + std::to_string(length) + " bytes long");
@@ -178,8 +177,8 @@ std::string selectionBytes(const Fields& f, int n, int length) {
 }
 
 Fields helpFields(const std::string& record, int) { return {textField("Page", record)}; }
-std::string helpBytes(const Fields& f, int n, int) {
-  const FieldSet s(f, "record " + std::to_string(n));
+std::string helpBytes(const Fields& f, int, int) {
+  const FieldSet s(f);
   s.only({"Page"});
   return s.text("Page");
 }
@@ -197,7 +196,7 @@ RecordCodec recordCodec(DumpKind kind, int length) {
       if (length < kMinRelationRecordLength) break;
       return {[length](const std::string& r, int n) { return slicesOf(relationLayout(n, length), r); },
               [](const Fields& f, int n, int len) {
-                return bytesOfSlices(relationLayout(n, len), FieldSet(f, "record " + std::to_string(n)), len);
+                return bytesOfSlices(relationLayout(n, len), FieldSet(f), len);
               }};
     default: break;
   }
