@@ -4,7 +4,8 @@
 // file goes through varnok-dump and --load byte for byte.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <array>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "run_program.hpp"
@@ -85,6 +86,43 @@ TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
       EXPECT_EQ(found[0]["number"], c.number);
     else
       EXPECT_TRUE(found[0]["number"].is_null());
+  }
+}
+
+// The form: FieldTable cells of the invoice block changed (item, column,
+// value).
+struct FormCase {
+  const char* name;
+  std::vector<std::array<int, 3>> edits;
+  const char* finding;
+  int number;
+};
+
+TEST_F(DemoCopy, EachFormChangeGivesExactlyItsFinding) {
+  const FormCase cases[] = {
+      {"link to a field the screen lacks", {{2, 5, 99}}, "form: item 2: data field 99 is not in C:ORDERS.SCR", 0},
+      {"link to a label", {{2, 5, 3}}, "form: item 2: data field 3 of C:ORDERS.SCR has no input area", 0},
+      {"TOTAL above the COLUMN rows",
+       {{2, 7, 3}, {8, 7, 2}, {9, 7, 2}, {10, 7, 2}, {11, 7, 2}},
+       "form: item 2: 84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS",
+       84},
+  };
+  const nlohmann::ordered_json original = nlohmann::ordered_json::parse(readFile(at("INVOICE.json")));
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::ordered_json block = original;
+    for (const auto& [item, column, value] : c.edits) block["FieldTable"][item - 1][column - 1] = value;
+    writeFile(at("CASE.json"), block.dump());
+    ProgramResult r = runProgram("varnok-check", {"--all", at("CASE.json").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, std::string(c.finding) + "\n");
+    ProgramResult j = runProgram("varnok-check", {"--form", "--json", at("CASE.json").string()});
+    const nlohmann::json found = nlohmann::json::parse(j.out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["place"], "item 2");
+    if (c.number) {
+      EXPECT_EQ(found[0]["number"], c.number);
+    }
   }
 }
 
