@@ -1,19 +1,26 @@
 // varnok-check: checks every field's specification of a screen design in
 // one go, as the list presentation shows the messages, and writes the block
-// with the compiled statements on request.
+// with the compiled statements on request; with its options, the
+// application's relation file, procedure file and form as well, every
+// finding on a line of its own or as JSON.
 #include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/cp437.hpp"
+#include "platform/shared_block.hpp"
+#include "program/application_check.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
+#include "program/program.hpp"
 
 namespace {
 
 const char* const kUsage =
-    "usage: varnok-check [--out FILE] BLOCK.json\n"
+    "usage: varnok-check [--out FILE] [--relations] [--procedure] [--form] [--all]\n"
+    "                    [--json] BLOCK.json\n"
     "\n"
     "Checks the edit specification of every field with an input area, in field\n"
     "order, as the list presentation shows it (statements numbered from 1).\n"
@@ -21,9 +28,78 @@ const char* const kUsage =
     "shows is printed once, followed by a line of 80 '='.\n"
     "\n"
     "  --out FILE   write the block with the compiled statements to FILE\n"
+    "  --relations  check the relation file (.CTR): messages 130, 129, 103, 104\n"
+    "               and that its files are the application's\n"
+    "  --procedure  check every entry of the procedure file (.PRC): messages 03,\n"
+    "               58, the output option and the instruction\n"
+    "  --form       check the form's layout (messages 82-85) and its links to\n"
+    "               the data fields of its .SCR\n"
+    "  --all        what the block's DesignFunction designs (4 form, 6 relations,\n"
+    "               7 procedure, else the screen's specifications) and the\n"
+    "               relation file whenever the application has one\n"
+    "  --json       the findings as one JSON array\n"
+    "\n"
+    "With any of these options every finding is one line, OBJECT: PLACE: TEXT,\n"
+    "and no screen is printed. No design file is ever written.\n"
     "\n"
     "Exit codes: 0 no message was shown, 1 a message was shown, 2 bad usage or\n"
     "an unreadable or malformed block file.\n";
+
+// What a run checks.
+struct Selection {
+  bool relations = false, procedure = false, form = false, all = false, json = false;
+  bool any() const { return relations || procedure || form || all || json; }
+};
+
+// The checks of the findings mode: the options, and with --all what the
+// block designs.
+int checkApplication(varnok::BlockRun& run, Selection sel) {
+  varnok::SharedBlock& b = run.block();
+  bool screen = !sel.relations && !sel.procedure && !sel.form;
+  if (sel.all) {
+    screen = b.DesignFunction != 4 && b.DesignFunction != 6 && b.DesignFunction != 7;
+    sel.form = sel.form || b.DesignFunction == 4;
+    sel.procedure = sel.procedure || b.DesignFunction == 7;
+    sel.relations = true;
+  }
+  std::vector<varnok::Finding> findings;
+  std::string shown;
+  varnok::PrintingDisplay display([&](const std::string& text) {
+    for (size_t p = 0, e; p < text.size(); p = e + 1) {
+      e = text.find('\n', p);
+      if (e == std::string::npos) e = text.size();
+      const std::string row = varnok::trim(text.substr(p, e - p));
+      if (!row.empty()) shown += (shown.empty() ? "" : " / ") + row;
+    }
+  });
+  varnok::ScriptedKeys keys({});
+  keys.answerExhaustedWith(" ");
+  try {
+    run.runWith(display, keys, [&](varnok::Program& p) {
+      varnok::ApplicationCheck check(p);
+      if (screen)
+        varnok::checkAllFieldSpecs(p, [&](int field) {
+          check.addScreenFinding(field, varnok::utf8ToCp437(shown).value_or(shown));
+          shown.clear();
+        });
+      if (sel.relations) check.checkRelations();
+      if (sel.procedure) check.checkProcedure();
+      if (sel.form) check.checkForm();
+      findings = check.findings;
+    });
+  } catch (const varnok::UnreadableInput& e) {
+    std::cerr << "varnok-check: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    return 2;
+  }
+  if (sel.json)
+    std::cout << varnok::findingsJson(findings) << "\n";
+  else
+    for (const varnok::Finding& f : findings) std::cout << varnok::findingLine(f) << "\n";
+  return findings.empty() ? 0 : 1;
+}
 
 int usageError(const std::string& why) {
   std::cerr << "varnok-check: " << why << "\n" << kUsage;
@@ -34,6 +110,7 @@ int usageError(const std::string& why) {
 
 int main(int argc, char** argv) {
   std::optional<std::string> out;
+  Selection sel;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -43,6 +120,16 @@ int main(int argc, char** argv) {
     } else if (a == "--out") {
       if (i + 1 >= argc) return usageError("--out needs a file");
       out = argv[++i];
+    } else if (a == "--relations") {
+      sel.relations = true;
+    } else if (a == "--procedure") {
+      sel.procedure = true;
+    } else if (a == "--form") {
+      sel.form = true;
+    } else if (a == "--all") {
+      sel.all = true;
+    } else if (a == "--json") {
+      sel.json = true;
     } else if (a.size() > 1 && a[0] == '-') {
       return usageError("unknown option: " + a);
     } else {
@@ -57,6 +144,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: " << positional[0] << ": " << e.what() << "\n";
     return 2;
+  }
+  if (sel.any()) {
+    if (out) return usageError("--out writes the block of the screen check only; give it without the other options");
+    return checkApplication(*run, sel);
   }
   varnok::PrintingDisplay display([](const std::string& screen) {
     std::cout << screen << std::string(80, '=') << "\n";

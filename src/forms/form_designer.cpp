@@ -10,14 +10,6 @@ namespace varnok {
 
 namespace {
 const Text kIsEmpty = " IS EMPTY";
-const Text kNotColumnField = "82-FIELD (";
-const Text kNotColumn = " IS NOT A COLUMN FIELD";
-const Text kHeaderField = "83-FIELD (";
-const Text kAboveColumn = " MUST BE LOCATED ABOVE 'COLUMN' FIELDS";
-const Text kTotalField = "84-FIELD (";
-const Text kBelowColumn = " MUST BE LOCATED BELOW 'COLUMN' FIELDS";
-const Text kFieldClose = ")-";
-const Text kHeaderAboveTotal = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
 
 // Entry columns after DialogLeft and their widths: item number, name or
 // data field number, size, section.
@@ -145,22 +137,14 @@ void FormDesigner::showLayoutFinding(int rule, int item) {
     con.locate(row + r, column);
     con.print(blank);
   }
+  const LayoutMessage message = layoutMessage(b, {rule, item});
   con.locate(row, column);
-  if (rule == 85) {
-    con.print(kHeaderAboveTotal);
-    con.locate(row + 1, column + 3);
-  } else {
-    const Text& opening = rule == 82 ? kNotColumnField : rule == 83 ? kHeaderField : kTotalField;
-    con.print(opening + integerItem(static_cast<long>(item)) + kFieldClose + b.FieldLabel(item));
-    if (rule == 82) {
-      con.print(kNotColumn);
-      con.locate(row + 1, column + 3);
-    } else {
-      con.locate(row + 1, column);
-      con.print(rule == 83 ? kAboveColumn : kBelowColumn);
-      con.locate(row + 2, column + 3);
-    }
+  con.print(message.first);
+  if (!message.second.empty()) {
+    con.locate(row + 1, column);
+    con.print(message.second);
   }
+  con.locate(row + rows - (rule == 85 ? 1 : 0), column + 3);
   v_.prompts.pressAnyKey();
 }
 

@@ -5,6 +5,25 @@
 namespace varnok {
 
 namespace {
+const Text kNotColumnField = "82-FIELD (";
+const Text kNotColumn = " IS NOT A COLUMN FIELD";
+const Text kHeaderField = "83-FIELD (";
+const Text kAboveColumn = " MUST BE LOCATED ABOVE 'COLUMN' FIELDS";
+const Text kTotalField = "84-FIELD (";
+const Text kBelowColumn = " MUST BE LOCATED BELOW 'COLUMN' FIELDS";
+const Text kFieldClose = ")-";
+const Text kHeaderAboveTotal = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
+}  // namespace
+
+LayoutMessage layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
+  if (f.rule == 85) return {kHeaderAboveTotal, ""};
+  const Text& opening = f.rule == 82 ? kNotColumnField : f.rule == 83 ? kHeaderField : kTotalField;
+  const Text first = opening + integerItem(static_cast<long>(f.item)) + kFieldClose + b.FieldLabel(f.item);
+  if (f.rule == 82) return {first + kNotColumn, ""};
+  return {first, f.rule == 83 ? kAboveColumn : kBelowColumn};
+}
+
+namespace {
 constexpr int kNoTotalRow = 1000;
 
 int& sectionOf(SharedBlock& b, int f) { return b.FieldTable(7, f); }

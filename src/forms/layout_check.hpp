@@ -7,6 +7,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/text.hpp"
+
 namespace varnok {
 
 struct SharedBlock;
@@ -20,6 +22,13 @@ struct LayoutFinding {
   int item = 0;
   bool operator==(const LayoutFinding&) const = default;
 };
+
+// The message of a broken rule as the designer shows it: its first row and,
+// for rules 83 and 84, the row below it.
+struct LayoutMessage {
+  Text first, second;
+};
+LayoutMessage layoutMessage(const SharedBlock& b, const LayoutFinding& finding);
 
 class LayoutCheck {
  public:

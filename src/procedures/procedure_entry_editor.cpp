@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "frame/varnok.hpp"
-#include "procedures/admin_file.hpp"
+#include "procedures/entry_references.hpp"
 #include "procedures/procedure_designer.hpp"
 
 namespace varnok {
 
 namespace {
 const Text kEntryHelpPage = "1.09.2";
-const Text kNoReference = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
-const Text kIncompatibleTable = " TABLE IS INCOMPATIBLE WITH DATA FILE";
-constexpr int kSelectionRecordLength = 170;
 enum Column { kView = 2, kTable = 3, kOption = 4, kInstruction = 5 };
 
 bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
@@ -131,15 +128,9 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   Link_ = linkKindOf(v_.b, buffer);
-  if (Link_ != LinkKind::None) return Check::Accepted;
-  bool known = false;
-  try {
-    known = findScreenEntry(v_.files, v_.ScreenAdmPath, v_.b, buffer);
-  } catch (const FileError&) {
-    // An unreadable SCREEN.ADM knows no view.
-  }
-  if (known) return Check::Accepted;
-  showMessage("03- " + buffer + kNoReference);
+  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer);
+  if (!message) return Check::Accepted;
+  showMessage(*message);
   return Check::Rejected;
 }
 
@@ -149,22 +140,11 @@ ProcedureDesigner::Check ProcedureDesigner::checkTable(const Text& buffer) {
     return Check::Accepted;
   }
   if (!hasNameForm(buffer)) return Check::Rejected;
-  Text tableFile = nameBeforeBlank(buffer) + ".SEL";
   WorkingEntry.TableName = buffer;
-  const Text& drive = v_.b.AppDrive;
-  if (!drive.empty() && drive[0] != ' ') tableFile[0] = drive[0];
-
-  std::optional<Text> recorded;
-  try {
-    // Only read: a missing table reads as an empty record and no file is
-    // left behind.
-    RecordFile file(v_.files, v_.appPath(tableFile), kSelectionRecordLength);
-    recorded = recordedScreenName(file.getRecord(1));
-    file.close();
-  } catch (const FileError&) {
-  }
-  if (recorded && mid(*recorded, 3) == mid(ScreenFileName_, 3)) return Check::Accepted;
-  showMessage("58- " + buffer + kIncompatibleTable);
+  const std::optional<Text> message =
+      tableReferenceMessage(v_.files, v_.appPath(selectionTableFile(v_.b, buffer)), buffer, ScreenFileName_);
+  if (!message) return Check::Accepted;
+  showMessage(*message);
   return Check::Rejected;
 }
 

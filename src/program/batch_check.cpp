@@ -12,7 +12,7 @@ void PrintingDisplay::show(const Screen& screen) {
   sink_(screenText(screen));
 }
 
-bool checkAllFieldSpecs(Program& program) {
+bool checkAllFieldSpecs(Program& program, const std::function<void(int field)>& onMessage) {
   Varnok& v = program.v;
   SharedBlock& b = v.b;
   const int editMode = b.EditMode;
@@ -30,7 +30,9 @@ bool checkAllFieldSpecs(Program& program) {
     s.CalcCountStep = 1;
     v.con.locate(b.PromptRow, b.WorkLeft);
     program.spec.checkFieldSpecs();
-    if (s.SpecErrorShown) anyMessage = true;
+    if (!s.SpecErrorShown) continue;
+    anyMessage = true;
+    if (onMessage) onMessage(f);
   }
   b.EditMode = editMode;
   b.DataPrefix = dataPrefix;

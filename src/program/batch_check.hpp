@@ -28,6 +28,7 @@ class PrintingDisplay : public Display {
 // Checks every field; returns true when any message was shown. The block's
 // EditMode and prefixes are left as they came; the compiled statements,
 // FieldSpecCode and any rewritten specifications stay.
-bool checkAllFieldSpecs(Program& program);
+// `onMessage` hears each field whose check showed a message, after it.
+bool checkAllFieldSpecs(Program& program, const std::function<void(int field)>& onMessage = {});
 
 }  // namespace varnok

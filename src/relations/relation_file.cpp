@@ -85,6 +85,19 @@ RelationLoad readRelationLines(const std::string& bytes, int recordLength, Share
   return RelationLoad::Loaded;
 }
 
+std::vector<UnknownSlot> unknownRelationSlots(const std::string& bytes, int recordLength, const SharedBlock& b) {
+  std::vector<UnknownSlot> found;
+  const int count = std::min(recordInt16(relationRecord(bytes, 1, recordLength), kCountOffset), kRelationLines);
+  for (int k = 1; k <= count; ++k) {
+    const std::string record = relationRecord(bytes, k, recordLength);
+    for (int j = firstSourceCell(k); j <= kTargetCell; ++j) {
+      const Text slot = recordText(record, slotOffset(j), kSlotWidth);
+      if (!trim(slot).empty() && fileOfSlot(b, slot) == 0) found.push_back({k, slot});
+    }
+  }
+  return found;
+}
+
 std::string writeRelationLines(std::string old, int recordLength, const SharedBlock& b) {
   const size_t length = static_cast<size_t>(recordLength);
   for (int k = 1; k <= b.RelationCount; ++k) {

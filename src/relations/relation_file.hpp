@@ -15,6 +15,7 @@
 // reads and writes the file through the file layer.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
@@ -47,6 +48,14 @@ enum class RelationLoad {
 // no longer in the application loads as 0. A damaged file leaves the grid
 // cleared and RelationCount 0.
 RelationLoad readRelationLines(const std::string& bytes, int recordLength, SharedBlock& b);
+
+// A slot of the stored lines that names a file the application no longer
+// holds (it loads as an empty cell).
+struct UnknownSlot {
+  int line = 0;
+  Text name;  // file name and access name, 20 characters
+};
+std::vector<UnknownSlot> unknownRelationSlots(const std::string& bytes, int recordLength, const SharedBlock& b);
 
 // The file after a save of lines 1 .. RelationCount over `old` (the bytes
 // the file held, empty when it was missing): those records rewritten, the

@@ -1,0 +1,49 @@
+#include "procedures/entry_references.hpp"
+
+#include "procedures/admin_file.hpp"
+#include "procedures/procedure_entry.hpp"
+
+namespace varnok {
+
+namespace {
+const Text kNoReference = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
+const Text kIncompatibleTable = " TABLE IS INCOMPATIBLE WITH DATA FILE";
+constexpr int kSelectionRecordLength = 170;
+}  // namespace
+
+std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                         const Text& view) {
+  if (linkKindOf(b, view) != LinkKind::None) return std::nullopt;
+  bool known = false;
+  try {
+    known = findScreenEntry(files, screenAdmPath, b, view);
+  } catch (const FileError&) {
+    // An unreadable SCREEN.ADM knows no view.
+  }
+  if (known) return std::nullopt;
+  return "03- " + view + kNoReference;
+}
+
+Text selectionTableFile(const SharedBlock& b, const Text& table) {
+  Text tableFile = nameBeforeBlank(table) + ".SEL";
+  const Text& drive = b.AppDrive;
+  if (!drive.empty() && drive[0] != ' ') tableFile[0] = drive[0];
+  return tableFile;
+}
+
+std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePath, const Text& table,
+                                          const Text& screenFileName) {
+  std::optional<Text> recorded;
+  try {
+    // Only read: a missing table reads as an empty record and no file is
+    // left behind.
+    RecordFile file(files, tablePath, kSelectionRecordLength);
+    recorded = recordedScreenName(file.getRecord(1));
+    file.close();
+  } catch (const FileError&) {
+  }
+  if (recorded && mid(*recorded, 3) == mid(screenFileName, 3)) return std::nullopt;
+  return "58- " + table + kIncompatibleTable;
+}
+
+}  // namespace varnok

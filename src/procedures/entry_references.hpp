@@ -1,0 +1,27 @@
+// The checks of a procedure entry against other files of the application,
+// without a screen: the view must be known (message 03) and a selection
+// table must have been built for the view's screen (message 58). The
+// procedure designer shows these messages; batch checks report them.
+#pragma once
+#include <optional>
+
+#include "platform/files.hpp"
+#include "platform/shared_block.hpp"
+#include "platform/text.hpp"
+
+namespace varnok {
+
+// Message 03 when a view of name form is tied to no application file and
+// SCREEN.ADM holds no screen or view of it; nothing when it is known.
+std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                         const Text& view);
+
+// The selection table file of a table name (its drive AppDrive when set).
+Text selectionTableFile(const SharedBlock& b, const Text& table);
+
+// Message 58 when the table at `tablePath` was not built for the screen
+// file `screenFileName`; nothing when it was.
+std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePath, const Text& table,
+                                          const Text& screenFileName);
+
+}  // namespace varnok

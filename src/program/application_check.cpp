@@ -1,0 +1,155 @@
+#include "program/application_check.hpp"
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "forms/data_screen.hpp"
+#include "forms/form_items.hpp"
+#include "forms/layout_check.hpp"
+#include "platform/cp437.hpp"
+#include "procedures/entry_references.hpp"
+#include "procedures/procedure_entry.hpp"
+#include "procedures/procedure_file.hpp"
+#include "program/program.hpp"
+#include "relations/relation_checks.hpp"
+#include "relations/relation_file.hpp"
+
+namespace varnok {
+
+namespace {
+
+std::string numbered(const char* what, int n) { return std::string(what) + " " + std::to_string(n); }
+
+// The number a design message starts with ("130-...", " 103- ..."): 0 when
+// it has none.
+int messageNumber(const Text& text) {
+  const Text t = trimLeft(text);
+  size_t digits = 0;
+  while (digits < t.size() && std::isdigit(static_cast<unsigned char>(t[digits]))) ++digits;
+  if (digits == 0 || digits > 3 || digits == t.size() || t[digits] != '-') return 0;
+  return std::stoi(t.substr(0, digits));
+}
+
+Text joined(const Text& first, const Text& second) {
+  return second.empty() ? trim(first) : trim(first) + " " + trim(second);
+}
+
+}  // namespace
+
+ApplicationCheck::ApplicationCheck(Program& program)
+    : p_(program), dataPrefix_(program.v.b.DataPrefix), programPrefix_(program.v.b.ProgramPrefix) {
+  p_.v.exits.completePrefixes();
+}
+
+ApplicationCheck::~ApplicationCheck() {
+  p_.v.b.DataPrefix = dataPrefix_;
+  p_.v.b.ProgramPrefix = programPrefix_;
+}
+
+void ApplicationCheck::add(std::string object, std::string place, Text text) {
+  findings.push_back({std::move(object), std::move(place), messageNumber(text), std::move(text)});
+}
+
+void ApplicationCheck::checkRelations() {
+  Varnok& v = p_.v;
+  // Without a control file or files to relate there is no relation file
+  // (the designer itself stops there with message 101).
+  if (trim(v.b.ControlFileName).empty() || v.b.AppFileCount == 0) return;
+  SharedBlock b = v.b;  // the check rewrites the grid; the block stays as it came
+  const Text name = relationFileName(b.ControlFileName);
+  const Text path = v.appPath(name);
+  const int length = 2 * b.RelationRecordWords;
+  if (length < kMinRelationRecordLength) throw UnreadableInput(name + ": records too short for the relation layout");
+  std::string bytes;
+  try {
+    bytes = v.files.read(path).value_or(std::string());
+  } catch (const FileError& e) {
+    throw UnreadableInput(name + ": " + e.what());
+  }
+  b.RelationMatrix.fill(0);
+  b.RelationCount = 0;
+  if (!holdsRelations(relationRecord(bytes, 1, length))) return;
+  if (readRelationLines(bytes, length, b) == RelationLoad::Damaged)
+    throw UnreadableInput(name + ": the relation file cannot be read whole");
+  const std::string place = withoutExtension(name);
+  for (const UnknownSlot& s : unknownRelationSlots(bytes, length, b))
+    add("relations", numbered("line", s.line), "file " + trim(s.name) + " of the relation chain is not an application file");
+  normaliseGrid(b.RelationMatrix);
+  for (const auto& found : {gapFindings(b.RelationMatrix), duplicateFindings(b.RelationMatrix), chainFindings(b)})
+    for (const RelationFinding& f : found) add("relations", place, joined(f.text, f.secondRow));
+}
+
+void ApplicationCheck::checkProcedure() {
+  Varnok& v = p_.v;
+  const SharedBlock& b = v.b;
+  const Text path = v.appPath(procedureDesignName(b));
+  const ProcedureRead r = readProcedureFile(v.files, path, b.MaxProcedureReports);
+  if (r.state == ProcedureRead::State::Damaged) throw UnreadableInput(path + ": the procedure file cannot be read whole");
+  int n = 0;
+  for (const ProcedureEntry& e : r.entries) {
+    const std::string place = numbered("entry", ++n);
+    if (!hasNameForm(e.ViewName)) {
+      add("procedure", place, "view " + trim(e.ViewName) + " has no drive prefix and name");
+      continue;
+    }
+    if (auto m = viewReferenceMessage(v.files, v.ScreenAdmPath, b, e.ViewName)) add("procedure", place, *m);
+    if (!trim(e.TableName).empty()) {
+      if (!hasNameForm(e.TableName)) {
+        add("procedure", place, "selection table " + trim(e.TableName) + " has no drive prefix and name");
+      } else if (auto m = tableReferenceMessage(v.files, v.appPath(selectionTableFile(b, e.TableName)), e.TableName,
+                                                nameBeforeBlank(e.ViewName) + ".SCR")) {
+        add("procedure", place, *m);
+      }
+    }
+    Text option = e.OutputOption;
+    if (!checkOutputOption(option)) add("procedure", place, "output option \"" + e.OutputOption + "\" is not accepted");
+    const LinkKind link = linkKindOf(b, e.ViewName);
+    if (instructionFor(link, left(e.Instruction, 1)) != e.Instruction)
+      add("procedure", place, "instruction \"" + e.Instruction + "\" does not fit the view");
+  }
+}
+
+void ApplicationCheck::checkForm() {
+  Varnok& v = p_.v;
+  SharedBlock b = v.b;  // the check joins rows and gives sections
+  LayoutCheck check;
+  check.run(b);
+  for (const LayoutFinding& f : check.findings) {
+    const LayoutMessage m = layoutMessage(b, f);
+    add("form", f.item ? numbered("item", f.item) : std::string("layout"), joined(m.first, m.second));
+  }
+  const Text screenFile = dataScreenFileName(b.FormScreenName);
+  const std::vector<DataField> data = readDataScreen(v.files, v.appPath(screenFile));
+  for (int f = 1; f <= b.FieldCount; ++f) {
+    if (!isFormField(v.b, f)) continue;
+    const int j = v.b.FieldTable(5, f);
+    if (j <= 0) continue;
+    if (j > static_cast<int>(data.size()))
+      add("form", numbered("item", f), "data field " + std::to_string(j) + " is not in " + screenFile);
+    else if (data[static_cast<size_t>(j - 1)].length <= 0)
+      add("form", numbered("item", f), "data field " + std::to_string(j) + " of " + screenFile + " has no input area");
+  }
+}
+
+void ApplicationCheck::addScreenFinding(int field, const std::string& shown) {
+  add("screen", numbered("field", field), shown);
+}
+
+std::string findingLine(const Finding& f) {
+  return f.object + ": " + f.place + ": " + cp437ToUtf8(f.text);
+}
+
+std::string findingsJson(const std::vector<Finding>& findings) {
+  nlohmann::ordered_json a = nlohmann::ordered_json::array();
+  for (const Finding& f : findings) {
+    nlohmann::ordered_json j;
+    j["object"] = f.object;
+    j["place"] = f.place;
+    j["number"] = f.number == 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(f.number);
+    j["text"] = cp437ToUtf8(f.text);
+    a.push_back(j);
+  }
+  return a.dump(2);
+}
+
+}  // namespace varnok

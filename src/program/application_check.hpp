@@ -1,0 +1,59 @@
+// The checks of a whole application without a dialog: the relation file,
+// the procedure file and the form, each through its designer's own checks,
+// and the checks across objects that no single designer makes. Every
+// finding is kept, not only the first. Nothing is written.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/text.hpp"
+
+namespace varnok {
+
+class Program;
+
+struct Finding {
+  std::string object;  // "relations", "procedure", "form", "screen"
+  std::string place;   // "line 2", "entry 3", "item 4", "field 1", or the file
+  int number = 0;      // the design's message number; 0 when it has none
+  Text text;           // the message text (CP437)
+  bool operator==(const Finding&) const = default;
+};
+
+// A file a check needs cannot be read at all: bad input, not a finding.
+class UnreadableInput : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ApplicationCheck {
+ public:
+  // The lookups of SCREEN.ADM need the prefixes start-up completes; the
+  // block gets its own back at the end.
+  explicit ApplicationCheck(Program& program);
+  ~ApplicationCheck();
+  ApplicationCheck(const ApplicationCheck&) = delete;
+  ApplicationCheck& operator=(const ApplicationCheck&) = delete;
+
+  void checkRelations();  // normalisation, 130, 129, 103, 104; chain files
+  void checkProcedure();  // every entry: view (03), table (58), option, instruction
+  void checkForm();       // rules 82-85; linked data fields
+  // A field whose specification check showed messages; `shown` is what
+  // its screens said.
+  void addScreenFinding(int field, const std::string& shown);
+
+  std::vector<Finding> findings;
+
+ private:
+  void add(std::string object, std::string place, Text text);
+  Program& p_;
+  Text dataPrefix_, programPrefix_;
+};
+
+// One line per finding: object, place, text (UTF-8).
+std::string findingLine(const Finding& f);
+// The findings as one JSON array.
+std::string findingsJson(const std::vector<Finding>& findings);
+
+}  // namespace varnok

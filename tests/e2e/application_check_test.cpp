@@ -1,0 +1,182 @@
+// varnok-check on whole applications and varnok-dump on every design file,
+// driven from outside on copies of the demo: the demo is clean, each small
+// change of it gives exactly its finding (text and JSON), and every demo
+// file goes through varnok-dump and --load byte for byte.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "run_program.hpp"
+
+namespace varnok::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
+    ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
+    fs::copy(demo, dir.path(), fs::copy_options::recursive);
+  }
+  fs::path at(const std::string& name) const { return dir.path() / name; }
+  TempDir dir;
+};
+
+TEST_F(DemoCopy, EveryDemoBlockIsCleanUnderAll) {
+  for (const char* block : {"ORDERS.json", "RELATIONS.json", "MONTHLY.json", "INVOICE.json"}) {
+    ProgramResult r = runProgram("varnok-check", {"--all", at(block).string()});
+    EXPECT_EQ(r.exitCode, 0) << block << ": " << r.out << r.err;
+    EXPECT_EQ(r.out, "") << block;
+    ProgramResult j = runProgram("varnok-check", {"--all", "--json", at(block).string()});
+    EXPECT_EQ(j.out, "[]\n") << block;
+  }
+}
+
+struct Case {
+  const char* name;
+  const char* block;
+  const char* file;  // the design file changed through its dump
+  const char* from;
+  const char* to;
+  const char* finding;
+  int number;  // 0: the finding has no message number
+};
+
+const Case kCases[] = {
+    // the relation grid: a file named twice on a line, a chain broken
+    {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
+     "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK", "relations: C:ORDERS: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", 129},
+    // a procedure view unknown to SCREEN.ADM, a table built for another screen
+    {"view", "MONTHLY.json", "SALES/SCREEN.ADM", "EntryName=\"C:ORDVIEW \" SecondName=\"C:ORDVIEW \"",
+     "EntryName=\"C:ORDVUE  \" SecondName=\"C:ORDVUE  \"",
+     "procedure: entry 2: 03- C:ORDVIEW  HAS NO REFERENCE IN THE ADMINSTRATION FILE", 3},
+    {"table", "MONTHLY.json", "SALES/BIGORD.SEL", "ScreenName=\"C:ORDVIEW.SCR\"", "ScreenName=\"C:ORDVIEX.SCR\"",
+     "procedure: entry 2: 58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE", 58},
+    {"option", "MONTHLY.json", "SALES/MONTHLY.PRC", "OutputOption=\"D     \"", "OutputOption=\"DP    \"",
+     "procedure: entry 2: output option \"DP    \" is not accepted", 0},
+};
+
+TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir fresh;
+    fs::copy(dir.path(), fresh.path() / "app", fs::copy_options::recursive);
+    const fs::path app = fresh.path() / "app";
+    const std::string file = (app / c.file).string();
+    ProgramResult d = runProgram("varnok-dump", {file});
+    ASSERT_EQ(d.exitCode, 0) << d.err;
+    const size_t p = d.out.find(c.from);
+    ASSERT_NE(p, std::string::npos) << c.from;
+    d.out.replace(p, std::string(c.from).size(), c.to);
+    writeFile(app / "edit.txt", d.out);
+    ASSERT_EQ(runProgram("varnok-dump", {"--load", (app / "edit.txt").string(), file}).exitCode, 0);
+
+    ProgramResult r = runProgram("varnok-check", {"--all", (app / c.block).string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, std::string(c.finding) + "\n");
+    ProgramResult j = runProgram("varnok-check", {"--all", "--json", (app / c.block).string()});
+    EXPECT_EQ(j.exitCode, 1);
+    const nlohmann::json found = nlohmann::json::parse(j.out);
+    ASSERT_EQ(found.size(), 1u);
+    if (c.number)
+      EXPECT_EQ(found[0]["number"], c.number);
+    else
+      EXPECT_TRUE(found[0]["number"].is_null());
+  }
+}
+
+// The form: FieldTable cells of the invoice block changed (item, column,
+// value).
+struct FormCase {
+  const char* name;
+  std::vector<std::array<int, 3>> edits;
+  const char* finding;
+  int number;
+};
+
+TEST_F(DemoCopy, EachFormChangeGivesExactlyItsFinding) {
+  const FormCase cases[] = {
+      {"link to a field the screen lacks", {{2, 5, 99}}, "form: item 2: data field 99 is not in C:ORDERS.SCR", 0},
+      {"link to a label", {{2, 5, 3}}, "form: item 2: data field 3 of C:ORDERS.SCR has no input area", 0},
+      {"TOTAL above the COLUMN rows",
+       {{2, 7, 3}, {8, 7, 2}, {9, 7, 2}, {10, 7, 2}, {11, 7, 2}},
+       "form: item 2: 84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS",
+       84},
+  };
+  const nlohmann::ordered_json original = nlohmann::ordered_json::parse(readFile(at("INVOICE.json")));
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::ordered_json block = original;
+    for (const auto& [item, column, value] : c.edits) block["FieldTable"][item - 1][column - 1] = value;
+    writeFile(at("CASE.json"), block.dump());
+    ProgramResult r = runProgram("varnok-check", {"--all", at("CASE.json").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, std::string(c.finding) + "\n");
+    ProgramResult j = runProgram("varnok-check", {"--form", "--json", at("CASE.json").string()});
+    const nlohmann::json found = nlohmann::json::parse(j.out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["place"], "item 2");
+    if (c.number) {
+      EXPECT_EQ(found[0]["number"], c.number);
+    }
+  }
+}
+
+TEST_F(DemoCopy, EveryDemoFileSurvivesDumpAndLoadByteForByte) {
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(at("SALES"))) {
+    ProgramResult d = runProgram("varnok-dump", {"--block", at("ORDERS.json").string(), e.path().string()});
+    if (d.exitCode == 2 && d.err.find("not a design file") != std::string::npos) continue;
+    ASSERT_EQ(d.exitCode, 0) << e.path() << d.err;
+    EXPECT_EQ(d.out.find("Bytes="), std::string::npos) << e.path() << ": every record has its named fields";
+    writeFile(at("dump.txt"), d.out);
+    ProgramResult l = runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("back.bin").string()});
+    ASSERT_EQ(l.exitCode, 0) << l.err;
+    EXPECT_EQ(readFile(at("back.bin")), readFile(e.path())) << e.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 9);
+}
+
+TEST_F(DemoCopy, MalformedDumpTextLeavesTheFileUntouched) {
+  const std::string before = readFile(at("SALES/SCREEN.ADM"));
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\"\n", "line 2 (record 1): missing field SecondName; "},
+      {"varnok-dump admin 80\nrecord 2 Bytes=\"\"\n", "line 2 (record 2): expected record 1"},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\n", "line 2, column 20: unterminated text"},
+      {"varnok-dump nonsense 80\n", "line 1: expected"},
+  };
+  for (const auto& b : bad) {
+    writeFile(at("bad.txt"), b.text);
+    ProgramResult l = runProgram("varnok-dump", {"--load", at("bad.txt").string(), at("SALES/SCREEN.ADM").string()});
+    EXPECT_EQ(l.exitCode, 2) << b.text;
+    EXPECT_NE(l.err.find(b.error), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(at("SALES/SCREEN.ADM")), before);
+  }
+}
+
+TEST_F(DemoCopy, ARecordTheLayoutCannotHoldIsKeptWhole) {
+  // A relation file cut mid-record and a line the text layer did not write.
+  std::string ctr = readFile(at("SALES/ORDERS.CTR")) + "xy";
+  writeFile(at("SALES/ORDERS.CTR"), ctr);
+  std::string prc = readFile(at("SALES/MONTHLY.PRC")) + "  \"C:ODD\" ,7\r\n\x1A";
+  writeFile(at("SALES/MONTHLY.PRC"), prc);
+  for (const char* f : {"SALES/ORDERS.CTR", "SALES/MONTHLY.PRC"}) {
+    ProgramResult d = runProgram("varnok-dump", {at(f).string()});
+    ASSERT_EQ(d.exitCode, 0) << d.err;
+    EXPECT_NE(d.out.find("tail 1 Bytes="), std::string::npos) << d.out;
+    writeFile(at("dump.txt"), d.out);
+    ASSERT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("back.bin").string()}).exitCode, 0);
+    EXPECT_EQ(readFile(at("back.bin")), readFile(at(f)));
+  }
+}
+
+}  // namespace
+}  // namespace varnok::testing
