@@ -18,6 +18,7 @@
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
 #include "program/block_run.hpp"
+#include "program/command_line.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -49,11 +50,6 @@ const char* const kUsage =
     "or SIGHUP (the block file is then not written).\n";
 
 constexpr const char* kDemoBlock = "ORDERS.json";
-
-int usageError(const std::string& why) {
-  std::cerr << "varnok: " << why << "\n" << kUsage;
-  return 2;
-}
 
 // The folder for the demo's working copy.
 std::optional<fs::path> demoWorkFolder() {
@@ -91,17 +87,11 @@ fs::path prepareDemo() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const varnok::CommandLine line =
+      varnok::parseCommandLine(argc, argv, {.maxOperands = 1, .tooManyOperands = "more than one block file given"});
+  if (std::optional<int> done = varnok::helpOrUsageError(line, "varnok", kUsage)) return *done;
   std::optional<fs::path> blockPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (a.size() > 1 && a[0] == '-') return usageError("unknown option: " + a);
-    if (blockPath) return usageError("more than one block file given");
-    blockPath = a;
-  }
+  if (!line.operands.empty()) blockPath = line.operands[0];
 
   try {
     if (!blockPath) blockPath = prepareDemo();

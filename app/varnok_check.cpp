@@ -9,6 +9,7 @@
 
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
+#include "program/command_line.hpp"
 
 namespace {
 
@@ -25,30 +26,15 @@ const char* const kUsage =
     "Exit codes: 0 no message was shown, 1 a message was shown, 2 bad usage or\n"
     "an unreadable or malformed block file.\n";
 
-int usageError(const std::string& why) {
-  std::cerr << "varnok-check: " << why << "\n" << kUsage;
-  return 2;
-}
+int usageError(const std::string& why) { return varnok::usageError("varnok-check", why, kUsage); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> out;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--out") {
-      if (i + 1 >= argc) return usageError("--out needs a file");
-      out = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      return usageError("unknown option: " + a);
-    } else {
-      positional.push_back(a);
-    }
-  }
+  const varnok::CommandLine line = varnok::parseCommandLine(argc, argv, {.options = {{"--out", "--out needs a file"}}});
+  if (std::optional<int> done = varnok::helpOrUsageError(line, "varnok-check", kUsage)) return *done;
+  const std::optional<std::string> out = line.value("--out");
+  const std::vector<std::string>& positional = line.operands;
   if (positional.size() != 1) return usageError(positional.empty() ? "no block file given" : "one block file only");
 
   std::optional<varnok::BlockRun> run;
