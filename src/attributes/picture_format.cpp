@@ -12,8 +12,7 @@
 namespace varnok {
 
 namespace {
-const Text kFormatPrompt =
-    "ENTER FORMAT: L-ALL, A-ALPHA, N-NUMERIC, B-BOTH(AN), Q[I,$]-QUANTITY, E-ERASE ";
+const Text kFormatPrompt = "ENTER FORMAT: L-ALL, A-ALPHA, N-NUMERIC, B-BOTH(AN), Q[I,$]-QUANTITY, E-ERASE ";
 const Text kFormatExample = " Example:  SSN#:NNNLNNLNNNN  Such as 111-22-3333,  or  SALARY:$$$$$$$$";
 const Text kFormatHelpPage = "1.04";
 

@@ -51,8 +51,10 @@ bool parseMasterFile(const Text& s, int keyword, int copy, const Text& designDri
   if (!isBlank(appDrive) && !name.empty()) name[0] = appDrive[0];
   if (name.size() > 10) return false;
   const int dot = instr(name, ".");
-  if (dot >= 4) name = left(name, dot - 1);
-  else if (dot > 0) return false;
+  if (dot >= 4)
+    name = left(name, dot - 1);
+  else if (dot > 0)
+    return false;
   master = padTo(name, 10);
   return true;
 }

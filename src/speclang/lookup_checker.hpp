@@ -15,10 +15,10 @@ class Varnok;
 
 // What the text of a LOOKUP statement names.
 struct LookupDefinition {
-  Text keyField;               // at most 12 characters
-  Text masterFile;             // drive and name without extension, padded to 10
-  bool copies = false;         // a COPY list follows the file name
-  std::vector<Text> copyNames; // its non-blank items, trimmed; the first always, then up to the copy limit
+  Text keyField;                // at most 12 characters
+  Text masterFile;              // drive and name without extension, padded to 10
+  bool copies = false;          // a COPY list follows the file name
+  std::vector<Text> copyNames;  // its non-blank items, trimmed; the first always, then up to the copy limit
 };
 
 // Where a statement's text is refused (message 18). A statement refused at
@@ -55,9 +55,9 @@ class LookupChecker {
   // Most lookup slots and copy fields the tables can hold for this block.
   int slotLimit() const;
   int copyLimit() const;
-  void showSyntaxError();                  // message 18 with its example line
-  void showLookupNotFound(int k);          // message 19 for the key and master file
-  void showCopyNotFound(const Text& name); // message 19 for a copy field
+  void showSyntaxError();                   // message 18 with its example line
+  void showLookupNotFound(int k);           // message 19 for the key and master file
+  void showCopyNotFound(const Text& name);  // message 19 for a copy field
   // Set when the master-file part rejected the lookup: the check ends there.
   bool lookupRejected_ = false;
 };

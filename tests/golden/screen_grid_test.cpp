@@ -27,14 +27,17 @@ TEST(ScreenGrid, Notation) {
   };
   const Case cases[] = {
       {"an empty screen is one fold", [](Screen&) {}, {}, "(25 blank rows)\n"},
-      {"a single blank row stays a row", [](Screen& s) { put(s, 2, 1, "A"); }, {},
+      {"a single blank row stays a row",
+       [](Screen& s) { put(s, 2, 1, "A"); },
+       {},
        kBlank + "|\nA" + std::string(79, ' ') + "|\n(23 blank rows)\n"},
       {"the visible cursor is marked and keeps its row apart",
        [](Screen& s) {
          s.locate(3, 5);
          s.cursor().visible = true;
        },
-       {}, "(2 blank rows)\n" + kBlank + "| ^5\n(22 blank rows)\n"},
+       {},
+       "(2 blank rows)\n" + kBlank + "| ^5\n(22 blank rows)\n"},
       {"a hidden cursor is not marked", [](Screen& s) { s.locate(3, 5); }, {}, "(25 blank rows)\n"},
       // Colour runs: single cells without a count, the plain rest left out,
       // a coloured end of the row counted.
@@ -43,14 +46,23 @@ TEST(ScreenGrid, Notation) {
          put(s, 1, 1, "ab", 15, 1);
          put(s, 1, 3, "c", 0, 7);
        },
-       {.last = 1}, "abc" + std::string(77, ' ') + "| 1f*2 70\n"},
-      {"a coloured row end", [](Screen& s) { put(s, 1, 78, "xyz", 14, 4); }, {.last = 1},
+       {.last = 1},
+       "abc" + std::string(77, ' ') + "| 1f*2 70\n"},
+      {"a coloured row end",
+       [](Screen& s) { put(s, 1, 78, "xyz", 14, 4); },
+       {.last = 1},
        std::string(77, ' ') + "xyz| 07*77 4e*3\n"},
-      {"a blank row in colour is not folded", [](Screen& s) { put(s, 24, 1, kBlank, 0, 7); }, {.first = 23},
+      {"a blank row in colour is not folded",
+       [](Screen& s) { put(s, 24, 1, kBlank, 0, 7); },
+       {.first = 23},
        kBlank + "|\n" + kBlank + "| 70*80\n" + kBlank + "|\n"},
-      {"without colours it folds", [](Screen& s) { put(s, 24, 1, kBlank, 0, 7); }, {.first = 23, .colours = false},
+      {"without colours it folds",
+       [](Screen& s) { put(s, 24, 1, kBlank, 0, 7); },
+       {.first = 23, .colours = false},
        "(3 blank rows)\n"},
-      {"glyphs of the code page", [](Screen& s) { put(s, 1, 1, std::string("\xDA\xC4\x01\x00X", 5)); }, {.last = 1, .colours = false},
+      {"glyphs of the code page",
+       [](Screen& s) { put(s, 1, 1, std::string("\xDA\xC4\x01\x00X", 5)); },
+       {.last = 1, .colours = false},
        "┌─☺ X" + std::string(75, ' ') + "|\n"},
   };
   for (const Case& c : cases) {
