@@ -89,7 +89,8 @@ fs::path prepareDemo() {
 int main(int argc, char** argv) {
   const varnok::CommandLine line =
       varnok::parseCommandLine(argc, argv, {.maxOperands = 1, .tooManyOperands = "more than one block file given"});
-  if (std::optional<int> done = varnok::helpOrUsageError(line, "varnok", kUsage)) return *done;
+  const varnok::Usage usage{"varnok", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
   std::optional<fs::path> blockPath;
   if (!line.operands.empty()) blockPath = line.operands[0];
 

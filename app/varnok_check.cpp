@@ -26,16 +26,15 @@ const char* const kUsage =
     "Exit codes: 0 no message was shown, 1 a message was shown, 2 bad usage or\n"
     "an unreadable or malformed block file.\n";
 
-int usageError(const std::string& why) { return varnok::usageError("varnok-check", why, kUsage); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const varnok::CommandLine line = varnok::parseCommandLine(argc, argv, {.options = {{"--out", "--out needs a file"}}});
-  if (std::optional<int> done = varnok::helpOrUsageError(line, "varnok-check", kUsage)) return *done;
+  const varnok::Usage usage{"varnok-check", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
   const std::optional<std::string> out = line.value("--out");
   const std::vector<std::string>& positional = line.operands;
-  if (positional.size() != 1) return usageError(positional.empty() ? "no block file given" : "one block file only");
+  if (positional.size() != 1) return usage.error(positional.empty() ? "no block file given" : "one block file only");
 
   std::optional<varnok::BlockRun> run;
   try {

@@ -40,8 +40,6 @@ const char* const kUsage =
     "written), 2 bad usage or an unreadable or malformed block file, 1 a failure\n"
     "during the run.\n";
 
-int usageError(const std::string& why) { return varnok::usageError("varnok-replay", why, kUsage); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,22 +50,23 @@ int main(int argc, char** argv) {
                                                                          {"--attrs", ""},
                                                                          {"-k", "-k needs a script"}},
                                                              .optionsFirst = true});
-  if (std::optional<int> done = varnok::helpOrUsageError(line, "varnok-replay", kUsage)) return *done;
+  const varnok::Usage usage{"varnok-replay", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
   const std::optional<std::string> out = line.value("--out"), html = line.value("--html"), script = line.value("-k");
   const bool attrs = line.has("--attrs");
   const std::vector<std::string>& positional = line.operands;
-  if (positional.empty()) return usageError("no block file given");
+  if (positional.empty()) return usage.error("no block file given");
   if (script ? positional.size() != 1 : positional.size() != 2)
-    return usageError(script ? "a KEYFILE cannot follow -k SCRIPT" : "no key file given");
+    return usage.error(script ? "a KEYFILE cannot follow -k SCRIPT" : "no key file given");
 
   std::vector<varnok::Key> keys;
   try {
     std::string text = script ? *script : varnok::readHostFile(positional[1]);
     keys = varnok::parseKeyScript(text);
   } catch (const varnok::FileError& e) {
-    return usageError(std::string("cannot read the key file: ") + e.what());
+    return usage.error(std::string("cannot read the key file: ") + e.what());
   } catch (const varnok::KeyScriptError& e) {
-    return usageError(std::string("bad key script: ") + e.what());
+    return usage.error(std::string("bad key script: ") + e.what());
   }
 
   std::optional<varnok::BlockRun> run;

@@ -53,17 +53,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
   return line;
 }
 
-int usageError(const std::string& program, const std::string& why, const char* usage) {
-  std::cerr << program << ": " << why << "\n" << usage;
+int Usage::error(const std::string& why) const {
+  std::cerr << program << ": " << why << "\n" << text;
   return 2;
 }
 
-std::optional<int> helpOrUsageError(const CommandLine& line, const std::string& program, const char* usage) {
+std::optional<int> Usage::answer(const CommandLine& line) const {
   if (line.help) {
-    std::cout << usage;
+    std::cout << text;
     return 0;
   }
-  if (!line.error.empty()) return usageError(program, line.error, usage);
+  if (!line.error.empty()) return error(line.error);
   return std::nullopt;
 }
 

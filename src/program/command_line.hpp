@@ -39,12 +39,17 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules);
 
-// "program: why" and the usage text on stderr; returns 2, the exit code of
-// bad usage.
-int usageError(const std::string& program, const std::string& why, const char* usage);
-// The usage text on stdout for a help request (exit code 0), or the
-// complaint and the usage on stderr for bad usage (2); nullopt when the
-// line asks for a run.
-std::optional<int> helpOrUsageError(const CommandLine& line, const std::string& program, const char* usage);
+// A program's name and usage text, for the answers to a command line that
+// asks for help or misuses the program.
+struct Usage {
+  const char* program;
+  const char* text;
+  // "program: why" and the usage text on stderr; returns 2, the exit code
+  // of bad usage.
+  int error(const std::string& why) const;
+  // The usage text on stdout for a help request (exit code 0), or the
+  // complaint and the usage (2); nullopt when the line asks for a run.
+  std::optional<int> answer(const CommandLine& line) const;
+};
 
 }  // namespace varnok
