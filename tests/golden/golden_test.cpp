@@ -1,8 +1,9 @@
 // Whole designer screens as golden files. Each folder below tests/golden is
-// one case: block-patch.json (a JSON merge patch over the demo's block),
+// one case: block-patch.json (a JSON merge patch over a block of the demo),
 // keys.txt (a key script) and screen.txt (the screen the keys leave, in the
-// grid notation of support/screen_grid.hpp). The run is the one
-// varnok-replay makes, on a working copy of the demo.
+// grid notation of support/screen_grid.hpp); demo-block.txt may name the
+// demo's block file to patch (ORDERS.json when there is none). The run is
+// the one varnok-replay makes, on a working copy of the demo.
 //
 // VARNOK_UPDATE_GOLDEN=1 rewrites every screen.txt from the actual screen
 // (and skips the comparison): review the difference before committing it.
@@ -28,7 +29,15 @@ using Json = nlohmann::ordered_json;
 
 const fs::path kCases = fs::path(VARNOK_SOURCE_DIR) / "tests" / "golden";
 const fs::path kDemo = fs::path(VARNOK_BINARY_DIR) / "demo";
-constexpr const char* kDemoBlock = "ORDERS.json";
+constexpr const char* kDefaultBlock = "ORDERS.json";
+
+std::string demoBlockOf(const fs::path& folder) {
+  const fs::path named = folder / "demo-block.txt";
+  if (!fs::exists(named)) return kDefaultBlock;
+  std::string name = readFile(named);
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
+  return name;
+}
 
 std::vector<std::string> caseNames() {
   std::vector<std::string> names;
@@ -42,10 +51,11 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, Screen) {
   const fs::path folder = kCases / GetParam();
-  ASSERT_TRUE(fs::exists(kDemo / kDemoBlock)) << "demo not built";
+  const std::string demoBlock = demoBlockOf(folder);
+  ASSERT_TRUE(fs::exists(kDemo / demoBlock)) << "demo not built, or no " << demoBlock << " in it";
   TempDir work;
   fs::copy(kDemo, work.path(), fs::copy_options::recursive);
-  const fs::path block = work.path() / kDemoBlock;
+  const fs::path block = work.path() / demoBlock;
 
   Json j = Json::parse(readFile(block));
   j.merge_patch(Json::parse(readFile(folder / "block-patch.json")));
