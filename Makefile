@@ -10,8 +10,10 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14
 TIDYDIR  ?= build-tidy
 FUZZ_SECONDS ?= 20
-# ON makes every compiler warning an error (CI sets it).
-WERROR   ?= OFF
+# WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
+# turns that off again; given, it applies to an existing build folder too.
+WERROR   ?=
+CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
 .PHONY: all deps fuzz-deps tidy-deps configure build test run sanitize-test fuzz tidy bench clean
 
@@ -41,9 +43,10 @@ tidy-deps:
 	$(call install-missing,$(TIDY_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR)
 
 configure: deps $(BUILD)/CMakeCache.txt
+	$(if $(WERROR),cmake -S . -B $(BUILD) $(CMAKE_WERROR) >/dev/null)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,7 +58,7 @@ run: build
 	$(BUILD)/varnok
 
 sanitize-test: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF -DVARNOK_WERROR=$(WERROR)
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF $(CMAKE_WERROR)
 	cmake --build $(ASAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
