@@ -7,16 +7,22 @@ FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev tmux librsvg2-bin zlib1g-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+TIDY_PACKAGES := clang-tidy-14
+TIDYDIR  ?= build-tidy
 FUZZ_SECONDS ?= 20
-# ON makes every compiler warning an error (CI sets it).
-WERROR   ?= OFF
+# WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
+# turns that off again; given, it applies to an existing build folder too.
+WERROR   ?=
+CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps fuzz-deps configure build test run screenshots sanitize-test soak fuzz bench clean
+.PHONY: all deps fuzz-deps tidy-deps configure build test run screenshots sanitize-test soak fuzz tidy bench clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs those of the Debian packages $(1) that are missing when run as
+# root; otherwise names the one command to run.
+define install-missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "installing:$$missing"; \
@@ -25,21 +31,22 @@ deps:
 	    echo "missing packages; run: sudo apt-get install -y$$missing"; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
 
 fuzz-deps:
-	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    (apt-get update -qq || true) && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	  else \
-	    echo "missing packages; run: sudo apt-get install -y$$missing"; exit 1; \
-	  fi; \
-	fi
+	$(call install-missing,$(FUZZ_PACKAGES))
+
+tidy-deps:
+	$(call install-missing,$(TIDY_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR)
 
 configure: deps $(BUILD)/CMakeCache.txt
+	$(if $(WERROR),cmake -S . -B $(BUILD) $(CMAKE_WERROR) >/dev/null)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -66,7 +73,7 @@ screenshots: build
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 sanitize-test: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF -DVARNOK_WERROR=$(WERROR)
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCH=OFF $(CMAKE_WERROR)
 	cmake --build $(ASAN) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
@@ -86,8 +93,13 @@ fuzz: deps fuzz-deps
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run-all $(FUZZDIR)
 
+# clang-tidy over src/ with the checks of .clang-tidy; any finding fails.
+tidy: deps tidy-deps
+	cmake -S . -B $(TIDYDIR) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_BENCH=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	run-clang-tidy-14 -p $(TIDYDIR) -j $(JOBS) -quiet '$(CURDIR)/src/.*\.cpp$$'
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZDIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR)

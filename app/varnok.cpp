@@ -19,6 +19,7 @@
 #include "platform/files.hpp"
 #include "program/block_run.hpp"
 #include "program/demo_copy.hpp"
+#include "program/command_line.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -52,11 +53,6 @@ const char* const kUsage =
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
-int usageError(const std::string& why) {
-  std::cerr << "varnok: " << why << "\n" << kUsage;
-  return 2;
-}
-
 [[noreturn]] void startSibling(const fs::path& program, const fs::path& block) {
   const std::string prog = program.string(), arg = block.string();
   char* argv[] = {const_cast<char*>(prog.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -69,17 +65,12 @@ int usageError(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const varnok::CommandLine line =
+      varnok::parseCommandLine(argc, argv, {.maxOperands = 1, .tooManyOperands = "more than one block file given"});
+  const varnok::Usage usage{"varnok", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
   std::optional<fs::path> blockPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (a.size() > 1 && a[0] == '-') return usageError("unknown option: " + a);
-    if (blockPath) return usageError("more than one block file given");
-    blockPath = a;
-  }
+  if (!line.operands.empty()) blockPath = line.operands[0];
 
   try {
     if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);

@@ -15,6 +15,7 @@
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
 #include "program/program.hpp"
+#include "program/command_line.hpp"
 
 namespace {
 
@@ -101,42 +102,28 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
   return findings.empty() ? 0 : 1;
 }
 
-int usageError(const std::string& why) {
-  std::cerr << "varnok-check: " << why << "\n" << kUsage;
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> out;
+  const varnok::CommandLine line = varnok::parseCommandLine(
+      argc, argv,
+      {.options = {{"--out", "--out needs a file"},
+                   {"--relations", ""},
+                   {"--procedure", ""},
+                   {"--form", ""},
+                   {"--all", ""},
+                   {"--json", ""}}});
+  const varnok::Usage usage{"varnok-check", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
+  const std::optional<std::string> out = line.value("--out");
   Selection sel;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--out") {
-      if (i + 1 >= argc) return usageError("--out needs a file");
-      out = argv[++i];
-    } else if (a == "--relations") {
-      sel.relations = true;
-    } else if (a == "--procedure") {
-      sel.procedure = true;
-    } else if (a == "--form") {
-      sel.form = true;
-    } else if (a == "--all") {
-      sel.all = true;
-    } else if (a == "--json") {
-      sel.json = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      return usageError("unknown option: " + a);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() != 1) return usageError(positional.empty() ? "no block file given" : "one block file only");
+  sel.relations = line.has("--relations");
+  sel.procedure = line.has("--procedure");
+  sel.form = line.has("--form");
+  sel.all = line.has("--all");
+  sel.json = line.has("--json");
+  const std::vector<std::string>& positional = line.operands;
+  if (positional.size() != 1) return usage.error(positional.empty() ? "no block file given" : "one block file only");
 
   std::optional<varnok::BlockRun> run;
   try {
@@ -146,7 +133,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (sel.any()) {
-    if (out) return usageError("--out writes the block of the screen check only; give it without the other options");
+    if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
     return checkApplication(*run, sel);
   }
   varnok::PrintingDisplay display([](const std::string& screen) {

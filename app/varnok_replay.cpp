@@ -13,6 +13,7 @@
 #include "platform/keys.hpp"
 #include "platform/screen_text.hpp"
 #include "program/block_run.hpp"
+#include "program/command_line.hpp"
 
 namespace {
 
@@ -40,57 +41,35 @@ const char* const kUsage =
     "written), 2 bad usage or an unreadable or malformed block file, 1 a failure\n"
     "during the run.\n";
 
-int usageError(const std::string& why) {
-  std::cerr << "varnok-replay: " << why << "\n" << kUsage;
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> out, html, svg, script;
-  bool attrs = false;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    // Options stand before the block file; everything after it is positional.
-    if (!positional.empty() || a.size() < 2 || a[0] != '-') {
-      positional.push_back(a);
-      continue;
-    }
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--out") {
-      if (!(out = value())) return usageError("--out needs a file");
-    } else if (a == "--html") {
-      if (!(html = value())) return usageError("--html needs a file");
-    } else if (a == "--svg") {
-      if (!(svg = value())) return usageError("--svg needs a file");
-    } else if (a == "--attrs") {
-      attrs = true;
-    } else if (a == "-k") {
-      if (!(script = value())) return usageError("-k needs a script");
-    } else {
-      return usageError("unknown option: " + a);
-    }
-  }
-  if (positional.empty()) return usageError("no block file given");
+  // Options stand before the block file; everything after it is positional.
+  const varnok::CommandLine line = varnok::parseCommandLine(argc, argv,
+                                                            {.options = {{"--out", "--out needs a file"},
+                                                                         {"--html", "--html needs a file"},
+                                                                         {"--svg", "--svg needs a file"},
+                                                                         {"--attrs", ""},
+                                                                         {"-k", "-k needs a script"}},
+                                                             .optionsFirst = true});
+  const varnok::Usage usage{"varnok-replay", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
+  const std::optional<std::string> out = line.value("--out"), html = line.value("--html"),
+                                   svg = line.value("--svg"), script = line.value("-k");
+  const bool attrs = line.has("--attrs");
+  const std::vector<std::string>& positional = line.operands;
+  if (positional.empty()) return usage.error("no block file given");
   if (script ? positional.size() != 1 : positional.size() != 2)
-    return usageError(script ? "a KEYFILE cannot follow -k SCRIPT" : "no key file given");
+    return usage.error(script ? "a KEYFILE cannot follow -k SCRIPT" : "no key file given");
 
   std::vector<varnok::Key> keys;
   try {
     std::string text = script ? *script : varnok::readHostFile(positional[1]);
     keys = varnok::parseKeyScript(text);
   } catch (const varnok::FileError& e) {
-    return usageError(std::string("cannot read the key file: ") + e.what());
+    return usage.error(std::string("cannot read the key file: ") + e.what());
   } catch (const varnok::KeyScriptError& e) {
-    return usageError(std::string("bad key script: ") + e.what());
+    return usage.error(std::string("bad key script: ") + e.what());
   }
 
   std::optional<varnok::BlockRun> run;

@@ -41,7 +41,7 @@ class AttributeEditor {
     Restart,  // after a help page: the editor from its start
   };
   // The picture entry in the field's own input area; FormatText holds the
-  // picture it starts from.
+  // picture it starts from. The driver of encodePicture (picture_format.hpp).
   FormatEnd enterFormat();
 
  private:
@@ -63,9 +63,6 @@ class AttributeEditor {
   void blankPromptRow();
   void setDialogColors();
   void markField(int fg);
-
-  // Picture format entry.
-  void encodeRun(Text& t, int& i, int m, char c, Text& code);
 
   Varnok& v_;
   SpecChecker& spec_;

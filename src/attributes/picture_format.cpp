@@ -1,5 +1,7 @@
 // The picture format entry: the designer types the picture into the field's
 // own input area; it is stored run-length coded in FieldFormat.
+#include "attributes/picture_format.hpp"
+
 #include <algorithm>
 
 #include "attributes/attribute_editor.hpp"
@@ -11,11 +13,54 @@
 namespace varnok {
 
 namespace {
-const Text kFormatPrompt =
-    "ENTER FORMAT: L-ALL, A-ALPHA, N-NUMERIC, B-BOTH(AN), Q[I,$]-QUANTITY, E-ERASE ";
+const Text kFormatPrompt = "ENTER FORMAT: L-ALL, A-ALPHA, N-NUMERIC, B-BOTH(AN), Q[I,$]-QUANTITY, E-ERASE ";
 const Text kFormatExample = " Example:  SSN#:NNNLNNLNNNN  Such as 111-22-3333,  or  SALARY:$$$$$$$$";
 const Text kFormatHelpPage = "1.04";
+
+// Codes the run of `c` that starts at position i of t (a blank run for blanks
+// and underscores, which it turns into blanks) and moves i past it.
+void encodeRun(Text& t, int& i, int m, char c, Text& code) {
+  int run = 0;
+  for (int j = i; j <= m; ++j) {
+    char& ch = t[static_cast<size_t>(j - 1)];
+    if (ch == '_') ch = ' ';
+    if (ch != c) break;
+    ++run;
+  }
+  code += formatPair(run, c == ' ' ? 'L' : c);
+  i += run;
+}
+
 }  // namespace
+
+PictureCode encodePicture(const Text& typed, int length, const Text& quantityLetters) {
+  Text t = typed;
+  if (instr(t, "E") > 0) return {PictureCode::Kind::Erase, {}, {}};
+
+  // The first quantity letter may carry a decimal point: its run length is
+  // the number of places.
+  if (!quantityLetters.empty() && t.find(quantityLetters[0]) != Text::npos) {
+    const int p = instr(t, ".");
+    const int places = p > 0 && p < length ? length - p : length;
+    return {PictureCode::Kind::Code, formatPair(places, quantityLetters[0]), {}};
+  }
+
+  const int m = std::min(static_cast<int>(t.size()), length);
+  if (m == 0) return {PictureCode::Kind::Rejected, {}, t};
+  Text code;
+  for (int i = 1; i <= m;) {
+    const char c = t[static_cast<size_t>(i - 1)];
+    if (quantityLetters.find(c) != Text::npos) return {PictureCode::Kind::Code, formatPair(length, c), {}};
+    if (c == 'A' || c == 'N' || c == 'B' || c == 'L')
+      encodeRun(t, i, m, c, code);
+    else if (c == ' ' || c == '_')
+      encodeRun(t, i, m, ' ', code);
+    else
+      return {PictureCode::Kind::Rejected, {}, t};
+  }
+  if (m < length) code += formatPair(length - m, 'L');
+  return {PictureCode::Kind::Code, code, {}};
+}
 
 AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
   SharedBlock& b = v_.b;
@@ -69,64 +114,26 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
         break;
     }
 
-    Text t = v_.editor.EditBuffer;
-    if (instr(t, "E") > 0) {
-      b.FieldFormat(f).clear();
-      spec_.clearFieldSpecs(f);
-      con.locate(row, start);
-      con.print(Text(static_cast<size_t>(length), '_'));
-      return FormatEnd::Done;
-    }
-
-    // The first quantity letter may carry a decimal point: its run length is
-    // the number of places.
-    if (!b.QuantityLetters.empty() && t.find(b.QuantityLetters[0]) != Text::npos) {
-      int p = instr(t, ".");
-      int places = p > 0 && p < length ? length - p : length;
-      b.FieldFormat(f) = formatPair(places, b.QuantityLetters[0]);
-      return FormatEnd::Done;
-    }
-
-    // Runs of letters, built apart so that a refused picture leaves the
-    // stored format as it was.
-    const int m = std::min(static_cast<int>(t.size()), length);
-    Text code;
-    bool refused = m == 0;
-    for (int i = 1; i <= m && !refused;) {
-      const char c = t[static_cast<size_t>(i - 1)];
-      if (isQuantityLetter(b, c)) {
-        b.FieldFormat(f) = formatPair(length, c);
+    // The stored format changes only when the picture is taken.
+    const PictureCode result = encodePicture(v_.editor.EditBuffer, length, b.QuantityLetters);
+    switch (result.kind) {
+      case PictureCode::Kind::Erase:
+        b.FieldFormat(f).clear();
+        spec_.clearFieldSpecs(f);
+        con.locate(row, start);
+        con.print(Text(static_cast<size_t>(length), '_'));
         return FormatEnd::Done;
-      }
-      if (c == 'A' || c == 'N' || c == 'B' || c == 'L')
-        encodeRun(t, i, m, c, code);
-      else if (c == ' ' || c == '_')
-        encodeRun(t, i, m, ' ', code);
-      else
-        refused = true;
-    }
-    if (!refused) {
-      if (m < length) code += formatPair(length - m, 'L');
-      b.FieldFormat(f) = code;
-      return FormatEnd::Done;
+      case PictureCode::Kind::Code:
+        b.FieldFormat(f) = result.code;
+        return FormatEnd::Done;
+      case PictureCode::Kind::Rejected:
+        break;
     }
 
     // A wrong picture blinks and is edited again.
-    FormatText = t;
+    FormatText = result.picture;
     con.setColor(31, 0);
   }
-}
-
-void AttributeEditor::encodeRun(Text& t, int& i, int m, char c, Text& code) {
-  int run = 0;
-  for (int j = i; j <= m; ++j) {
-    char& ch = t[static_cast<size_t>(j - 1)];
-    if (ch == '_') ch = ' ';
-    if (ch != c) break;
-    ++run;
-  }
-  code += formatPair(run, c == ' ' ? 'L' : c);
-  i += run;
 }
 
 }  // namespace varnok

@@ -78,9 +78,9 @@ DosPath DosPath::parse(const Text& path) {
 
 // ---------------------------------------------------------------- HostFiles
 
-HostFiles::HostFiles(fs::path defaultFolder, std::map<char, fs::path> drives)
+HostFiles::HostFiles(fs::path defaultFolder, const std::map<char, fs::path>& drives)
     : defaultFolder_(std::move(defaultFolder)) {
-  for (auto& [letter, folder] : drives) drives_[upper(letter)] = std::move(folder);
+  for (const auto& [letter, folder] : drives) drives_[upper(letter)] = folder;
 }
 
 fs::path HostFiles::folderOf(char drive) const {

@@ -58,7 +58,7 @@ class FileLayer {
 class HostFiles : public FileLayer {
  public:
   explicit HostFiles(std::filesystem::path defaultFolder,
-                     std::map<char, std::filesystem::path> drives = {});
+                     const std::map<char, std::filesystem::path>& drives = {});
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;

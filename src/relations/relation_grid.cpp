@@ -4,7 +4,7 @@ namespace varnok {
 
 Text cellDisplay(int cell, int value) {
   if (cell == kDupCell) return value == 1 ? "Y" : "N";
-  const Text digits = trim(numberText(static_cast<long>(value)));
+  Text digits = trim(numberText(static_cast<long>(value)));
   if (cell == kTypeCell) return digits;
   if (value == 0) return "__";
   return digits.size() == 1 ? digits + "_" : digits;

@@ -22,7 +22,79 @@ int wrap16(int v) { return static_cast<int>(static_cast<short>(static_cast<unsig
 
 bool isBlank(const Text& s) { return trim(s).empty(); }
 
+// Key field: from the first non-blank after "LOOKUP " to the file keyword.
+// Returns the keyword's position (0: refused).
+int parseKeyField(const Text& s, Text& key) {
+  const int len = static_cast<int>(s.size());
+  int i = instr(s, "LOOKUP ") + 7;
+  while (i <= len && charAt(s, i) == " ") ++i;
+  if (i > len) return 0;
+  int keyword = instr(s, kFileKeyword, i);
+  if (keyword == 0) keyword = instr(s, kFileKeywordAlt, i);
+  if (keyword == 0 || keyword == i) return 0;
+  key = left(trimRight(mid(s, i, keyword - i)), 12);
+  return keyword;
+}
+
+// Master file between the keyword and COPY: drive prefix (the design's when
+// none is given, the letter appDrive when that is set), at most 8.3 with the
+// prefix, no extension. False when refused.
+bool parseMasterFile(const Text& s, int keyword, int copy, const Text& designDrive, const Text& appDrive,
+                     Text& master) {
+  const int nameStart = keyword + static_cast<int>(kFileKeyword.size());
+  const int nameEnd = copy > 0 ? copy - 1 : static_cast<int>(s.size());
+  Text name = trim(mid(s, nameStart, nameEnd - nameStart + 1));
+  if (name.empty()) return false;
+  for (int p = instr(name, ":"); p > 0; p = instr(name, ":", p + 1))
+    if (p != 2) return false;
+  if (instr(name, ":") == 0) name = designDrive + name;
+  if (!isBlank(appDrive) && !name.empty()) name[0] = appDrive[0];
+  if (name.size() > 10) return false;
+  const int dot = instr(name, ".");
+  if (dot >= 4)
+    name = left(name, dot - 1);
+  else if (dot > 0)
+    return false;
+  master = padTo(name, 10);
+  return true;
+}
+
+// The comma-separated items after COPY; blank items are skipped.
+std::vector<Text> parseCopyNames(const Text& s, int copy, int limit) {
+  std::vector<Text> names;
+  const int len = static_cast<int>(s.size());
+  int pos = copy + static_cast<int>(kCopyKeyword.size());
+  while (pos <= len) {
+    const int comma = instr(s, ",", pos);
+    const int itemEnd = comma > 0 ? comma - 1 : len;
+    const Text item = mid(s, pos, itemEnd - pos + 1);
+    pos = comma > 0 ? comma + 1 : len + 1;
+    if (isBlank(item)) continue;
+    names.push_back(trim(item));
+    if (static_cast<int>(names.size()) >= limit) break;  // the first copy field is always taken
+  }
+  return names;
+}
+
 }  // namespace
+
+LookupParse parseLookup(const Text& spec, const Text& designDrive, const Text& appDrive, int copyLimit) {
+  LookupParse r;
+  LookupDefinition& d = r.definition;
+  const int keyword = parseKeyField(spec, d.keyField);
+  if (keyword == 0) {
+    r.fault = LookupFault::KeyField;
+    return r;
+  }
+  const int copy = instr(spec, kCopyKeyword, keyword);
+  if (!parseMasterFile(spec, keyword, copy, designDrive, appDrive, d.masterFile)) {
+    r.fault = LookupFault::MasterFile;
+    return r;
+  }
+  d.copies = copy > 0;
+  if (d.copies) d.copyNames = parseCopyNames(spec, copy, copyLimit);
+  return r;
+}
 
 // LookupControlName is a work list of ten entries, and the block's tables
 // may have been supplied smaller than LookupMax asks for: a slot beyond any
@@ -86,57 +158,27 @@ void LookupChecker::checkLookup() {
     k = b.LookupCount;
   }
 
-  const Text s = b.FieldSpecs(f);
-  const int len = static_cast<int>(s.size());
-
-  // Key field: from the first non-blank after "LOOKUP " to the file keyword.
-  int i = instr(s, "LOOKUP ") + 7;
-  while (i <= len && charAt(s, i) == " ") ++i;
-  if (i > len) return showSyntaxError();
-  int keyword = instr(s, kFileKeyword, i);
-  if (keyword == 0) keyword = instr(s, kFileKeywordAlt, i);
-  if (keyword == 0 || keyword == i) return showSyntaxError();
-  b.LookupNames(k, 1) = left(trimRight(mid(s, i, keyword - i)), 12);
-
-  const int copy = instr(s, kCopyKeyword, keyword);
-  const int nameStart = keyword + static_cast<int>(kFileKeyword.size());
-  const int nameEnd = copy > 0 ? copy - 1 : len;
-
-  // Master file: drive prefix (the design's when none is given, its letter
-  // AppDrive when that is set), at most 8.3 with the prefix, no extension.
-  Text name = trim(mid(s, nameStart, nameEnd - nameStart + 1));
-  if (name.empty()) return showSyntaxError();
-  for (int p = instr(name, ":"); p > 0; p = instr(name, ":", p + 1))
-    if (p != 2) return showSyntaxError();
-  if (instr(name, ":") == 0) name = left(b.DesignFileName, 2) + name;
-  if (!isBlank(b.AppDrive) && !name.empty()) name[0] = b.AppDrive[0];
-  if (name.size() > 10) return showSyntaxError();
-  const int dot = instr(name, ".");
-  if (dot >= 4) name = left(name, dot - 1);
-  else if (dot > 0) return showSyntaxError();
-  b.LookupNames(k, 2) = padTo(name, 10);
-
+  const LookupParse parsed = parseLookup(b.FieldSpecs(f), left(b.DesignFileName, 2), b.AppDrive, copyLimit());
+  const LookupDefinition& d = parsed.definition;
+  if (parsed.fault == LookupFault::KeyField) return showSyntaxError();
+  b.LookupNames(k, 1) = d.keyField;
+  if (parsed.fault == LookupFault::MasterFile) return showSyntaxError();
+  b.LookupNames(k, 2) = d.masterFile;
   b.LookupTable(k, 1) = f;
 
-  if (copy == 0) {
+  if (!d.copies) {
     b.LookupTable(k, 4) = 0;
     resolveLookupFile(k);
     return;
   }
 
+  // Each copy field is the first field with an input area whose label
+  // starts with the name.
   bool copyError = false;
-  int m = 1;
-  const int limit = copyLimit();
+  int m = 0;
   const int fields = std::min({b.FieldCount, b.FieldLabel.size(), b.FieldTable.rows()});
-  int pos = copy + static_cast<int>(kCopyKeyword.size());
-  while (pos <= len) {
-    const int comma = instr(s, ",", pos);
-    const int itemEnd = comma > 0 ? comma - 1 : len;
-    const Text item = mid(s, pos, itemEnd - pos + 1);
-    pos = comma > 0 ? comma + 1 : len + 1;
-    if (isBlank(item)) continue;
-
-    const Text copyName = trim(item);
+  for (const Text& copyName : d.copyNames) {
+    ++m;
     b.LookupNames(k, m + 2) = copyName;
     int found = 0;
     for (int field = 1; field <= fields && found == 0; ++field)
@@ -148,13 +190,11 @@ void LookupChecker::checkLookup() {
       copyError = true;
       showCopyNotFound(copyName);
     }
-    ++m;
-    if (m > limit) break;  // the first copy field is always taken
   }
 
   resolveLookupFile(k);
   if (lookupRejected_) return;
-  b.LookupTable(k, 4) = m - 1;
+  b.LookupTable(k, 4) = m;
   if (copyError) showSyntaxError();
 }
 

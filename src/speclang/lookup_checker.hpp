@@ -2,6 +2,8 @@
 // the lookup tables of the block and checked against SCREEN.ADM and the
 // master's control file (messages 18 and 19).
 #pragma once
+#include <vector>
+
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 #include "speclang/spec_messages.hpp"
@@ -11,10 +13,35 @@ namespace varnok {
 
 class Varnok;
 
+// What the text of a LOOKUP statement names.
+struct LookupDefinition {
+  Text keyField;                // at most 12 characters
+  Text masterFile;              // drive and name without extension, padded to 10
+  bool copies = false;          // a COPY list follows the file name
+  std::vector<Text> copyNames;  // its non-blank items, trimmed; the first always, then up to the copy limit
+};
+
+// Where a statement's text is refused (message 18). A statement refused at
+// its master file has named its key field, which the block records all the
+// same.
+enum class LookupFault { None, KeyField, MasterFile };
+
+struct LookupParse {
+  LookupFault fault = LookupFault::None;
+  LookupDefinition definition;  // as far as the text was read
+};
+
+// Reads a LOOKUP statement without looking at any file. A master file
+// without a drive takes `designDrive` (the design file's "C:"); a non-blank
+// `appDrive` replaces the drive letter.
+LookupParse parseLookup(const Text& spec, const Text& designDrive, const Text& appDrive, int copyLimit);
+
 class LookupChecker {
  public:
   LookupChecker(Varnok& v, SpecState& s, SpecMessages& m) : v_(v), s_(s), m_(m) {}
-  void checkLookup();             // field s.CheckedField
+  // Records the lookup of field s.CheckedField in its slot and resolves its
+  // master file: the driver of parseLookup.
+  void checkLookup();
   void resolveLookupFile(int k);
 
   // The control file name of each lookup slot, kept between checks.
@@ -28,9 +55,9 @@ class LookupChecker {
   // Most lookup slots and copy fields the tables can hold for this block.
   int slotLimit() const;
   int copyLimit() const;
-  void showSyntaxError();                  // message 18 with its example line
-  void showLookupNotFound(int k);          // message 19 for the key and master file
-  void showCopyNotFound(const Text& name); // message 19 for a copy field
+  void showSyntaxError();                   // message 18 with its example line
+  void showLookupNotFound(int k);           // message 19 for the key and master file
+  void showCopyNotFound(const Text& name);  // message 19 for a copy field
   // Set when the master-file part rejected the lookup: the check ends there.
   bool lookupRejected_ = false;
 };

@@ -157,12 +157,16 @@ void KeyDecoder::emit(const Key& k) {
   push(k);
 }
 
+void KeyDecoder::startSequence(char32_t introducer) {
+  sequence_ = introducer == '[' ? Sequence::Csi : Sequence::Ss3;
+  parameters_.clear();
+  overlong_ = false;
+}
+
 void KeyDecoder::afterEscape(const TermInput& input) {
   sequence_ = Sequence::None;
   if (input.kind == TermInput::Character && (input.ch == '[' || input.ch == 'O')) {
-    sequence_ = input.ch == '[' ? Sequence::Csi : Sequence::Ss3;
-    parameters_.clear();
-    overlong_ = false;
+    startSequence(input.ch);
     return;
   }
   std::optional<int> alt;
@@ -231,7 +235,7 @@ void KeyDecoder::plain(const TermInput& input) {
   // nothing after a lone Esc otherwise.
   if (loneEscape_ && (ch == '[' || ch == 'O')) {
     loneEscape_ = false;
-    afterEscape(input);
+    startSequence(ch);
     return;
   }
   switch (ch) {

@@ -77,6 +77,8 @@ class KeyDecoder {
 
   void plain(const TermInput& input);
   void afterEscape(const TermInput& input);
+  // ESC and "[" or "O" read: the rest of a CSI or SS3 sequence follows.
+  void startSequence(char32_t introducer);
   void inSequence(const TermInput& input);
   // A decoded key; a lone Esc before it makes a digit or function key Alt.
   void emit(const Key& k);

@@ -7,7 +7,9 @@ namespace varnok {
 
 bool terminalHas(const char* capability) {
   const char* value = tigetstr(capability);
-  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) &&  // NOLINT(performance-no-int-to-ptr)
+         *value != '\0';
 }
 
 bool terminalCanShowScreens(const char* type, int fd) {

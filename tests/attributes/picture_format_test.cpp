@@ -1,3 +1,5 @@
+#include "attributes/picture_format.hpp"
+
 #include <gtest/gtest.h>
 
 #include "editor_run.hpp"
@@ -18,6 +20,40 @@ SharedBlock pictureBlock(int length, const Text& format = "", const Text& specs 
   addField(b, 2, 5, 5, 3, "NO:");
   b.FieldSpecs(1) = specs;
   return b;
+}
+
+// The encoder alone, on the text the entry hands it. Run counts are the
+// character count + 35: '#' 0, '$' 1, '%' 2, '&' 3, '\'' 4, '(' 5, ')' 6.
+TEST(PictureCode, Encoding) {
+  using Kind = PictureCode::Kind;
+  struct Case {
+    const char* name;
+    Text typed;
+    int length;
+    Kind kind;
+    Text code, picture;
+  };
+  const Case cases[] = {
+      {"runs", "NNALLB", 6, Kind::Code, "%N$A%L$B", ""},
+      {"blanks and underscores are one L run", "N _ _N", 6, Kind::Code, "$N'L$N", ""},
+      {"positions beyond the typed text are L", "NN", 6, Kind::Code, "%N'L", ""},
+      {"E anywhere erases", "NNE", 6, Kind::Erase, "", ""},
+      {"E wins over a quantity letter", "QE", 6, Kind::Erase, "", ""},
+      {"first quantity letter: places after the point", "QQQ.QQ", 6, Kind::Code, "%Q", ""},
+      {"point in the last position: no places", "QQQQQ.", 6, Kind::Code, ")Q", ""},
+      {"other quantity letter covers the field", "NNI___", 6, Kind::Code, ")I", ""},
+      // Rejected: the picture as it is shown again, underscores read before
+      // the mark turned into blanks, those after it kept.
+      {"unknown mark", "N_?_NN", 6, Kind::Rejected, "", "N ?_NN"},
+      {"lower case is not translated here", "nn", 2, Kind::Rejected, "", "nn"},
+      {"nothing typed", "", 6, Kind::Rejected, "", ""},
+  };
+  for (const Case& c : cases) {
+    const PictureCode r = encodePicture(c.typed, c.length, "QI$");
+    EXPECT_EQ(r.kind, c.kind) << c.name;
+    EXPECT_EQ(r.code, c.code) << c.name;
+    EXPECT_EQ(r.picture, c.picture) << c.name;
+  }
 }
 
 // Keys from FIELD NO into the picture entry.

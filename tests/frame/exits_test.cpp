@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.hpp"
+#include "support/screen_grid.hpp"
 
 namespace varnok {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 using testing::addField;
 using testing::Headless;
 using testing::rowAttrs;
+using testing::screenIs;
 using testing::snapshot;
 using testing::standardBlock;
 
@@ -136,11 +138,14 @@ TEST(StartUp, ScreenDesignEndTidiesTheMessageAreaAndHintBar) {
   };
   runStartUp(h);
   const Screen& s = h.con.screen();
-  std::string row = s.rowBytes(23);
-  EXPECT_EQ(row, "x" + std::string(78, ' ') + "x");
-  std::string hint = rowAttrs(s, 25);
-  EXPECT_EQ(hint.substr(2, 78 * 2), repeatText("70", 78));
-  EXPECT_EQ(s.rowBytes(25), "x" + std::string(78, ' ') + "x");
+  // The message rows cleared from WorkLeft in the colour the designer left;
+  // the hint bar an empty reverse-video bar.
+  EXPECT_TRUE(screenIs(s, R"(
+x                                                                              x| 1f*80
+x                                                                              x| 1f*80
+x                                                                              x| 1f*80
+x                                                                              x| 1f 70*78 1f
+)", {.first = 22}));
   EXPECT_EQ(s.color().value, 0x07);
 }
 
@@ -197,13 +202,12 @@ TEST(AbortScreenDesign, QuestionOnTheFrameLineAndEcho) {
   h.con.print("F1-BACK F3-ABORT");
   h.v.exits.abortScreenDesign();
   const Screen& s = h.con.screen();
-  std::string bottom = s.rowBytes(21);
-  EXPECT_EQ(codeAt(bottom, 1), 192);
-  EXPECT_EQ(bottom.substr(1, 78), repeatText(Text(1, static_cast<char>(196)), 78)) << snapshot(s);
-  EXPECT_EQ(rowAttrs(s, 21).substr(2, 4), "7070");
-  Text question = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
-  EXPECT_EQ(s.rowBytes(22).substr(1, question.size() + 1), question + "N");
-  EXPECT_EQ(rowAttrs(s, 22).substr(2, 2), "0f");
+  // The bottom border redrawn over the key hint, the question in 15 on 0
+  // with the answer echoed after it.
+  EXPECT_TRUE(screenIs(s, R"(
+└──────────────────────────────────────────────────────────────────────────────┘| 70*80
+ DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)N                                   | 70 0f*78 70
+)", {.first = 21, .last = 22}));
 }
 
 TEST(AbortScreenDesign, HelpRedrawsTheDesignScreen) {

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.hpp"
+#include "support/screen_grid.hpp"
 
 namespace varnok {
 namespace {
 
 using testing::attrsOf;
 using testing::Headless;
-using testing::rowAttrs;
-using testing::rowText;
-using testing::screenText;
-using testing::snapshot;
+using testing::screenIs;
 using testing::standardBlock;
 
 const std::string kReverse = "70";
@@ -21,21 +19,35 @@ TEST(Frame, WholeFrame) {
   h.b.HintRow = 25;
   h.v.frame.drawFrame();
   const Screen& s = h.con.screen();
-  std::string expected;
-  expected += "┌" + repeatText("─", 78) + "┐\n";
-  for (int r = 2; r <= 20; ++r) expected += "│" + std::string(78, ' ') + "│\n";
-  expected += "└" + repeatText("─", 78) + "┘\n";
-  expected += "\n\n\n\n";
-  EXPECT_EQ(screenText(s), expected) << snapshot(s);
   // Border, sides down to row 24 and the hint bar in reverse video; the work
   // and message areas in 7 on 0.
-  EXPECT_EQ(attrsOf(s, 1, 1, 80), repeatText(kReverse, 80));
-  for (int r : {2, 20, 22, 24}) {
-    EXPECT_EQ(attrsOf(s, r, 1, 1), kReverse) << r;
-    EXPECT_EQ(attrsOf(s, r, 80, 1), kReverse) << r;
-    EXPECT_EQ(attrsOf(s, r, 2, 1), "07") << r;
-  }
-  EXPECT_EQ(attrsOf(s, 25, 2, 1), kReverse);
+  EXPECT_TRUE(screenIs(s, R"(
+┌──────────────────────────────────────────────────────────────────────────────┐| 70*80
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+│                                                                              │| 70 07*78 70
+└──────────────────────────────────────────────────────────────────────────────┘| 70*80
+                                                                                | 70 07*78 70
+                                                                                | 70 07*78 70
+                                                                                | 70 07*78 70
+                                                                                | 70*80
+)"));
   // Cursor to the work area, colour back to 7 on 0, frame mode used up.
   EXPECT_EQ(s.cursor().row, 2);
   EXPECT_EQ(s.cursor().column, h.b.WorkLeft);
@@ -49,11 +61,16 @@ TEST(Frame, LowerPartOnlyWithFrameModeTwo) {
   h.v.frame.FrameMode = 2;
   h.v.frame.drawFramePreset();
   const Screen& s = h.con.screen();
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(attrsOf(s, r, 1, 80), repeatText("07", 80)) << r;
-  EXPECT_EQ(rowText(s, 1), std::string(80, ' '));
-  EXPECT_EQ(codeAt(s.rowBytes(21), 1), 192);
-  EXPECT_EQ(codeAt(s.rowBytes(21), 80), 217);
-  EXPECT_EQ(attrsOf(s, 22, 1, 1), kReverse);
+  // The work area cleared in 7 on 0; the bottom border, the sides of the
+  // message area and the hint bar drawn.
+  EXPECT_TRUE(screenIs(s, R"(
+(20 blank rows)
+└──────────────────────────────────────────────────────────────────────────────┘| 70*80
+                                                                                | 70 07*78 70
+                                                                                | 70 07*78 70
+                                                                                | 70 07*78 70
+                                                                                | 70*80
+)"));
   EXPECT_EQ(h.v.frame.FrameMode, 0);
 }
 
@@ -104,14 +121,14 @@ TEST(Frame, ClearMessageAreaUsesTheColourInForce) {
   h.con.setColor(0, 7);
   h.v.frame.clearMessageArea();
   const Screen& s = h.con.screen();
-  std::string blank = "xx" + std::string(76, ' ') + "xx";
-  for (int r = 22; r <= 24; ++r) {
-    EXPECT_EQ(rowText(s, r), blank) << r;
-    EXPECT_EQ(attrsOf(s, r, 3, 1), kReverse);
-    EXPECT_EQ(attrsOf(s, r, 2, 1), "07");
-  }
-  EXPECT_EQ(rowText(s, 21), std::string(80, 'x'));
-  EXPECT_EQ(rowText(s, 25), std::string(80, 'x'));
+  // Rows 22-24 from WorkLeft over WorkWidth columns; the rows around untouched.
+  EXPECT_TRUE(screenIs(s, R"(
+xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|
+xx                                                                            xx| 07*2 70*76
+xx                                                                            xx| 07*2 70*76
+xx                                                                            xx| 07*2 70*76
+xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|
+)", {.first = 21}));
   EXPECT_EQ(s.cursor().row, 22);
   EXPECT_EQ(s.cursor().column, 3);
   EXPECT_EQ(s.color().value, 0x70);

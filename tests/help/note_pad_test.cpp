@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.hpp"
+#include "support/screen_grid.hpp"
 
 namespace varnok {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using testing::Headless;
 using testing::rowAttrs;
 using testing::rowText;
+using testing::screenIs;
 using testing::snapshot;
 using testing::standardBlock;
 
@@ -37,18 +39,16 @@ TEST(NotePad, HeaderAndLinesWhileEditing) {
   Notes t("");
   EXPECT_THROW(t.notes.takeNotes(), KeysExhausted);
   const Screen& s = t.h.con.screen();
-  EXPECT_EQ(mid(rowText(s, 21), 2, 79), padTo("TAKE NOTES!" + spaces(15) + "PRESS  End Key  WHEN DONE", 79))
-      << snapshot(s);
-  EXPECT_EQ(rowAttrs(s, 21).substr(2, 156), repeatText("70", 78));  // columns 2 to 79
-  // Each line is shown as a blank, the note at the line's full width and a
-  // blank: nothing the message area held shows through beside a short note.
-  EXPECT_EQ(mid(rowText(s, 22), 2, 78), " " + padTo("LINE ONE", 76) + " ") << snapshot(s);
-  EXPECT_EQ(mid(rowText(s, 23), 2, 78), " " + padTo("LINE TWO", 76) + " ");
-  EXPECT_EQ(mid(rowText(s, 24), 2, 78), spaces(78));
-  for (int r = 22; r <= 24; ++r) EXPECT_EQ(rowAttrs(s, r).substr(2, 156), repeatText("0f", 78)) << r;
-  EXPECT_EQ(rowText(s, 25), spaces(80));             // the hint bar is emptied
-  EXPECT_EQ(s.cursor().row, 22);
-  EXPECT_EQ(s.cursor().column, 3);
+  // The header in reverse video on the border row. Each line is shown as a
+  // blank, the note at the line's full width and a blank: nothing the message
+  // area held shows through beside a short note. The hint bar is emptied.
+  EXPECT_TRUE(screenIs(s, R"(
+ TAKE NOTES!               PRESS  End Key  WHEN DONE                            | 07 70*78
+  LINE ONE                                                                      | ^3 07 0f*78
+  LINE TWO                                                                      | 07 0f*78
+                                                                                | 07 0f*78
+                                                                                | 07 70*78
+)", {.first = 21}));
   EXPECT_EQ(t.h.b.EditMode, 0);
 }
 
@@ -60,8 +60,12 @@ TEST(NotePad, EndKeepsTheTypedLineAndClosesThePad) {
   EXPECT_EQ(t.h.b.NoteLines(2), "LINE TWO");
   EXPECT_EQ(t.h.b.NoteLines(3), "");
   EXPECT_EQ(t.h.b.EditMode, 0);
-  for (int r = 22; r <= 24; ++r) EXPECT_EQ(mid(rowText(s, r), 2, 78), spaces(78)) << snapshot(s);
-  EXPECT_EQ(mid(s.rowBytes(21), 2, 78), repeatText("\xC4", 78)) << snapshot(s);  // the border again
+  // The border again above the cleared lines.
+  EXPECT_TRUE(screenIs(s, R"(
+ ────────────────────────────────────────────────────────────────────────────── | 07 70*78
+(3 blank rows)
+                                                                                | 07 70*78
+)", {.first = 21}));
   EXPECT_EQ(s.cursor().row, 22);
   EXPECT_EQ(s.cursor().column, 2);
 }

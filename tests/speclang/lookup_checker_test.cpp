@@ -111,6 +111,49 @@ struct Case {
   const char* control;    // LookupControlName(1)
 };
 
+// The statement's text alone, before any slot or file is looked at.
+TEST(LookupParse, Steps) {
+  struct Row {
+    const char* spec;
+    const char* appDrive;
+    int copyLimit;
+    LookupFault fault;
+    const char* key;
+    const char* master;
+    bool copies;
+    std::vector<Text> copyNames;
+  };
+  const Row rows[] = {
+      {"LOOKUP CUSTNO IN FILE CUST", " ", 5, LookupFault::None, "CUSTNO", "C:CUST    ", false, {}},
+      {"LOOKUP   CUSTNO  IN-FILE D:CUST.DAT COPY NAME", " ", 5, LookupFault::None, "CUSTNO", "D:CUST    ", true,
+       {"NAME"}},
+      {"LOOKUP CUSTNO IN FILE D:CUST", "E", 5, LookupFault::None, "CUSTNO", "E:CUST    ", false, {}},
+      {"LOOKUP ABCDEFGHIJKLMNOP IN FILE X", " ", 5, LookupFault::None, "ABCDEFGHIJKL", "C:X       ", false, {}},
+      // The COPY list: blank items skipped, cut at the limit, the first
+      // always taken; a COPY with nothing after it names none.
+      {"LOOKUP K IN FILE M COPY  A , ,B,C", " ", 2, LookupFault::None, "K", "C:M       ", true, {"A", "B"}},
+      {"LOOKUP K IN FILE M COPY A,B", " ", 0, LookupFault::None, "K", "C:M       ", true, {"A"}},
+      {"LOOKUP K IN FILE M COPY ", " ", 5, LookupFault::None, "K", "C:M       ", true, {}},
+      // Refused before a key field is read: nothing is named.
+      {"LOOKUP    ", " ", 5, LookupFault::KeyField, "", "", false, {}},
+      {"LOOKUP IN FILE M", " ", 5, LookupFault::KeyField, "", "", false, {}},
+      {"LOOKUP K FROM M", " ", 5, LookupFault::KeyField, "", "", false, {}},
+      // Refused at the master file: the key field is named.
+      {"LOOKUP K IN FILE  COPY A", " ", 5, LookupFault::MasterFile, "K", "", false, {}},
+      {"LOOKUP K IN FILE CC:M", " ", 5, LookupFault::MasterFile, "K", "", false, {}},
+      {"LOOKUP K IN FILE C:LONGNAME9", " ", 5, LookupFault::MasterFile, "K", "", false, {}},
+      {"LOOKUP K IN FILE .X", " ", 5, LookupFault::MasterFile, "K", "", false, {}},  // no name before the dot
+  };
+  for (const Row& c : rows) {
+    const LookupParse p = parseLookup(c.spec, "C:", c.appDrive, c.copyLimit);
+    EXPECT_EQ(p.fault, c.fault) << c.spec;
+    EXPECT_EQ(p.definition.keyField, c.key) << c.spec;
+    EXPECT_EQ(p.definition.masterFile, c.master) << c.spec;
+    EXPECT_EQ(p.definition.copies, c.copies) << c.spec;
+    EXPECT_EQ(p.definition.copyNames, c.copyNames) << c.spec;
+  }
+}
+
 TEST(LookupChecker, StatementsOnOneField) {
   const std::string e19cust = " 19-EITHER CUSTID OR C:CUST     IS NOT FOUND (LOOKUP SPECS.)";
   const Case cases[] = {

@@ -3,6 +3,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/screen_text.hpp"
+#include "support/screen_grid.hpp"
 
 namespace varnok::testing {
 
@@ -29,19 +30,7 @@ std::string rowText(const Screen& s, int row) { return cp437ToUtf8(s.rowBytes(ro
 
 std::string screenText(const Screen& s) { return varnok::screenText(s); }
 
-std::string snapshot(const Screen& s) {
-  std::string out;
-  for (int r = 1; r <= kScreenRows; ++r) {
-    out += "|";
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      std::string g = cp437ToUtf8(std::string(1, static_cast<char>(s.cell(r, c).ch)), true);
-      bool cur = s.cursor().visible && s.cursor().row == r && s.cursor().column == c;
-      out += cur ? "[" + g + "]" : g;
-    }
-    out += "|\n";
-  }
-  return out;
-}
+std::string snapshot(const Screen& s) { return screenGrid(s); }
 
 std::string rowAttrs(const Screen& s, int row) {
   return varnok::screenAttrText(s).substr(static_cast<size_t>(row - 1) * 161, 160);

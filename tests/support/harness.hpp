@@ -35,8 +35,8 @@ struct Headless {
 std::string screenText(const Screen& s);
 // One row as UTF-8 text, trailing blanks kept (80 characters).
 std::string rowText(const Screen& s, int row);
-// Snapshot: each row between '|' marks, the cursor cell in [brackets] when
-// visible; handy in failure messages.
+// The whole screen in the grid notation (support/screen_grid.hpp), for
+// failure messages.
 std::string snapshot(const Screen& s);
 // Attribute bytes of a row as 160 hex digits.
 std::string rowAttrs(const Screen& s, int row);

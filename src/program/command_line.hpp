@@ -1,0 +1,55 @@
+// The command lines of the three programs, read one way: options start with
+// "-" (a lone "-" is an operand), an option either stands alone or takes the
+// next argument as its value, and "--help" / "-h" ask for the usage text.
+// The first help request or fault in the order of the arguments decides.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varnok {
+
+struct OptionRule {
+  std::string name;          // "--out", "-k"
+  std::string missingValue;  // the complaint when the value is missing; empty for an option without one
+};
+
+struct CommandLineRules {
+  std::vector<OptionRule> options{};
+  // Options stand before the operands: everything after the first operand
+  // is an operand, whatever it looks like.
+  bool optionsFirst = false;
+  // More operands than this are refused as soon as one too many is read.
+  std::size_t maxOperands = static_cast<std::size_t>(-1);
+  std::string tooManyOperands{};
+};
+
+struct CommandLine {
+  bool help = false;
+  std::string error;  // bad usage when not empty
+  std::vector<std::string> operands;
+  std::vector<std::pair<std::string, std::string>> given;  // option and value, in order
+
+  // The value of the option's last occurrence.
+  std::optional<std::string> value(const std::string& option) const;
+  bool has(const std::string& option) const;
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules);
+
+// A program's name and usage text, for the answers to a command line that
+// asks for help or misuses the program.
+struct Usage {
+  const char* program;
+  const char* text;
+  // "program: why" and the usage text on stderr; returns 2, the exit code
+  // of bad usage.
+  int error(const std::string& why) const;
+  // The usage text on stdout for a help request (exit code 0), or the
+  // complaint and the usage (2); nullopt when the line asks for a run.
+  std::optional<int> answer(const CommandLine& line) const;
+};
+
+}  // namespace varnok
