@@ -1,51 +1,129 @@
-// The terminal front end: how long varnok takes from its start to its first
-// full screen (beside a bare curses program as the floor), and how many
-// bytes a typed character costs on the wire.
+// The terminal front end beside a bare curses program that draws the same
+// 80 x 25 screen (bare_ncurses, given VARNOK's first screen of the demo as a
+// dump): the time from start to that first full screen and the peak memory,
+// each as a ratio in one run; and the bytes one typed character costs on the
+// wire in each designer's main entry field, beside the fewest bytes that
+// could show that cell.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keys.hpp"
 #include "platform/screen.hpp"
+#include "program/block_run.hpp"
+#include "program/program.hpp"
+#include "support/demo_files.hpp"
+#include "terminal/cell_style.hpp"
 #include "terminal/pseudo_terminal.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
+#include "terminfo.hpp"
 
 namespace fs = std::filesystem;
+using namespace varnok;
 
 namespace {
 
-// The question is the last text of the first screen (the block opens at the
-// abort question); once it has arrived the frame is complete.
-const std::string kLastText = "(Y/N)";
+const char* const kTerm = "xterm-256color";
+const char* const kDemoBlock = "ORDERS.json";
+// The last text of the demo's first screen that no earlier row holds; curses
+// writes rows top to bottom in one update, so once it has arrived the frame
+// is (to a few bytes) complete.
+const std::string kLastText = "AUTO-DUPLICATE ?(Y/N)";
 
-// A copy of the terminal test's block in a folder of its own (a hand-over
-// would rewrite it).
-const fs::path& benchBlock() {
-  static const fs::path block = [] {
-    fs::path dir = fs::temp_directory_path() / ("varnok-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    fs::path b = dir / "block.json";
-    fs::copy_file(fs::path(VARNOK_SOURCE_DIR) / "tests/data/terminal-block.json", b,
-                  fs::copy_options::overwrite_existing);
-    std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("varnok-bench-" + std::to_string(getpid()))); });
-    return b;
-  }();
-  return block;
+// A working copy of the demo (a run never writes it unless it hands over,
+// but it stays apart from the build's) and the dump of its first screen.
+struct Stage {
+  fs::path dir, block, dump;
+};
+
+// The first screen exactly as a terminal of kTerm in a UTF-8 locale gets it:
+// the glyph and the colour pair of every cell, as the front end maps them.
+void writeDump(const Screen& s, const fs::path& to) {
+  std::set<int> pairs;
+  std::string cells;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenColumns; ++c) {
+      const Cell& cell = s.cell(r, c);
+      const CellStyle st = cellStyle(cell.attr, ColorMode::Sixteen);
+      wchar_t wc = static_cast<wchar_t>(cp437Glyph(cell.ch));
+      if (wcwidth(wc) != 1) wc = static_cast<wchar_t>(glyphFallback(cell.ch).ascii);
+      const int look = (st.bold ? 1 : 0) | (st.blink ? 2 : 0) | (st.reverse ? 4 : 0);
+      if (st.pair != 0) pairs.insert(st.pair);
+      cells += std::to_string(static_cast<unsigned>(wc)) + "," + std::to_string(look) + "," +
+               std::to_string(st.pair) + (c == kScreenColumns ? "\n" : " ");
+    }
+  }
+  std::ofstream out(to);
+  out << "pairs " << pairs.size() << "\n";
+  for (int p : pairs) {
+    const int fg = p / 8, bg = p % 8;
+    const CellStyle st = cellStyle(Attr::of(p == 7 * 8 ? 0 : fg, bg), ColorMode::Sixteen);
+    out << p << " " << st.foreground << " " << st.background << "\n";
+  }
+  out << cells;
+  if (!out) throw std::runtime_error("cannot write " + to.string());
 }
 
-// Starts the program on a fresh 80 x 25 pseudo-terminal and returns the
-// seconds until its output holds the last text of its first screen.
-double secondsToFirstScreen(const std::string& program, const std::string& argument) {
+const Stage& stage() {
+  static const Stage st = [] {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
+    Stage s;
+    s.dir = fs::temp_directory_path() / ("varnok-bench-" + std::to_string(getpid()));
+    fs::create_directories(s.dir);
+    fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", s.dir / "demo", fs::copy_options::recursive);
+    std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("varnok-bench-" + std::to_string(getpid()))); });
+    s.block = s.dir / "demo" / kDemoBlock;
+    s.dump = s.dir / "first-screen.dump";
+    // Headless up to the first wait: the screen it waits on is the first
+    // full screen the terminal gets.
+    BlockRun run(s.block);
+    NullDisplay nothing;
+    ScriptedKeys none({});
+    run.run(nothing, none);
+    if (run.screen().rowBytes(23).find(kLastText) == std::string::npos)
+      throw std::runtime_error("the demo's first screen no longer ends with " + kLastText);
+    writeDump(run.screen(), s.dump);
+    return s;
+  }();
+  return st;
+}
+
+struct ChildFigures {
+  double seconds = -1;  // start to first full screen
+  long peakKb = 0;      // VmHWM at the end of the program
+};
+
+long peakOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+// Starts the program on a fresh 80 x 25 pseudo-terminal, times it to its
+// first full screen and asks it to end (SIGTERM) if it has not; traced so
+// that its peak memory can be read as it ends, before the kernel frees it.
+// The trace begins at the exec: the forked copy of this process never counts.
+ChildFigures runOnTerminal(const std::string& program, const std::string& argument) {
   struct winsize size {};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -54,113 +132,204 @@ double secondsToFirstScreen(const std::string& program, const std::string& argum
   pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid < 0) throw std::runtime_error("forkpty failed");
   if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    setenv("TERM", kTerm, 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    if (argument.empty()) {
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    } else {
-      execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
-    }
+    execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  int status = 0;
+  waitpid(pid, &status, 0);  // the stop at the exec
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
+  ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  ChildFigures fig;
   std::string seen;
-  double seconds = -1;
-  for (;;) {
+  bool asked = false, ended = false;
+  const auto deadline = start + std::chrono::seconds(10);
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
     struct pollfd p {master, POLLIN, 0};
-    if (poll(&p, 1, 5000) <= 0) break;
-    char buf[8192];
-    ssize_t n = read(master, buf, sizeof buf);
-    if (n <= 0) break;
-    seen.append(buf, static_cast<size_t>(n));
-    if (seen.find(kLastText) != std::string::npos) {
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      break;
+    if (poll(&p, 1, 5) > 0) {
+      char buf[8192];
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n > 0) seen.append(buf, static_cast<size_t>(n));
+      if (fig.seconds < 0 && seen.find(kLastText) != std::string::npos)
+        fig.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (fig.seconds >= 0 && !asked) {
+      kill(pid, SIGTERM);
+      asked = true;
+    }
+    for (;;) {
+      const pid_t w = waitpid(pid, &status, WNOHANG);
+      if (w != pid) break;
+      if (WIFEXITED(status) || WIFSIGNALED(status)) {
+        ended = true;
+        break;
+      }
+      if (WIFSTOPPED(status)) {
+        int deliver = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) fig.peakKb = peakOf(pid);
+        else if (WSTOPSIG(status) != SIGTRAP) deliver = WSTOPSIG(status);
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
+      }
     }
   }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
   close(master);
-  if (seconds < 0) throw std::runtime_error(program + " never drew its first screen");
-  return seconds;
+  if (fig.seconds < 0) throw std::runtime_error(program + " never drew its first screen");
+  if (fig.peakKb <= 0) throw std::runtime_error("no peak memory read for " + program);
+  return fig;
 }
 
-void startUp(benchmark::State& state, const std::string& program, const std::string& argument) {
-  for (auto _ : state) {
-    try {
-      state.SetIterationTime(secondsToFirstScreen(program, argument));
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      break;
+ChildFigures runVarnok() { return runOnTerminal(VARNOK_BINARY_DIR "/varnok", stage().block.string()); }
+ChildFigures runBare() { return runOnTerminal(VARNOK_BINARY_DIR "/bench/bare_ncurses", stage().dump.string()); }
+
+// Both programs in turn, each iteration: the ratio is of the sums, so load on
+// the machine falls on both alike.
+void BM_FirstScreenBesideBareCurses(benchmark::State& state) {
+  double varnok = 0, bare = 0;
+  long varnokPeak = 0, barePeak = 0;
+  try {
+    stage();
+    for (auto _ : state) {
+      const ChildFigures b = runBare(), v = runVarnok();
+      bare += b.seconds;
+      varnok += v.seconds;
+      barePeak = std::max(barePeak, b.peakKb);
+      varnokPeak = std::max(varnokPeak, v.peakKb);
+      state.SetIterationTime(v.seconds);
     }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["varnok_ms"] = 1000 * varnok / n;
+  state.counters["bare_ms"] = 1000 * bare / n;
+  state.counters["start_ratio"] = varnok / bare;
+  state.counters["varnok_peak_kB"] = static_cast<double>(varnokPeak);
+  state.counters["bare_peak_kB"] = static_cast<double>(barePeak);
+  state.counters["memory_ratio"] = static_cast<double>(varnokPeak) / static_cast<double>(barePeak);
+  state.SetLabel("targets: start_ratio <= 1.2, memory_ratio <= 1.5");
+}
+BENCHMARK(BM_FirstScreenBesideBareCurses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// --- Bytes per typed character ---------------------------------------------
+
+// Passes each screen to the terminal and keeps what the last one cost.
+class CountingDisplay : public Display {
+ public:
+  CountingDisplay(TerminalDisplay& display, PseudoTerminal& pty) : display_(display), pty_(pty) {}
+  void show(const Screen& s) override {
+    previous_ = last_;
+    last_ = s;
+    display_.show(s);
+    lastBytes_ = pty_.drain();
+  }
+  const Screen& before() const { return previous_; }
+  const Screen& after() const { return last_; }
+  const std::string& lastBytes() const { return lastBytes_; }
+
+ private:
+  TerminalDisplay& display_;
+  PseudoTerminal& pty_;
+  Screen previous_, last_;
+  std::string lastBytes_;
+};
+
+struct Typing {
+  const char* block;
+  const char* toField;  // the keys that reach the main entry field
+  const char* typed;    // the one character typed there
+  const char* field;
+};
+
+// Each designer from its first screen to the field it is mostly typed into.
+const Typing kTypings[] = {
+    {"ORDERS.json", "{Enter*8}", "A", "attribute editor: SPECS."},
+    {"RELATIONS.json", "", "3", "relations designer: a relation cell"},
+    {"MONTHLY.json", "C1{Enter}", "X", "procedure designer: the entry's view"},
+    {"INVOICE.json", "{Enter}", "A", "form designer: the item dialog"},
+};
+
+const testing::DemoFiles& demo() {
+  static const testing::DemoFiles d = testing::readDemo(VARNOK_BINARY_DIR "/demo");
+  return d;
 }
 
-void BM_StartToFirstScreen_Varnok(benchmark::State& state) {
-  startUp(state, std::string(VARNOK_BINARY_DIR) + "/varnok", benchBlock().string());
-}
-void BM_StartToFirstScreen_BareCurses(benchmark::State& state) {
-  startUp(state, std::string(VARNOK_BINARY_DIR) + "/bench/bare_ncurses", "");
-}
-BENCHMARK(BM_StartToFirstScreen_BareCurses)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstScreen_Varnok)->UseManualTime()->Unit(benchmark::kMillisecond);
+using bench::capability;
 
-// A design screen: the frame, a few labelled fields, the hint bar.
-varnok::Screen designScreen(int fieldFg, int fieldBg) {
-  varnok::Screen s;
-  s.setColor(0, 7);
-  s.locate(1, 1);
-  s.print("\xDA" + std::string(78, '\xC4') + "\xBF");
-  for (int r = 2; r <= 23; ++r) {
-    s.locate(r, 1);
-    s.print("\xB3");
-    s.locate(r, 80);
-    s.print("\xB3");
+// The fewest bytes that show `cell` where the cursor stands and leave the
+// terminal's colours as they were: the cell's look, its glyph, the normal
+// look again (nothing around the glyph in the normal colour); and the
+// cursor moved on if it does not simply follow the glyph.
+size_t minimalBytes(const Cell& cell, const Cursor& from, const Cursor& to, int row, int column) {
+  const CellStyle st = cellStyle(cell.attr, ColorMode::Sixteen);
+  std::string bytes = cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)), true);
+  if (st.pair != 0 || st.bold || st.blink || st.reverse) {
+    std::string on;
+    if (st.pair != 0) on += capability("setaf", st.foreground) + capability("setab", st.background);
+    if (st.bold) on += capability("bold");
+    if (st.blink) on += capability("blink");
+    if (st.reverse) on += capability("rev");
+    const std::string off = st.bold || st.blink || st.reverse ? capability("sgr0") : capability("op");
+    bytes = on + bytes + off;
   }
-  s.locate(24, 1);
-  s.print("\xC0" + std::string(78, '\xC4') + "\xD9");
-  s.locate(25, 1);
-  s.print(" F1-START  F2-FINISH  F3-ABORT  F4-HELP  End-FINISH" + std::string(28, ' '));
-  const char* labels[] = {"ORDER NO:", "CUSTOMER:", "ADDRESS:", "QTY:", "PRICE:"};
-  for (int f = 0; f < 5; ++f) {
-    s.setColor(15, 0);
-    s.locate(3 + f, 5);
-    s.print(labels[f]);
-    s.setColor(fieldFg, fieldBg);
-    s.locate(3 + f, 16);
-    s.print(std::string(30, '_'));
-  }
-  return s;
+  if (!(from.row == row && from.column == column)) bytes += capability("cup", row - 1, column - 1);
+  const bool follows = to.row == row && to.column == column + 1;
+  if (!follows) bytes += capability("cup", to.row - 1, to.column - 1);
+  return bytes.size();
 }
 
-// Bytes sent for one character typed into a field: the cell changes and the
-// cursor moves on. Argument 0: a field in the normal colour; 1: a coloured one.
 void BM_BytesPerTypedCharacter(benchmark::State& state) {
   setenv("LC_ALL", "C.UTF-8", 1);
-  const bool coloured = state.range(0) == 1;
-  varnok::PseudoTerminal pty(25, 80);
-  varnok::Terminal terminal("xterm-256color", pty.out(), pty.in());
-  varnok::TerminalDisplay display(terminal);
-  varnok::Screen s = designScreen(coloured ? 15 : 7, coloured ? 1 : 0);
-  s.locate(4, 16);
-  s.cursor().visible = true;
-  display.show(s);
-  pty.drain();
-  size_t bytes = 0, keys = 0;
-  int column = 16;
-  char typed = 'A';
-  for (auto _ : state) {
-    s.cell(4, column).ch = static_cast<std::uint8_t>(typed);
-    column = column == 45 ? 16 : column + 1;
-    typed = typed == 'Z' ? 'A' : static_cast<char>(typed + 1);
-    s.locate(4, column);
-    display.show(s);
-    bytes += pty.drain().size();
-    ++keys;
+  const Typing& t = kTypings[state.range(0)];
+  const std::vector<Key> keys = parseKeyScript(std::string(t.toField) + t.typed);
+  size_t bytes = 0, minimal = 0;
+  try {
+    for (auto _ : state) {
+      PseudoTerminal pty(25, 80);
+      Terminal terminal(kTerm, pty.out(), pty.in());
+      TerminalDisplay display(terminal);
+      CountingDisplay counting(display, pty);
+      SharedBlock b = demo().blocks.at(t.block);
+      MemoryFiles files = demo().files;
+      ScriptedKeys scripted(keys);
+      Console con(counting, scripted);
+      Program program(b, con, files);
+      try {
+        program.run();
+      } catch (const KeysExhausted&) {
+        // The screen after the typed character has been shown.
+      }
+      // Honest only when the key changed one cell: that is the typed one.
+      int changed = 0, row = 0, column = 0;
+      for (int r = 1; r <= kScreenRows; ++r)
+        for (int c = 1; c <= kScreenColumns; ++c)
+          if (!(counting.before().cell(r, c) == counting.after().cell(r, c))) {
+            ++changed;
+            row = r;
+            column = c;
+          }
+      if (changed != 1) throw std::runtime_error(std::string(t.field) + ": the key changed " +
+                                                 std::to_string(changed) + " cells, not one");
+      bytes = counting.lastBytes().size();
+      minimal = minimalBytes(counting.after().cell(row, column), counting.before().cursor(),
+                             counting.after().cursor(), row, column);
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
   }
-  state.counters["bytes_per_key"] = keys ? static_cast<double>(bytes) / static_cast<double>(keys) : 0;
-  state.SetLabel(coloured ? "15 on 1 field" : "7 on 0 field");
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["minimal"] = static_cast<double>(minimal);
+  state.counters["bytes_ratio"] = static_cast<double>(bytes) / static_cast<double>(minimal);
+  state.SetLabel(std::string(t.field) + " (target: bytes_ratio <= 2)");
 }
-BENCHMARK(BM_BytesPerTypedCharacter)->Arg(0)->Arg(1);
+BENCHMARK(BM_BytesPerTypedCharacter)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -35,17 +35,24 @@ void Screen::locate(int row, int column) {
 }
 
 void Screen::print(const std::string& bytes) {
-  for (char ch : bytes) {
-    if (pastEnd_) return;
-    cells_[at(cursor_.row, cursor_.column)] = Cell{static_cast<std::uint8_t>(ch), color_};
-    if (cursor_.column < kScreenColumns) {
-      ++cursor_.column;
-    } else if (cursor_.row < kScreenRows) {
-      ++cursor_.row;
-      cursor_.column = 1;
-    } else {
-      pastEnd_ = true;  // no scrolling: the bottom-right cell is the last one
-    }
+  // Every designer redraws whole panels on each key, so this is the hottest
+  // loop of a session: the run of cells is written in one pass, with the
+  // position checked once, instead of checking and stepping per byte.
+  if (pastEnd_ || bytes.empty()) return;
+  const size_t from = at(cursor_.row, cursor_.column);
+  const size_t n = std::min(bytes.size(), cells_.size() - from);
+  const Attr color = color_;  // a local copy: the byte stores below could alias the member
+  Cell* out = cells_.data() + from;
+  for (size_t i = 0; i < n; ++i) out[i] = Cell{static_cast<std::uint8_t>(bytes[i]), color};
+  const size_t next = from + n;
+  if (next == cells_.size()) {
+    // No scrolling: the bottom-right cell is the last one.
+    pastEnd_ = true;
+    cursor_.row = kScreenRows;
+    cursor_.column = kScreenColumns;
+  } else {
+    cursor_.row = static_cast<int>(next / kScreenColumns) + 1;
+    cursor_.column = static_cast<int>(next % kScreenColumns) + 1;
   }
 }
 

@@ -43,6 +43,8 @@ Text spaces(int n) { return n > 0 ? Text(static_cast<size_t>(n), ' ') : Text{}; 
 
 Text repeatText(const Text& unit, int n) {
   Text out;
+  // Frames repeat their line character on every redraw: one allocation.
+  if (n > 0) out.reserve(unit.size() * static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) out += unit;
   return out;
 }

@@ -10,7 +10,14 @@ bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
 }  // namespace
 
 bool sameName(const Text& a, const Text& b) {
-  return mid(padTo(a, ProcedureEntry::kNameWidth), 3, 8) == mid(padTo(b, ProcedureEntry::kNameWidth), 3, 8);
+  // Positions 3-10 of each name padded to the name width, compared in place:
+  // the entry checks call this for every application file on every key, and
+  // building the four padded copies was most of their cost.
+  static_assert(ProcedureEntry::kNameWidth == 10, "the name part ends at the name width");
+  auto at = [](const Text& s, size_t i) { return i < s.size() ? s[i] : ' '; };
+  for (size_t i = 2; i < 10; ++i)
+    if (at(a, i) != at(b, i)) return false;
+  return true;
 }
 
 bool hasNameForm(const Text& buffer) {
