@@ -31,13 +31,19 @@ const char* const kUsage =
     "  --relations  check the relation file (.CTR): messages 130, 129, 103, 104\n"
     "               and that its files are the application's\n"
     "  --procedure  check every entry of the procedure file (.PRC): messages 03,\n"
-    "               58, the output option and the instruction\n"
+    "               58, the output option and the instruction, and that its\n"
+    "               view has a screen record in SCREEN.ADM\n"
     "  --form       check the form's layout (messages 82-85) and its links to\n"
     "               the data fields of its .SCR\n"
     "  --all        what the block's DesignFunction designs (4 form, 6 relations,\n"
     "               7 procedure, else the screen's specifications) and the\n"
     "               relation file whenever the application has one\n"
     "  --json       the findings as one JSON array\n"
+    "\n"
+    "Where the screen's specifications are checked in this mode (--json alone,\n"
+    "or --all on a screen design), every LOOKUP is also checked for its master's\n"
+    "record in SCREEN.ADM and a usable control file; a field the specification\n"
+    "check already reported keeps the designer's message only.\n"
     "\n"
     "With any of these options every finding is one line, OBJECT: PLACE: TEXT,\n"
     "and no screen is printed. No design file is ever written.\n"
@@ -82,6 +88,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
           check.addScreenFinding(field, varnok::utf8ToCp437(shown).value_or(shown));
           shown.clear();
         });
+      if (screen) check.checkLookups();
       if (sel.relations) check.checkRelations();
       if (sel.procedure) check.checkProcedure();
       if (sel.form) check.checkForm();

@@ -67,6 +67,82 @@ void LookupChecker::showCopyNotFound(const Text& name) {
   v_.prompts.pressAnyKey();
 }
 
+LookupStatement parseLookupStatement(const SharedBlock& b, const Text& s) {
+  const int len = static_cast<int>(s.size());
+  LookupStatement r;
+
+  // Key field: from the first non-blank after "LOOKUP " to the file keyword.
+  int i = instr(s, "LOOKUP ") + 7;
+  while (i <= len && charAt(s, i) == " ") ++i;
+  if (i > len) return r;
+  int keyword = instr(s, kFileKeyword, i);
+  if (keyword == 0) keyword = instr(s, kFileKeywordAlt, i);
+  if (keyword == 0 || keyword == i) return r;
+  r.keyField = left(trimRight(mid(s, i, keyword - i)), 12);
+
+  r.copyAt = instr(s, kCopyKeyword, keyword);
+  const int nameStart = keyword + static_cast<int>(kFileKeyword.size());
+  const int nameEnd = r.copyAt > 0 ? r.copyAt - 1 : len;
+
+  // Master file: drive prefix (the design's when none is given, its letter
+  // AppDrive when that is set), at most 8.3 with the prefix, no extension.
+  Text name = trim(mid(s, nameStart, nameEnd - nameStart + 1));
+  if (name.empty()) return r;
+  for (int p = instr(name, ":"); p > 0; p = instr(name, ":", p + 1))
+    if (p != 2) return r;
+  if (instr(name, ":") == 0) name = left(b.DesignFileName, 2) + name;
+  if (!isBlank(b.AppDrive) && !name.empty()) name[0] = b.AppDrive[0];
+  if (name.size() > 10) return r;
+  const int dot = instr(name, ".");
+  if (dot >= 4) name = left(name, dot - 1);
+  else if (dot > 0) return r;
+  r.masterFile = padTo(name, 10);
+  return r;
+}
+
+std::optional<AdminRecord> findLookupMaster(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                            const Text& keyField, const Text& masterFile) {
+  // The file's own record (EntryName and SecondName name the same file)
+  // wins; otherwise the last record found.
+  const Text master = mid(masterFile, 3, 8);
+  std::optional<AdminRecord> match;
+  try {
+    scanAdminFile(files, screenAdmPath, [&](AdminRecord& r) {
+      normaliseDrive(b, r);
+      if (r.EntryType == "DB" || r.EntryType == "PC") return true;
+      if (mid(r.EntryName, 3, 8) != master || !startsWith(r.KeyFieldName, keyField)) return true;
+      match = r;
+      return mid(r.EntryName, 3, 8) != mid(r.SecondName, 3, 8);
+    });
+  } catch (const FileError&) {
+    // A damaged or unreadable SCREEN.ADM ends the search; what was found
+    // before the failure still counts.
+  }
+  return match;
+}
+
+Text lookupControlFile(const AdminRecord& master) {
+  // The file's own control file is a .CTL; a master reached through another
+  // record's control file is a .CTS.
+  return trimRight(master.SecondName) + (master.EntryName == master.SecondName ? ".CTL" : ".CTS");
+}
+
+bool usableControlFile(FileLayer& files, const Text& dosPath) {
+  try {
+    TextFile file = TextFile::openForReading(files, dosPath);
+    bool usable = false;
+    if (!file.atEnd()) {
+      long items[6];
+      for (long& item : items) item = file.readInteger();
+      usable = items[4] > 1;
+    }
+    file.close();
+    return usable;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 void LookupChecker::checkLookup() {
   SharedBlock& b = v_.b;
   const int f = s_.CheckedField;
@@ -88,33 +164,11 @@ void LookupChecker::checkLookup() {
 
   const Text s = b.FieldSpecs(f);
   const int len = static_cast<int>(s.size());
-
-  // Key field: from the first non-blank after "LOOKUP " to the file keyword.
-  int i = instr(s, "LOOKUP ") + 7;
-  while (i <= len && charAt(s, i) == " ") ++i;
-  if (i > len) return showSyntaxError();
-  int keyword = instr(s, kFileKeyword, i);
-  if (keyword == 0) keyword = instr(s, kFileKeywordAlt, i);
-  if (keyword == 0 || keyword == i) return showSyntaxError();
-  b.LookupNames(k, 1) = left(trimRight(mid(s, i, keyword - i)), 12);
-
-  const int copy = instr(s, kCopyKeyword, keyword);
-  const int nameStart = keyword + static_cast<int>(kFileKeyword.size());
-  const int nameEnd = copy > 0 ? copy - 1 : len;
-
-  // Master file: drive prefix (the design's when none is given, its letter
-  // AppDrive when that is set), at most 8.3 with the prefix, no extension.
-  Text name = trim(mid(s, nameStart, nameEnd - nameStart + 1));
-  if (name.empty()) return showSyntaxError();
-  for (int p = instr(name, ":"); p > 0; p = instr(name, ":", p + 1))
-    if (p != 2) return showSyntaxError();
-  if (instr(name, ":") == 0) name = left(b.DesignFileName, 2) + name;
-  if (!isBlank(b.AppDrive) && !name.empty()) name[0] = b.AppDrive[0];
-  if (name.size() > 10) return showSyntaxError();
-  const int dot = instr(name, ".");
-  if (dot >= 4) name = left(name, dot - 1);
-  else if (dot > 0) return showSyntaxError();
-  b.LookupNames(k, 2) = padTo(name, 10);
+  const LookupStatement statement = parseLookupStatement(b, s);
+  if (statement.keyField) b.LookupNames(k, 1) = *statement.keyField;
+  if (!statement.masterFile) return showSyntaxError();
+  b.LookupNames(k, 2) = *statement.masterFile;
+  const int copy = statement.copyAt;
 
   b.LookupTable(k, 1) = f;
 
@@ -175,53 +229,18 @@ void LookupChecker::resolveLookupFile(int k) {
     }
   }
 
-  // The master's record in SCREEN.ADM: its own record (EntryName and
-  // SecondName name the same file) wins; otherwise the last record found.
-  const Text master = mid(b.LookupNames(k, 2), 3, 8);
-  const Text key = b.LookupNames(k, 1);
-  std::optional<AdminRecord> match;
-  try {
-    scanAdminFile(v_.files, v_.ScreenAdmPath, [&](AdminRecord& r) {
-      normaliseDrive(b, r);
-      if (r.EntryType == "DB" || r.EntryType == "PC") return true;
-      if (mid(r.EntryName, 3, 8) != master || !startsWith(r.KeyFieldName, key)) return true;
-      match = r;
-      return mid(r.EntryName, 3, 8) != mid(r.SecondName, 3, 8);
-    });
-  } catch (const FileError&) {
-    // A damaged or unreadable SCREEN.ADM ends the search; what was found
-    // before the failure still counts.
-  }
-
+  const std::optional<AdminRecord> match =
+      findLookupMaster(v_.files, v_.ScreenAdmPath, b, b.LookupNames(k, 1), b.LookupNames(k, 2));
   if (!match || isBlank(match->SecondName)) {
     lookupRejected_ = true;
     return showLookupNotFound(k);
   }
-  const Text control = trimRight(match->SecondName);
-  LookupControlName(k) = control;
+  LookupControlName(k) = trimRight(match->SecondName);
   b.LookupTable(k, 2) = wrap16(match->ExtraCode + 2);
-
-  // The file's own control file is a .CTL; a master reached through another
-  // record's control file is a .CTS, marked by the negative field number.
-  Text extension = ".CTL";
-  if (match->EntryName != match->SecondName) {
-    extension = ".CTS";
-    b.LookupTable(k, 1) = -b.LookupTable(k, 1);
-  }
-
-  bool usable = false;
-  try {
-    TextFile file = TextFile::openForReading(v_.files, v_.appPath(control + extension));
-    if (!file.atEnd()) {
-      long items[6];
-      for (long& item : items) item = file.readInteger();
-      usable = items[4] > 1;
-    }
-    file.close();
-  } catch (const FileError&) {
-    usable = false;
-  }
-  if (!usable) {
+  // A master reached through another record's control file (a .CTS) is
+  // marked by the negative field number.
+  if (match->EntryName != match->SecondName) b.LookupTable(k, 1) = -b.LookupTable(k, 1);
+  if (!usableControlFile(v_.files, v_.appPath(lookupControlFile(*match)))) {
     lookupRejected_ = true;
     showLookupNotFound(k);
   }
