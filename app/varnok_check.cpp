@@ -70,12 +70,16 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
   }
   std::vector<varnok::Finding> findings;
   std::string shown;
+  // The messages stand from the prompt row down; the rows above are the
+  // frame, not what the check said.
+  const int promptRow = b.PromptRow;
   varnok::PrintingDisplay display([&](const std::string& text) {
-    for (size_t p = 0, e; p < text.size(); p = e + 1) {
+    int row = 1;
+    for (size_t p = 0, e; p < text.size(); p = e + 1, ++row) {
       e = text.find('\n', p);
       if (e == std::string::npos) e = text.size();
-      const std::string row = varnok::trim(text.substr(p, e - p));
-      if (!row.empty()) shown += (shown.empty() ? "" : " / ") + row;
+      const std::string line = varnok::trim(text.substr(p, e - p));
+      if (row >= promptRow && !line.empty()) shown += (shown.empty() ? "" : " / ") + line;
     }
   });
   varnok::ScriptedKeys keys({});
