@@ -32,13 +32,19 @@ const char* const kUsage =
     "  --relations  check the relation file (.CTR): messages 130, 129, 103, 104\n"
     "               and that its files are the application's\n"
     "  --procedure  check every entry of the procedure file (.PRC): messages 03,\n"
-    "               58, the output option and the instruction\n"
+    "               58, the output option and the instruction, and that its\n"
+    "               view has a screen record in SCREEN.ADM\n"
     "  --form       check the form's layout (messages 82-85) and its links to\n"
     "               the data fields of its .SCR\n"
     "  --all        what the block's DesignFunction designs (4 form, 6 relations,\n"
     "               7 procedure, else the screen's specifications) and the\n"
     "               relation file whenever the application has one\n"
     "  --json       the findings as one JSON array\n"
+    "\n"
+    "Where the screen's specifications are checked in this mode (--json alone,\n"
+    "or --all on a screen design), every LOOKUP is also checked for its master's\n"
+    "record in SCREEN.ADM and a usable control file; a field the specification\n"
+    "check already reported keeps the designer's message only.\n"
     "\n"
     "With any of these options every finding is one line, OBJECT: PLACE: TEXT,\n"
     "and no screen is printed. No design file is ever written.\n"
@@ -65,12 +71,16 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
   }
   std::vector<varnok::Finding> findings;
   std::string shown;
+  // The messages stand from the prompt row down; the rows above are the
+  // frame, not what the check said.
+  const int promptRow = b.PromptRow;
   varnok::PrintingDisplay display([&](const std::string& text) {
-    for (size_t p = 0, e; p < text.size(); p = e + 1) {
+    int row = 1;
+    for (size_t p = 0, e; p < text.size(); p = e + 1, ++row) {
       e = text.find('\n', p);
       if (e == std::string::npos) e = text.size();
-      const std::string row = varnok::trim(text.substr(p, e - p));
-      if (!row.empty()) shown += (shown.empty() ? "" : " / ") + row;
+      const std::string line = varnok::trim(text.substr(p, e - p));
+      if (row >= promptRow && !line.empty()) shown += (shown.empty() ? "" : " / ") + line;
     }
   });
   varnok::ScriptedKeys keys({});
@@ -83,6 +93,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
           check.addScreenFinding(field, varnok::utf8ToCp437(shown).value_or(shown));
           shown.clear();
         });
+      if (screen) check.checkLookups();
       if (sel.relations) check.checkRelations();
       if (sel.procedure) check.checkProcedure();
       if (sel.form) check.checkForm();

@@ -1,5 +1,6 @@
 #include "program/application_check.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -7,12 +8,14 @@
 #include "forms/form_items.hpp"
 #include "forms/layout_check.hpp"
 #include "platform/cp437.hpp"
+#include "procedures/admin_file.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "procedures/procedure_file.hpp"
 #include "program/program.hpp"
 #include "relations/relation_checks.hpp"
 #include "relations/relation_file.hpp"
+#include "speclang/lookup_checker.hpp"
 
 namespace varnok {
 
@@ -92,7 +95,10 @@ void ApplicationCheck::checkProcedure() {
       add("procedure", place, "view " + trim(e.ViewName) + " has no drive prefix and name");
       continue;
     }
-    if (auto m = viewReferenceMessage(v.files, v.ScreenAdmPath, b, e.ViewName)) add("procedure", place, *m);
+    if (auto m = viewReferenceMessage(v.files, v.ScreenAdmPath, b, e.ViewName))
+      add("procedure", place, *m);
+    else if (!hasScreenRecord(e.ViewName))
+      add("procedure", place, "view " + trim(e.ViewName) + " has no screen record in SCREEN.ADM");
     if (!trim(e.TableName).empty()) {
       if (!hasNameForm(e.TableName)) {
         add("procedure", place, "selection table " + trim(e.TableName) + " has no drive prefix and name");
@@ -128,6 +134,52 @@ void ApplicationCheck::checkForm() {
       add("form", numbered("item", f), "data field " + std::to_string(j) + " is not in " + screenFile);
     else if (data[static_cast<size_t>(j - 1)].length <= 0)
       add("form", numbered("item", f), "data field " + std::to_string(j) + " of " + screenFile + " has no input area");
+  }
+}
+
+bool ApplicationCheck::hasScreenRecord(const Text& view) {
+  try {
+    return findScreenEntry(p_.v.files, p_.v.ScreenAdmPath, p_.v.b, view);
+  } catch (const FileError& e) {
+    throw UnreadableInput(p_.v.ScreenAdmPath + ": " + e.what());
+  }
+}
+
+std::optional<Text> ApplicationCheck::lookupFault(int field) {
+  Varnok& v = p_.v;
+  const SharedBlock& b = v.b;
+  // Only the key field and the master file matter here, not the copy list.
+  const LookupParse s = parseLookup(b.FieldSpecs(field), left(b.DesignFileName, 2), b.AppDrive, 1);
+  if (s.fault != LookupFault::None) return Text("the lookup statement names no key field and master file");
+  const Text key = s.definition.keyField, master = trimRight(s.definition.masterFile);
+  const std::optional<AdminRecord> record =
+      findLookupMaster(v.files, v.ScreenAdmPath, b, key, s.definition.masterFile);
+  if (!record) return "master " + master + " with key " + key + " has no record in SCREEN.ADM";
+  // The drive letter the record is shown with is no name.
+  if (trim(mid(record->SecondName, 3, 8)).empty()) return "the SCREEN.ADM record of " + master + " names no control file";
+  const Text control = lookupControlFile(*record);
+  const Text path = v.appPath(control);
+  bool exists = false;
+  try {
+    exists = v.files.exists(path);
+  } catch (const FileError&) {
+    // A path the file layer refuses is no file.
+  }
+  if (!exists) return "control file " + control + " of " + master + " does not exist";
+  if (!usableControlFile(v.files, path)) return "control file " + control + " of " + master + " is not usable";
+  return std::nullopt;
+}
+
+void ApplicationCheck::checkLookups() {
+  const SharedBlock& b = p_.v.b;
+  const int fields = std::min({b.FieldCount, b.FieldSpecs.size(), b.FieldTable.rows()});
+  for (int f = 1; f <= fields; ++f) {
+    if (b.FieldTable(3, f) <= 0 || instr(b.FieldSpecs(f), "LOOKUP ") == 0) continue;
+    const std::string place = numbered("field", f);
+    bool reported = false;
+    for (const Finding& found : findings) reported = reported || (found.object == "screen" && found.place == place);
+    if (reported) continue;
+    if (auto fault = lookupFault(f)) add("screen", place, *fault);
   }
 }
 

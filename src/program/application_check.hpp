@@ -3,6 +3,7 @@
 // and the checks across objects that no single designer makes. Every
 // finding is kept, not only the first. Nothing is written.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,8 +38,15 @@ class ApplicationCheck {
   ApplicationCheck& operator=(const ApplicationCheck&) = delete;
 
   void checkRelations();  // normalisation, 130, 129, 103, 104; chain files
-  void checkProcedure();  // every entry: view (03), table (58), option, instruction
+  // Every entry: view (03), table (58), option, instruction; and its view
+  // has a screen record in SCREEN.ADM, also one that message 03 lets pass
+  // by its access name.
+  void checkProcedure();
   void checkForm();       // rules 82-85; linked data fields
+  // Every field with a LOOKUP finds its master in SCREEN.ADM and a usable
+  // control file; a field the screen check already reported is left to
+  // the designer's own message.
+  void checkLookups();
   // A field whose specification check showed messages; `shown` is what
   // its screens said.
   void addScreenFinding(int field, const std::string& shown);
@@ -47,6 +55,9 @@ class ApplicationCheck {
 
  private:
   void add(std::string object, std::string place, Text text);
+  bool hasScreenRecord(const Text& view);
+  // Why the lookup of `field` would fail; nothing when it resolves.
+  std::optional<Text> lookupFault(int field);
   Program& p_;
   Text dataPrefix_, programPrefix_;
 };

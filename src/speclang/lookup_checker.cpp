@@ -139,6 +139,49 @@ void LookupChecker::showCopyNotFound(const Text& name) {
   v_.prompts.pressAnyKey();
 }
 
+std::optional<AdminRecord> findLookupMaster(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                            const Text& keyField, const Text& masterFile) {
+  // The file's own record (EntryName and SecondName name the same file)
+  // wins; otherwise the last record found.
+  const Text master = mid(masterFile, 3, 8);
+  std::optional<AdminRecord> match;
+  try {
+    scanAdminFile(files, screenAdmPath, [&](AdminRecord& r) {
+      normaliseDrive(b, r);
+      if (r.EntryType == "DB" || r.EntryType == "PC") return true;
+      if (mid(r.EntryName, 3, 8) != master || !startsWith(r.KeyFieldName, keyField)) return true;
+      match = r;
+      return mid(r.EntryName, 3, 8) != mid(r.SecondName, 3, 8);
+    });
+  } catch (const FileError&) {
+    // A damaged or unreadable SCREEN.ADM ends the search; what was found
+    // before the failure still counts.
+  }
+  return match;
+}
+
+Text lookupControlFile(const AdminRecord& master) {
+  // The file's own control file is a .CTL; a master reached through another
+  // record's control file is a .CTS.
+  return trimRight(master.SecondName) + (master.EntryName == master.SecondName ? ".CTL" : ".CTS");
+}
+
+bool usableControlFile(FileLayer& files, const Text& dosPath) {
+  try {
+    TextFile file = TextFile::openForReading(files, dosPath);
+    bool usable = false;
+    if (!file.atEnd()) {
+      long items[6];
+      for (long& item : items) item = file.readInteger();
+      usable = items[4] > 1;
+    }
+    file.close();
+    return usable;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 void LookupChecker::checkLookup() {
   SharedBlock& b = v_.b;
   const int f = s_.CheckedField;
@@ -215,53 +258,18 @@ void LookupChecker::resolveLookupFile(int k) {
     }
   }
 
-  // The master's record in SCREEN.ADM: its own record (EntryName and
-  // SecondName name the same file) wins; otherwise the last record found.
-  const Text master = mid(b.LookupNames(k, 2), 3, 8);
-  const Text key = b.LookupNames(k, 1);
-  std::optional<AdminRecord> match;
-  try {
-    scanAdminFile(v_.files, v_.ScreenAdmPath, [&](AdminRecord& r) {
-      normaliseDrive(b, r);
-      if (r.EntryType == "DB" || r.EntryType == "PC") return true;
-      if (mid(r.EntryName, 3, 8) != master || !startsWith(r.KeyFieldName, key)) return true;
-      match = r;
-      return mid(r.EntryName, 3, 8) != mid(r.SecondName, 3, 8);
-    });
-  } catch (const FileError&) {
-    // A damaged or unreadable SCREEN.ADM ends the search; what was found
-    // before the failure still counts.
-  }
-
+  const std::optional<AdminRecord> match =
+      findLookupMaster(v_.files, v_.ScreenAdmPath, b, b.LookupNames(k, 1), b.LookupNames(k, 2));
   if (!match || isBlank(match->SecondName)) {
     lookupRejected_ = true;
     return showLookupNotFound(k);
   }
-  const Text control = trimRight(match->SecondName);
-  LookupControlName(k) = control;
+  LookupControlName(k) = trimRight(match->SecondName);
   b.LookupTable(k, 2) = wrap16(match->ExtraCode + 2);
-
-  // The file's own control file is a .CTL; a master reached through another
-  // record's control file is a .CTS, marked by the negative field number.
-  Text extension = ".CTL";
-  if (match->EntryName != match->SecondName) {
-    extension = ".CTS";
-    b.LookupTable(k, 1) = -b.LookupTable(k, 1);
-  }
-
-  bool usable = false;
-  try {
-    TextFile file = TextFile::openForReading(v_.files, v_.appPath(control + extension));
-    if (!file.atEnd()) {
-      long items[6];
-      for (long& item : items) item = file.readInteger();
-      usable = items[4] > 1;
-    }
-    file.close();
-  } catch (const FileError&) {
-    usable = false;
-  }
-  if (!usable) {
+  // A master reached through another record's control file (a .CTS) is
+  // marked by the negative field number.
+  if (match->EntryName != match->SecondName) b.LookupTable(k, 1) = -b.LookupTable(k, 1);
+  if (!usableControlFile(v_.files, v_.appPath(lookupControlFile(*match)))) {
     lookupRejected_ = true;
     showLookupNotFound(k);
   }

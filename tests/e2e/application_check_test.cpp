@@ -39,12 +39,21 @@ TEST_F(DemoCopy, EveryDemoBlockIsCleanUnderAll) {
 struct Case {
   const char* name;
   const char* block;
-  const char* file;  // the design file changed through its dump
+  // The file changed: `from` replaced by `to` in its dump; without `from`,
+  // written as `to`, or removed when `to` is empty too.
+  const char* file;
   const char* from;
   const char* to;
   const char* finding;
   int number;  // 0: the finding has no message number
+  // An item of the block set: list `blockItem`(blockIndex) = blockValue.
+  const char* blockItem = nullptr;
+  int blockIndex = 0;
+  nlohmann::ordered_json blockValue = {};
 };
+
+// FeatureLevels(1) above 0: the designer's own check passes over lookups.
+const char* const kSkipLookups = "FeatureLevels";
 
 const Case kCases[] = {
     // the relation grid: a file named twice on a line, a chain broken
@@ -58,6 +67,32 @@ const Case kCases[] = {
      "procedure: entry 2: 58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE", 58},
     {"option", "MONTHLY.json", "SALES/MONTHLY.PRC", "OutputOption=\"D     \"", "OutputOption=\"DP    \"",
      "procedure: entry 2: output option \"DP    \" is not accepted", 0},
+    // a view message 03 lets pass by its access name, with no screen record
+    {"view record", "MONTHLY.json", "SALES/SCREEN.ADM", "EntryName=\"C:ORDERS  \" SecondName=\"C:ORDERS  \"",
+     "EntryName=\"C:ORDERX  \" SecondName=\"C:ORDERX  \"",
+     "procedure: entry 1: view C:ORDERS has no screen record in SCREEN.ADM", 0},
+    // the screen's specifications: a statement the field's format refuses,
+    // the lookup's master gone from SCREEN.ADM (the designer's own message),
+    // and without the designer's lookup check each fault of the master's
+    // record and control file
+    {"specification", "ORDERS.json", "", "", "",
+     "screen: field 2: 96-EDIT SPECS. OF FIELD 2  ARE INCORRECT/INCOMPATIBLE WITH FORMAT / , PRESS ANY KEY TO PROCEED",
+     96, "FieldSpecs", 2, "ASSIGN XX"},
+    {"lookup specification", "ORDERS.json", "SALES/SCREEN.ADM", "KeyFieldName=\"CUSTNO      \"",
+     "KeyFieldName=\"CUSTID      \"",
+     "screen: field 4: 19-EITHER CUSTNO OR C:CUSTOMER IS NOT FOUND (LOOKUP SPECS.) / , PRESS ANY KEY TO PROCEED", 19},
+    {"lookup master", "ORDERS.json", "SALES/SCREEN.ADM", "KeyFieldName=\"CUSTNO      \"",
+     "KeyFieldName=\"CUSTID      \"", "screen: field 4: master C:CUSTOMER with key CUSTNO has no record in SCREEN.ADM",
+     0, kSkipLookups, 1, 1},
+    {"lookup no control name", "ORDERS.json", "SALES/SCREEN.ADM", "SecondName=\"C:CUSTOMER\"",
+     "SecondName=\"          \"", "screen: field 4: the SCREEN.ADM record of C:CUSTOMER names no control file", 0, kSkipLookups, 1, 1},
+    {"lookup control missing", "ORDERS.json", "SALES/CUSTOMER.CTL", "", "",
+     "screen: field 4: control file C:CUSTOMER.CTL of C:CUSTOMER does not exist", 0, kSkipLookups, 1, 1},
+    {"lookup control unusable", "ORDERS.json", "SALES/CUSTOMER.CTL", "", "1,0,0,0,1,0\r\n",
+     "screen: field 4: control file C:CUSTOMER.CTL of C:CUSTOMER is not usable", 0, kSkipLookups, 1, 1},
+    {"lookup through another record", "ORDERS.json", "SALES/SCREEN.ADM",
+     "EntryName=\"C:CUSTOMER\" SecondName=\"C:CUSTOMER\"", "EntryName=\"C:CUSTOMER\" SecondName=\"C:CUSTMAST\"",
+     "screen: field 4: control file C:CUSTMAST.CTS of C:CUSTOMER does not exist", 0, kSkipLookups, 1, 1},
 };
 
 TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
@@ -67,13 +102,26 @@ TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
     fs::copy(dir.path(), fresh.path() / "app", fs::copy_options::recursive);
     const fs::path app = fresh.path() / "app";
     const std::string file = (app / c.file).string();
-    ProgramResult d = runProgram("varnok-dump", {file});
-    ASSERT_EQ(d.exitCode, 0) << d.err;
-    const size_t p = d.out.find(c.from);
-    ASSERT_NE(p, std::string::npos) << c.from;
-    d.out.replace(p, std::string(c.from).size(), c.to);
-    writeFile(app / "edit.txt", d.out);
-    ASSERT_EQ(runProgram("varnok-dump", {"--load", (app / "edit.txt").string(), file}).exitCode, 0);
+    if (!*c.file) {
+      // only the block changes
+    } else if (*c.from) {
+      ProgramResult d = runProgram("varnok-dump", {file});
+      ASSERT_EQ(d.exitCode, 0) << d.err;
+      const size_t p = d.out.find(c.from);
+      ASSERT_NE(p, std::string::npos) << c.from;
+      d.out.replace(p, std::string(c.from).size(), c.to);
+      writeFile(app / "edit.txt", d.out);
+      ASSERT_EQ(runProgram("varnok-dump", {"--load", (app / "edit.txt").string(), file}).exitCode, 0);
+    } else if (*c.to) {
+      writeFile(file, c.to);
+    } else {
+      ASSERT_TRUE(fs::remove(file));
+    }
+    if (c.blockItem) {
+      nlohmann::ordered_json block = nlohmann::ordered_json::parse(readFile(app / c.block));
+      block[c.blockItem][c.blockIndex - 1] = c.blockValue;
+      writeFile(app / c.block, block.dump());
+    }
 
     ProgramResult r = runProgram("varnok-check", {"--all", (app / c.block).string()});
     EXPECT_EQ(r.exitCode, 1) << r.err;
@@ -82,6 +130,8 @@ TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
     EXPECT_EQ(j.exitCode, 1);
     const nlohmann::json found = nlohmann::json::parse(j.out);
     ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(c.finding, found[0]["object"].get<std::string>() + ": " + found[0]["place"].get<std::string>() + ": " +
+                             found[0]["text"].get<std::string>());
     if (c.number)
       EXPECT_EQ(found[0]["number"], c.number);
     else
