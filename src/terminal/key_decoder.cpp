@@ -12,26 +12,19 @@ namespace {
 constexpr char32_t kEsc = 27;
 // Longer parameters than this belong to no key.
 constexpr size_t kLongestParameters = 16;
-// DOS's scan code for Alt+[.
-constexpr int kAltLeftBracket = 26;
-
-// The scan codes DOS gives a letter typed with Alt: the keyboard's rows.
+// The scan codes DOS gives a letter typed with Alt.
 std::optional<int> altLetterScan(char32_t ch) {
-  static constexpr int kScan[26] = {
-      30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A-M
-      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N-Z
-  };
-  if (ch >= 'a' && ch <= 'z') return kScan[ch - 'a'];
-  if (ch >= 'A' && ch <= 'Z') return kScan[ch - 'A'];
+  if (ch >= 'a' && ch <= 'z') return scan::AltLetter[ch - 'a'];
+  if (ch >= 'A' && ch <= 'Z') return scan::AltLetter[ch - 'A'];
   return std::nullopt;
 }
 
 // Alt with the top row: 1-9 and 0, then "-" and "=".
 std::optional<int> altDigitScan(char32_t ch) {
   if (ch >= '1' && ch <= '9') return scan::Alt1 + static_cast<int>(ch - '1');
-  if (ch == '0') return 129;
-  if (ch == '-') return 130;
-  if (ch == '=') return 131;
+  if (ch == '0') return scan::Alt0;
+  if (ch == '-') return scan::AltMinus;
+  if (ch == '=') return scan::AltEquals;
   return std::nullopt;
 }
 
@@ -45,10 +38,10 @@ std::optional<int> functionScan(int n) {
     if (k == 11 || k == 12) return elevenBase + k - 11;
     return std::nullopt;
   };
-  if (auto s = inBlock(1, scan::F1, 133)) return s;
-  if (auto s = inBlock(13, 84, 135)) return s;
-  if (auto s = inBlock(25, 94, 137)) return s;
-  if (auto s = inBlock(49, 104, 139)) return s;
+  if (auto s = inBlock(1, scan::F1, scan::F11)) return s;
+  if (auto s = inBlock(13, scan::ShiftF1, scan::ShiftF11)) return s;
+  if (auto s = inBlock(25, scan::CtrlF1, scan::CtrlF11)) return s;
+  if (auto s = inBlock(49, scan::AltF1, scan::AltF11)) return s;
   return std::nullopt;
 }
 
@@ -64,8 +57,8 @@ int namedScan(NamedKey k) {
     case NamedKey::PageDown: return scan::PgDn;
     case NamedKey::Insert: return scan::Ins;
     case NamedKey::Delete: return scan::Del;
-    case NamedKey::BackTab: return 15;
-    case NamedKey::Center: return 76;
+    case NamedKey::BackTab: return scan::BackTab;
+    case NamedKey::Center: return scan::Center;
     case NamedKey::Enter:
     case NamedKey::Backspace: break;
   }
@@ -110,7 +103,7 @@ void KeyDecoder::endOfBurst() {
     // ESC and the introducer alone were Alt and that key; a sequence cut
     // off by the end of its burst is dropped.
     case Sequence::Csi:
-      if (bare) emit(extendedKey(kAltLeftBracket));
+      if (bare) emit(extendedKey(scan::AltLeftBracket));
       return;
     case Sequence::Ss3:
       if (bare) emit(extendedKey(*altLetterScan('O')));
