@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fuzz_input.hpp"
+#include "fuzz_run.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
@@ -77,17 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFiles files = demo().files;
   files.put(target.file, bytes);
 
-  NullDisplay display;
-  ScriptedKeys keys(script);
-  Console con(display, keys);
-  Program program(b, con, files);
-  Text outcome;
-  try {
-    outcome = "handed over to " + program.run();
-  } catch (const KeysExhausted&) {
-    outcome = "keys exhausted";
-  }
-  if (std::getenv("VARNOK_FUZZ_SHOW"))
-    std::fprintf(stderr, "%s%s, %zu keys left\n", screenText(con.screen()).c_str(), outcome.c_str(), keys.remaining());
+  fuzzing::runSession(b, files, script);
   return 0;
 }

@@ -24,6 +24,7 @@
 #include "program/program.hpp"
 #include "frame/format_code.hpp"
 #include "fuzz_input.hpp"
+#include "fuzz_run.hpp"
 #include "support/standard_block.hpp"
 
 namespace {
@@ -169,18 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.put("C:\\GEN\\SALES\\SCREEN.ADM", master.toBytes());
   files.put("C:\\SALES\\CUST.CTL", "1,0,0,0,5,0\r\n");
 
-  NullDisplay display;
-  ScriptedKeys keys(script);
-  Console con(display, keys);
-  Program program(b, con, files);
-  Text outcome;
-  try {
-    outcome = "handed over to " + program.run();
-  } catch (const KeysExhausted&) {
-    outcome = "keys exhausted";
-  }
-  // Reproducing a finding: the run's last screen and how it ended.
-  if (std::getenv("VARNOK_FUZZ_SHOW"))
-    std::fprintf(stderr, "%s%s, %zu keys left\n", screenText(con.screen()).c_str(), outcome.c_str(), keys.remaining());
+  fuzzing::runSession(b, files, script);
   return 0;
 }
