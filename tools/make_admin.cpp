@@ -25,6 +25,7 @@
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
 #include "procedures/admin_file.hpp"
+#include "source_lines.hpp"
 
 namespace {
 
@@ -34,16 +35,7 @@ struct SourceError {
   std::string message;
 };
 
-std::vector<std::string> splitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (;;) {
-    size_t bar = line.find('|', start);
-    fields.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) return fields;
-    start = bar + 1;
-  }
-}
+using tools::splitFields;
 
 std::string textField(const std::string& utf8, const char* name, size_t width) {
   std::optional<std::string> bytes = varnok::utf8ToCp437(utf8);
