@@ -46,9 +46,12 @@ void Frame::drawFramePreset() {
 
 void Frame::clearMessageArea() {
   SharedBlock& b = v_.b;
+  // One blank row for the three: most keys clear the message area, and a
+  // row this wide is an allocation each time it is made.
+  const Text blank = spaces(b.WorkWidth);
   for (int r = b.PromptRow; r <= b.PromptRow + 2; ++r) {
     v_.con.locate(r, b.WorkLeft);
-    v_.con.print(spaces(b.WorkWidth));
+    v_.con.print(blank);
   }
   v_.con.locate(b.PromptRow, b.WorkLeft);
 }

@@ -114,7 +114,9 @@ void Prompts::readMenuChoice() {
   con.locate(b.PromptRow, InputColumn);
 
   FieldEditor& editor = v_.editor;
-  editor.EditBuffer = " ";
+  // Assigned as a Text: GCC 12 warns falsely (-Wrestrict) on this literal's
+  // assignment once the table reads around it are inlined.
+  editor.EditBuffer = Text(" ");
   editor.LetterEndsInput = true;
   editor.editField(InputColumn, InputColumn);
   editor.LetterEndsInput = false;

@@ -126,6 +126,22 @@ constexpr int kMaxDepth = 256;
 
 std::string at(const std::string& name, int i) { return name + "(" + std::to_string(i) + ")"; }
 
+// Where a cell of a list or table sits, spelled out only for a message: the
+// reader visits every cell of the block, and building "Name(a, b, c)" for
+// each one took much of the start-up.
+struct CellPlace {
+  const std::string& name;
+  int index[3];
+  int count;  // how many of the indices are given (1 to 3)
+};
+
+std::string placeText(const std::string& where) { return where; }
+std::string placeText(const CellPlace& p) {
+  std::string out = p.name + "(";
+  for (int i = 0; i < p.count; ++i) out += (i > 0 ? ", " : "") + std::to_string(p.index[i]);
+  return out + ")";
+}
+
 // ------------------------------------------------------------- reading
 
 // Throws Json::exception for bad JSON and DepthError for nesting too deep.
@@ -139,18 +155,20 @@ Json parseJson(const std::string& text) {
 
 const char* typeName(const Json& j) { return j.type_name(); }
 
-void read(const Json& j, int& out, const std::string& where) {
-  if (!j.is_number_integer()) fail(where, std::string("expected an integer, found ") + typeName(j));
+template <class Place>
+void read(const Json& j, int& out, const Place& where) {
+  if (!j.is_number_integer()) fail(placeText(where), std::string("expected an integer, found ") + typeName(j));
   bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= 32767
                                         : (j.get<std::int64_t>() >= -32768 && j.get<std::int64_t>() <= 32767);
-  if (!inRange) fail(where, "integer " + j.dump() + " outside -32768..32767");
+  if (!inRange) fail(placeText(where), "integer " + j.dump() + " outside -32768..32767");
   out = static_cast<int>(j.get<std::int64_t>());
 }
 
-void read(const Json& j, Text& out, const std::string& where) {
-  if (!j.is_string()) fail(where, std::string("expected a text, found ") + typeName(j));
+template <class Place>
+void read(const Json& j, Text& out, const Place& where) {
+  if (!j.is_string()) fail(placeText(where), std::string("expected a text, found ") + typeName(j));
   std::optional<std::string> bytes = utf8ToCp437(j.get_ref<const std::string&>());
-  if (!bytes) fail(where, "character outside code page 437");
+  if (!bytes) fail(placeText(where), "character outside code page 437");
   out = std::move(*bytes);
 }
 
@@ -168,7 +186,7 @@ void read(const Json& j, List<T>& out, const std::string& name) {
   const Json& a = array(j, name);
   checkCells(a.size(), name);
   out.resize(static_cast<int>(a.size()));
-  for (int i = 1; i <= out.size(); ++i) read(a[static_cast<size_t>(i - 1)], out(i), at(name, i));
+  for (int i = 1; i <= out.size(); ++i) read(a[static_cast<size_t>(i - 1)], out(i), CellPlace{name, {i}, 1});
 }
 
 // T(c, k) is T[k-1][c-1]; rows shorter than the widest are padded.
@@ -184,7 +202,7 @@ void read(const Json& j, Table<T>& out, const std::string& name) {
   for (size_t k = 0; k < rows.size(); ++k)
     for (size_t c = 0; c < rows[k].size(); ++c) {
       int ci = static_cast<int>(c + 1), ki = static_cast<int>(k + 1);
-      read(rows[k][c], out(ci, ki), name + "(" + std::to_string(ci) + ", " + std::to_string(ki) + ")");
+      read(rows[k][c], out(ci, ki), CellPlace{name, {ci, ki}, 2});
     }
 }
 
@@ -209,8 +227,7 @@ void read(const Json& j, Table3<T>& out, const std::string& name) {
     for (size_t b = 0; b < outer[c].size(); ++b)
       for (size_t a = 0; a < outer[c][b].size(); ++a) {
         int ai = static_cast<int>(a + 1), bi = static_cast<int>(b + 1), ci = static_cast<int>(c + 1);
-        read(outer[c][b][a], out(ai, bi, ci),
-             name + "(" + std::to_string(ai) + ", " + std::to_string(bi) + ", " + std::to_string(ci) + ")");
+        read(outer[c][b][a], out(ai, bi, ci), CellPlace{name, {ai, bi, ci}, 3});
       }
 }
 

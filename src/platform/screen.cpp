@@ -22,7 +22,10 @@ const Cell& Screen::cell(int row, int column) const { return cells_[at(row, colu
 Cell& Screen::cell(int row, int column) { return cells_[at(row, column)]; }
 
 void Screen::clear() {
-  cells_.fill(Cell{' ', color_});
+  // A plain loop of a known count is vectorised; std::array::fill of the
+  // two-byte cells is not, and every designer clears on each redraw.
+  const Cell blank{' ', color_};
+  for (Cell& c : cells_) c = blank;
   cursor_.row = 1;
   cursor_.column = 1;
   pastEnd_ = false;
@@ -34,6 +37,18 @@ void Screen::locate(int row, int column) {
   pastEnd_ = false;
 }
 
+// The text and the cells never overlap (restrict on the parameters, where
+// the compiler keeps it), and the run is written in blocks of a fixed 16:
+// the vectoriser of -O2 only takes loops of a known count without alias
+// checks, and then writes a block with a few vector stores instead of 16
+// byte stores. The rest goes byte by byte.
+static void writeRun(Cell* __restrict out, const std::uint8_t* __restrict in, size_t n, Attr color) {
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16)
+    for (size_t j = 0; j < 16; ++j) out[i + j] = Cell{in[i + j], color};
+  for (; i < n; ++i) out[i] = Cell{in[i], color};
+}
+
 void Screen::print(const std::string& bytes) {
   // Every designer redraws whole panels on each key, so this is the hottest
   // loop of a session: the run of cells is written in one pass, with the
@@ -42,8 +57,7 @@ void Screen::print(const std::string& bytes) {
   const size_t from = at(cursor_.row, cursor_.column);
   const size_t n = std::min(bytes.size(), cells_.size() - from);
   const Attr color = color_;  // a local copy: the byte stores below could alias the member
-  Cell* out = cells_.data() + from;
-  for (size_t i = 0; i < n; ++i) out[i] = Cell{static_cast<std::uint8_t>(bytes[i]), color};
+  writeRun(cells_.data() + from, reinterpret_cast<const std::uint8_t*>(bytes.data()), n, color);
   const size_t next = from + n;
   if (next == cells_.size()) {
     // No scrolling: the bottom-right cell is the last one.

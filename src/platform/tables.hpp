@@ -16,6 +16,13 @@ class IndexError : public std::out_of_range {
 };
 
 [[noreturn]] void throwIndexError(const std::string& name, const std::string& where);
+// The messages of the three shapes, built out of line: every read of the
+// block goes through a check, and with the message text inline the checks
+// were too big to inline, so each table read cost a call.
+[[noreturn, gnu::cold]] void throwListIndexError(const std::string& name, int k, int size);
+[[noreturn, gnu::cold]] void throwTableIndexError(const std::string& name, int c, int k, int columns, int rows);
+[[noreturn, gnu::cold]] void throwTable3IndexError(const std::string& name, int a, int b, int c, int na, int nb,
+                                                   int nc);
 
 template <class T>
 class List {
@@ -38,7 +45,7 @@ class List {
  private:
   size_t check(int k) const {
     if (k < 1 || k > size())
-      throwIndexError(name_, "(" + std::to_string(k) + ") outside 1.." + std::to_string(size()));
+      throwListIndexError(name_, k, size());
     return static_cast<size_t>(k - 1);
   }
   std::string name_;
@@ -81,8 +88,7 @@ class Table {
   }
   size_t check(int c, int k) const {
     if (c < 1 || c > columns_ || k < 1 || k > rows_)
-      throwIndexError(name_, "(" + std::to_string(c) + ", " + std::to_string(k) + ") outside (1.." +
-                                 std::to_string(columns_) + ", 1.." + std::to_string(rows_) + ")");
+      throwTableIndexError(name_, c, k, columns_, rows_);
     return index(c, k);
   }
   std::string name_;
@@ -135,9 +141,7 @@ class Table3 {
   }
   size_t check(int a, int b, int c) const {
     if (a < 1 || a > na_ || b < 1 || b > nb_ || c < 1 || c > nc_)
-      throwIndexError(name_, "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) +
-                                 ") outside (1.." + std::to_string(na_) + ", 1.." + std::to_string(nb_) +
-                                 ", 1.." + std::to_string(nc_) + ")");
+      throwTable3IndexError(name_, a, b, c, na_, nb_, nc_);
     return index(a, b, c);
   }
   std::string name_;
