@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/form_designer.hpp"
-#include "support/harness.hpp"
+#include "support/designer_harness.hpp"
 
 namespace varnok::testing {
 
@@ -49,49 +49,20 @@ inline std::vector<ScreenField> orderFields() {
   return {{6, "ORDER NO:"}, {8, "ORDER DATE:"}, {0, "-- ITEM --"}, {4, "QTY:"}, {8, "PRICE:"}, {10, "AMOUNT:"}};
 }
 
-struct FormRun {
+struct FormRun : DesignerHarness {
   explicit FormRun(SharedBlock block, const std::string& script = "",
                    const std::vector<ScreenField>& fields = orderFields())
-      : h(std::move(block), script) {
+      : DesignerHarness(std::move(block), script) {
     if (!fields.empty()) h.files.put(kDefinitionPath, definitionFile(fields));
     h.v.hooks.runFormDesigner = [this] { forms.runFormDesigner(); };
-    h.v.hooks.showHelp = [this] { helpPages.push_back(h.v.HelpPageCode); };
-    h.v.hooks.takeNotes = [this] { ++notes; };
   }
   // Runs the designer; true when it returned, false when the script ran out.
   bool run() {
-    try {
-      forms.runFormDesigner();
-      return true;
-    } catch (const KeysExhausted&) {
-      return false;
-    }
+    return runs([this] { forms.runFormDesigner(); });
   }
-  // Runs start-up to the hand-over; the program handed over to, or
-  // "(keys exhausted)".
-  Text startUp() {
-    try {
-      h.v.exits.startUp();
-    } catch (const HandOver& over) {
-      return over.program;
-    } catch (const KeysExhausted&) {
-      return "(keys exhausted)";
-    }
-    return "(returned)";
-  }
-  const Screen& screen() const { return h.con.screen(); }
-  std::string row(int r) const { return rowText(screen(), r); }
-  // n bytes of row r from column c.
-  std::string at(int r, int c, int n) const {
-    return screen().rowBytes(r).substr(static_cast<size_t>(c - 1), static_cast<size_t>(n));
-  }
-  int attr(int r, int c) const { return screen().cell(r, c).attr.value; }
   int column(int c, int f) const { return h.b.FieldTable(c, f); }
 
-  Headless h;
   FormDesigner forms{h.v};
-  std::vector<Text> helpPages;
-  int notes = 0;
 };
 
 }  // namespace varnok::testing
