@@ -223,6 +223,55 @@ TEST(BlockFile, ForeignItemsAndDrivesStayWhereTheyWere) {
   EXPECT_TRUE(blockDrives(parseBlock("{}")).empty());
 }
 
+// The reader takes the file as it streams by: what a tree of the whole file
+// would have settled by itself is checked here.
+TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
+  // A name given twice: the last value, at the place of the first.
+  SharedBlock twice = parseBlock(R"({"Other": 1, "EditMode": 3, "Other": [2], "Next": 0, "EditMode": 4})");
+  EXPECT_EQ(twice.EditMode, 4);
+  ASSERT_EQ(twice.foreign.size(), 2u);
+  EXPECT_EQ(twice.foreign[0].name, "Other");
+  EXPECT_EQ(twice.foreign[0].json, "[2]");
+  EXPECT_EQ(twice.foreign[0].after, "");
+  EXPECT_EQ(twice.foreign[1].after, "EditMode");
+  EXPECT_EQ(parseBlock(R"({"EditMode": "x", "EditMode": 2})").EditMode, 2);  // only the last value counts
+  EXPECT_NE(refusal(R"({"EditMode": 2, "EditMode": "x"})").find("EditMode"), std::string::npos);
+
+  // Every kind of value a foreign item can hold comes back as it was.
+  const std::string value = R"({"a":[1,-2,2.5,1e+300,true,false,null,"x\u00e9"],"b":{"c":{}},"d":[]})";
+  SharedBlock kinds = parseBlock(R"({"Kinds": )" + value + "}");
+  ASSERT_EQ(kinds.foreign.size(), 1u);
+  EXPECT_EQ(Json::parse(kinds.foreign[0].json), Json::parse(value));
+
+  // Empty rows count as rows, the widest row gives the columns.
+  SharedBlock ragged = parseBlock(R"({"LookupTable": [[], [7, 8, 9], []]})");
+  EXPECT_GE(ragged.LookupTable.rows(), 3);
+  EXPECT_EQ(ragged.LookupTable(3, 2), 9);
+  EXPECT_EQ(ragged.LookupTable(1, 3), 0);
+
+  struct Case {
+    std::string json;
+    const char* named;
+  } refused[] = {
+      {std::string("{\"EditMode\": \0 1}", 17), "JSON"},
+      {R"({"EditMode": 1,})", "JSON"},
+      {R"({"EditMode": "x", "AppCode": 1,})", "JSON"},  // the text is checked as JSON first
+      {R"({"AppCode": 1, "EditMode": "x"})", "EditMode"},  // then the items in the block's order
+      {R"({"EditMode": 1} // note)", "JSON"},
+      {R"({"EditMode": 1} {})", "JSON"},
+      {R"({"AppCode": "\ud800"})", "JSON"},
+      {"{\"AppCode\": \"\xff\"}", "JSON"},
+      {R"({"FieldTable": [[1, [2]]]})", "FieldTable(2, 1)"},
+      {R"({"FieldTable": [[1], {"a": 2}]})", "FieldTable(2)"},
+      {R"({"MenuItems": {"a": 1}})", "MenuItems"},
+      {"7", "object"},
+  };
+  for (const Case& c : refused) {
+    std::string msg = refusal(c.json);
+    EXPECT_NE(msg.find(c.named), std::string::npos) << c.json << " -> \"" << msg << "\"";
+  }
+}
+
 TEST(BlockFile, ForeignItemWithAnUnknownNeighbourIsWrittenLast) {
   SharedBlock b;
   b.foreign.push_back({"Orphan", "[1,2]", "NoSuchItem"});

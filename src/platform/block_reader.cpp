@@ -1,0 +1,478 @@
+// Reading the block file. The JSON text is read as a stream of events that
+// go straight into the block's items: a block of 2,000 fields holds some
+// 20,000 values, and building a JSON tree of them first, only to copy it
+// cell by cell and drop it, was most of the program's start-up and a good
+// part of its peak memory. The events come from RapidJSON's reader, several
+// times faster on these files than the tree library's own lexer; only
+// foreign items, kept as text, are built as a tree, one at a time.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include "platform/block_file.hpp"
+#include "platform/block_items.hpp"
+#include "platform/cp437.hpp"
+
+namespace varnok {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using block_items::kMaxDepth;
+using block_items::kMaxTableCells;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw BlockError(where + ": " + what); }
+
+// One value that is not an array or an object, as the parser gives it.
+struct Scalar {
+  enum Kind { Integer, Unsigned, Float, String, Boolean, Null } kind;
+  std::int64_t integer = 0;
+  std::uint64_t unsignedInteger = 0;
+  std::string* text = nullptr;  // the parser's string, free to move from
+};
+
+const char* typeName(Scalar::Kind k) {
+  switch (k) {
+    case Scalar::Integer:
+    case Scalar::Unsigned:
+    case Scalar::Float: return "number";
+    case Scalar::String: return "string";
+    case Scalar::Boolean: return "boolean";
+    case Scalar::Null: return "null";
+  }
+  return "value";
+}
+
+// Where a value sits: the item's name and the 1-based places of the arrays
+// around it, outermost first. Spelled out ("Name(c, k)", innermost first as
+// the block's tables are indexed) only for a message.
+struct Place {
+  const std::string& name;
+  const std::array<int, 3>& path;
+  int depth;
+};
+
+std::string placeText(const Place& p) {
+  if (p.depth == 0) return p.name;
+  std::string out = p.name + "(";
+  for (int i = p.depth - 1; i >= 0; --i) out += std::to_string(p.path[static_cast<size_t>(i)]) + (i > 0 ? ", " : "");
+  return out + ")";
+}
+
+void take(const Scalar& v, int& out, const Place& where) {
+  if (v.kind == Scalar::Integer) {
+    if (v.integer < -32768 || v.integer > 32767)
+      fail(placeText(where), "integer " + std::to_string(v.integer) + " outside -32768..32767");
+    out = static_cast<int>(v.integer);
+  } else if (v.kind == Scalar::Unsigned) {
+    if (v.unsignedInteger > 32767)
+      fail(placeText(where), "integer " + std::to_string(v.unsignedInteger) + " outside -32768..32767");
+    out = static_cast<int>(v.unsignedInteger);
+  } else {
+    fail(placeText(where), std::string("expected an integer, found ") + typeName(v.kind));
+  }
+}
+
+void take(const Scalar& v, Text& out, const Place& where) {
+  if (v.kind != Scalar::String) fail(placeText(where), std::string("expected a text, found ") + typeName(v.kind));
+  std::optional<std::string> bytes = utf8ToCp437(*v.text);
+  if (!bytes) fail(placeText(where), "character outside code page 437");
+  out = std::move(*bytes);
+}
+
+const char* expectedCell(const int*) { return "expected an integer"; }
+const char* expectedCell(const Text*) { return "expected a text"; }
+
+template <class T> constexpr int kRank = 0;
+template <class T> constexpr int kRank<List<T>> = 1;
+template <class T> constexpr int kRank<Table<T>> = 2;
+template <class T> constexpr int kRank<Table3<T>> = 3;
+
+template <class T> struct CellOf { using type = T; };
+template <class T> struct CellOf<List<T>> { using type = T; };
+template <class T> struct CellOf<Table<T>> { using type = T; };
+template <class T> struct CellOf<Table3<T>> { using type = T; };
+
+void checkCells(std::uint64_t cells, const std::string& name) {
+  if (cells > kMaxTableCells) fail(name, "table too large (" + std::to_string(cells) + " elements)");
+}
+
+// The cells of the list or table being read, with their places: its sizes
+// are known only at its end (the longest array at each level; shorter rows
+// are padded).
+template <class T>
+struct Cells {
+  std::vector<T> values;
+  std::vector<std::array<int, 3>> places;
+  void clear() {
+    values.clear();
+    places.clear();
+  }
+};
+
+template <class T>
+void store(List<T>& out, Cells<T>& cells, const std::array<int, 3>& longest, const std::string& name) {
+  checkCells(static_cast<std::uint64_t>(longest[0]), name);
+  out.resize(0);
+  out.resize(longest[0]);
+  for (size_t i = 0; i < cells.values.size(); ++i) out(cells.places[i][0]) = std::move(cells.values[i]);
+}
+
+// T(c, k) is T[k-1][c-1].
+template <class T>
+void store(Table<T>& out, Cells<T>& cells, const std::array<int, 3>& longest, const std::string& name) {
+  checkCells(static_cast<std::uint64_t>(longest[1]) * static_cast<std::uint64_t>(longest[0]), name);
+  out.resize(0, 0);
+  out.resize(longest[1], longest[0]);
+  for (size_t i = 0; i < cells.values.size(); ++i)
+    out(cells.places[i][1], cells.places[i][0]) = std::move(cells.values[i]);
+}
+
+// T(a, b, c) is T[c-1][b-1][a-1].
+template <class T>
+void store(Table3<T>& out, Cells<T>& cells, const std::array<int, 3>& longest, const std::string& name) {
+  const std::uint64_t plane = static_cast<std::uint64_t>(longest[2]) * static_cast<std::uint64_t>(longest[1]);
+  checkCells(plane, name);  // first on its own, so the product below cannot overflow
+  checkCells(plane * static_cast<std::uint64_t>(longest[0]), name);
+  out.resize(0, 0, 0);
+  out.resize(longest[2], longest[1], longest[0]);
+  for (size_t i = 0; i < cells.values.size(); ++i)
+    out(cells.places[i][2], cells.places[i][1], cells.places[i][0]) = std::move(cells.values[i]);
+}
+
+using ItemRef = std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*,
+                             Table3<Text>*>;
+
+// Builds one foreign item's value, so that it can be kept as its JSON text.
+class ForeignValue {
+ public:
+  bool done() const { return started_ && open_.empty(); }
+  void scalar(Json v) { add(std::move(v)); }
+  void open(Json container) { open_.push_back(&add(std::move(container))); }
+  void key(std::string k) { key_ = std::move(k); }
+  void close() { open_.pop_back(); }
+  std::string text() const { return root_.dump(); }
+
+ private:
+  Json& add(Json v) {
+    started_ = true;
+    if (open_.empty()) return root_ = std::move(v);
+    Json& into = *open_.back();
+    if (into.is_array()) {
+      into.push_back(std::move(v));
+      return into.back();
+    }
+    return into[key_] = std::move(v);  // a key given twice keeps its place and takes the last value
+  }
+  Json root_;
+  std::vector<Json*> open_;
+  std::string key_;
+  bool started_ = false;
+};
+
+// The parser's listener: the top-level object's keys choose an item, the
+// events under a key fill it. It gives the results a tree of the whole file
+// would: a name given twice takes its last value, and a refused value is
+// reported only once the whole text has proved to be JSON, the first item in
+// the block's order first.
+class BlockReader {
+ public:
+  explicit BlockReader(SharedBlock& b) {
+    block_items::forEachItem(b, [&](const char* name, auto& item) {
+      index_.emplace(name, items_.size());
+      items_.push_back({name, ItemRef(&item)});
+    });
+  }
+
+  bool Null() { return scalar({Scalar::Null}, nullptr); }
+  bool Bool(bool v) { return scalar({Scalar::Boolean}, v); }
+  bool Int(int v) { return Int64(v); }
+  bool Uint(unsigned v) { return Uint64(v); }
+  bool Int64(std::int64_t v) {
+    Scalar s{Scalar::Integer};
+    s.integer = v;
+    return scalar(s, v);
+  }
+  bool Uint64(std::uint64_t v) {
+    Scalar s{Scalar::Unsigned};
+    s.unsignedInteger = v;
+    return scalar(s, v);
+  }
+  bool Double(double v) { return scalar({Scalar::Float}, v); }
+  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // numbers are never asked for as text
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    std::string v(text, length);
+    Scalar s{Scalar::String};
+    s.text = &v;
+    return scalar(s, std::move(v));
+  }
+
+  bool StartObject() {
+    deeper();
+    if (depth_ == 1 || rootRefused_) return true;  // the block itself
+    if (foreign_) {
+      foreign_->open(Json::object());
+      return true;
+    }
+    ++open_;
+    guarded([&] {
+      enterValue();
+      notACell("object");
+    });
+    return true;
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    if (rootRefused_) return true;
+    if (depth_ == 1) return chooseItem(std::string(text, length));
+    if (foreign_) foreign_->key(std::string(text, length));
+    return true;  // a key inside a refused value
+  }
+  bool EndObject(rapidjson::SizeType) {
+    --depth_;
+    if (depth_ == 0 || rootRefused_) return true;
+    if (foreign_) {
+      foreign_->close();
+      return ended();
+    }
+    --open_;
+    if (open_ == 0) endOfValue();
+    return true;
+  }
+
+  bool StartArray() {
+    deeper();
+    if (rootRefused_) return true;
+    if (depth_ == 1) return refuseRoot("array");
+    if (foreign_) {
+      foreign_->open(Json::array());
+      return true;
+    }
+    ++open_;
+    guarded([&] {
+      enterValue();
+      if (level_ == rank_) notACell("array");
+      path_[static_cast<size_t>(level_)] = 0;
+      ++level_;
+    });
+    return true;
+  }
+  bool EndArray(rapidjson::SizeType) {
+    --depth_;
+    if (rootRefused_) return true;
+    if (foreign_) {
+      foreign_->close();
+      return ended();
+    }
+    if (!failed_) {
+      --level_;
+      int& longest = longest_[static_cast<size_t>(level_)];
+      longest = std::max(longest, path_[static_cast<size_t>(level_)]);
+    }
+    --open_;
+    if (open_ == 0) endOfValue();
+    return true;
+  }
+
+  // Throws the refusal of a text that is JSON but no block.
+  void refuseWhatWasFound() const {
+    if (rootRefused_) throw BlockError(std::string("block file must hold a JSON object, found ") + rootFound_);
+    if (!errors_.empty()) throw BlockError(errors_.begin()->second);
+  }
+
+  // Foreign items in the order of their first appearance, each after the
+  // known item that came before it.
+  std::vector<SharedBlock::Foreign> foreign;
+
+ private:
+  struct Item {
+    std::string name;
+    ItemRef ref;
+  };
+
+  void deeper() {
+    if (++depth_ > kMaxDepth)
+      throw BlockError("block file is nested more than " + std::to_string(kMaxDepth) + " levels deep");
+  }
+
+  bool refuseRoot(const char* found) {
+    rootRefused_ = true;
+    rootFound_ = found;
+    return true;
+  }
+
+  bool chooseItem(std::string name) {
+    auto known = index_.find(name);
+    if (known != index_.end()) {
+      currentIndex_ = known->second;
+      current_ = &items_[currentIndex_];
+      rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current_->ref);
+      level_ = 0;
+      open_ = 0;
+      failed_ = false;
+      longest_ = {0, 0, 0};
+      ints_.clear();
+      texts_.clear();
+      if (seen_.insert(name).second) after_ = name;
+      return true;
+    }
+    current_ = nullptr;
+    foreignName_ = std::move(name);
+    foreign_.emplace();
+    return true;
+  }
+
+  // Runs one step of reading the current item; a refusal is kept for the
+  // item and the rest of its value passes unread.
+  template <class Step>
+  void guarded(Step&& step) {
+    if (failed_) return;
+    try {
+      step();
+    } catch (const BlockError& e) {
+      failed_ = true;
+      errors_[currentIndex_] = e.what();
+    }
+  }
+
+  // The current item's value is complete: a value read whole replaces any
+  // earlier one of the same name, and with it that one's refusal.
+  void endOfValue() {
+    guarded([&] { finishItem(); });
+    if (!failed_) errors_.erase(currentIndex_);
+  }
+
+  // A value begins at the current level: it is the next element of the
+  // array around it.
+  void enterValue() {
+    if (level_ > 0) ++path_[static_cast<size_t>(level_ - 1)];
+  }
+  Place here() const { return Place{current_->name, path_, level_}; }
+
+  template <class Value>
+  bool scalar(const Scalar& v, Value&& asJson) {
+    if (rootRefused_) return true;
+    if (depth_ == 0) return refuseRoot(typeName(v.kind));
+    if (foreign_) {
+      foreign_->scalar(Json(std::forward<Value>(asJson)));
+      return ended();
+    }
+    guarded([&] {
+      enterValue();
+      if (level_ < rank_) fail(placeText(here()), std::string("expected an array, found ") + typeName(v.kind));
+      std::visit([&](auto* item) { cell(*item, v); }, current_->ref);
+    });
+    if (open_ == 0) endOfValue();
+    return true;
+  }
+
+  template <class Target>
+  void cell(Target& item, const Scalar& v) {
+    using T = typename CellOf<Target>::type;
+    if constexpr (kRank<Target> == 0) {
+      take(v, item, here());
+    } else {
+      Cells<T>& cells = cellsOf(static_cast<T*>(nullptr));
+      if (cells.values.size() >= kMaxTableCells) checkCells(cells.values.size() + 1, current_->name);
+      cells.values.emplace_back();
+      take(v, cells.values.back(), here());
+      cells.places.push_back(path_);
+    }
+  }
+  Cells<int>& cellsOf(int*) { return ints_; }
+  Cells<Text>& cellsOf(Text*) { return texts_; }
+
+  // An object, or an array where a cell was expected, entered as a value.
+  [[noreturn]] void notACell(const char* found) {
+    const char* expected = std::visit(
+        [&](auto* item) {
+          using Target = std::remove_pointer_t<decltype(item)>;
+          return level_ < rank_ ? "expected an array"
+                                : expectedCell(static_cast<typename CellOf<Target>::type*>(nullptr));
+        },
+        current_->ref);
+    fail(placeText(here()), std::string(expected) + ", found " + found);
+  }
+
+  void finishItem() {
+    std::visit(
+        [&](auto* item) {
+          using Target = std::remove_pointer_t<decltype(item)>;
+          using T = typename CellOf<Target>::type;
+          if constexpr (kRank<Target> > 0) store(*item, cellsOf(static_cast<T*>(nullptr)), longest_, current_->name);
+        },
+        current_->ref);
+  }
+
+  // After each event inside a foreign value: once the value is whole it is
+  // kept as text (replacing an earlier value under the same name, in place).
+  bool ended() {
+    if (!foreign_->done()) return true;
+    std::string text = foreign_->text();
+    foreign_.reset();
+    for (SharedBlock::Foreign& f : foreign)
+      if (f.name == foreignName_) {
+        f.json = std::move(text);
+        return true;
+      }
+    foreign.push_back({foreignName_, std::move(text), after_});
+    return true;
+  }
+
+  std::vector<Item> items_;
+  std::unordered_map<std::string, size_t> index_;
+  std::set<std::string> seen_;
+  std::string after_;
+  std::map<size_t, std::string> errors_;  // item index -> its refusal
+  bool rootRefused_ = false;              // the text holds no object
+  const char* rootFound_ = "";
+
+  int depth_ = 0;  // JSON nesting, the block's own object being 1
+  size_t currentIndex_ = 0;
+  const Item* current_ = nullptr;
+  int rank_ = 0;
+  int open_ = 0;                  // arrays and objects open inside the current item's value
+  bool failed_ = false;           // the current value was refused
+  int level_ = 0;                 // arrays open inside the current item, while it reads
+  std::array<int, 3> path_{};     // the place of the current value in each open array
+  std::array<int, 3> longest_{};  // the longest array seen at each level
+  Cells<int> ints_;
+  Cells<Text> texts_;
+
+  std::optional<ForeignValue> foreign_;
+  std::string foreignName_;
+};
+
+}  // namespace
+
+SharedBlock parseBlock(const std::string& jsonText) {
+  SharedBlock b;
+  BlockReader reader(b);
+  rapidjson::Reader json;
+  // A NUL after the block ends the text, as it always has.
+  rapidjson::StringStream text(jsonText.c_str());
+  // Strict JSON (no comments, no trailing commas), UTF-8 checked, exact
+  // numbers, and no recursion however deep the nesting.
+  constexpr unsigned kFlags =
+      rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+  const rapidjson::ParseResult done = json.Parse<kFlags>(text, reader);
+  if (done.IsError())
+    throw BlockError(std::string("block file is not valid JSON: ") + rapidjson::GetParseError_En(done.Code()) +
+                     " (at offset " + std::to_string(done.Offset()) + ")");
+  reader.refuseWhatWasFound();
+  b.foreign = std::move(reader.foreign);
+  blockDrives(b);  // refuse a bad setting at load
+  b.padToMinimumSizes();
+  return b;
+}
+
+}  // namespace varnok
