@@ -9,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,7 +74,7 @@ int main(int argc, char** argv) {
   try {
     if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
   } catch (const std::exception& e) {
-    std::cerr << "varnok: " << e.what() << "\n";
+    std::fprintf(stderr, "varnok: %s\n", e.what());
     return 2;
   }
 
@@ -83,11 +82,11 @@ int main(int argc, char** argv) {
   try {
     run = std::make_unique<varnok::BlockRun>(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "varnok: " << blockPath->string() << ": " << e.what() << "\n";
+    std::fprintf(stderr, "varnok: %s: %s\n", blockPath->c_str(), e.what());
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::cerr << "varnok: needs a terminal (use varnok-replay for runs without one)\n";
+    std::fputs("varnok: needs a terminal (use varnok-replay for runs without one)\n", stderr);
     return 1;
   }
 
@@ -109,20 +108,20 @@ int main(int argc, char** argv) {
     screen.show(run->screen());
     if (outcome.handedOver) run->writeBlock(run->blockFile());
   } catch (const std::exception& e) {
-    std::cerr << "varnok: " << e.what() << "\n";
+    std::fprintf(stderr, "varnok: %s\n", e.what());
     return 1;
   } catch (...) {
-    std::cerr << "varnok: the run failed\n";
+    std::fputs("varnok: the run failed\n", stderr);
     return 1;
   }
   if (!outcome.handedOver) {
-    std::cerr << "varnok: the run ended without a hand-over; the block file was not written\n";
+    std::fputs("varnok: the run ended without a hand-over; the block file was not written\n", stderr);
     return 1;
   }
 
   const fs::path block = fs::absolute(run->blockFile());
   if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
-  std::cout << "varnok: handed over to " << varnok::cp437ToUtf8(outcome.program) << " with completion code "
-            << varnok::cp437ToUtf8(run->block().DesignStatus) << "\n";
+  std::printf("varnok: handed over to %s with completion code %s\n", varnok::cp437ToUtf8(outcome.program).c_str(),
+              varnok::cp437ToUtf8(run->block().DesignStatus).c_str());
   return 0;
 }

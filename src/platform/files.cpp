@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace varnok {
 
@@ -432,13 +430,26 @@ void setRecordInt16(std::string& record, int offset, int value) {
 
 // ---------------------------------------------------------------- host helpers
 
+// Plain descriptor reads: a file stream would bring the C++ locale machinery
+// into the program, whose pages were a sixth of its peak memory.
 std::string readHostFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(systemError("cannot read", path, errno));
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) throw FileError(systemError("cannot read", path, errno));
-  return std::move(out).str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(systemError("cannot read", path, errno));
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      throw FileError(systemError("cannot read", path, error));
+    }
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 void writeHostFileAtomically(const fs::path& requested, const std::string& bytes) {

@@ -1,6 +1,6 @@
 #include "program/command_line.hpp"
 
-#include <iostream>
+#include <cstdio>
 
 namespace varnok {
 
@@ -54,13 +54,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
 }
 
 int Usage::error(const std::string& why) const {
-  std::cerr << program << ": " << why << "\n" << text;
+  std::fprintf(stderr, "%s: %s\n%s", program, why.c_str(), text);
   return 2;
 }
 
 std::optional<int> Usage::answer(const CommandLine& line) const {
   if (line.help) {
-    std::cout << text;
+    std::fputs(text, stdout);
     return 0;
   }
   if (!line.error.empty()) return error(line.error);
