@@ -107,47 +107,57 @@ void checkCells(std::uint64_t cells, const std::string& name) {
   if (cells > kMaxTableCells) fail(name, "table too large (" + std::to_string(cells) + " elements)");
 }
 
-// The cells of the list or table being read, with their places: its sizes
-// are known only at its end (the longest array at each level; shorter rows
-// are padded).
+// The list or table being read: its cells in the order of the text, and the
+// length of each array below the outermost, level by level. Its sizes are
+// known only at its end (the longest array at each level: shorter rows are
+// padded).
 template <class T>
 struct Cells {
   std::vector<T> values;
-  std::vector<std::array<int, 3>> places;
+  std::array<std::vector<int>, 3> lengths;  // lengths[d]: the arrays at level d, d >= 1
+  std::array<int, 3> longest{};
   void clear() {
     values.clear();
-    places.clear();
+    for (std::vector<int>& l : lengths) l.clear();
+    longest = {0, 0, 0};
   }
 };
 
 template <class T>
-void store(List<T>& out, Cells<T>& cells, const std::array<int, 3>& longest, const std::string& name) {
-  checkCells(static_cast<std::uint64_t>(longest[0]), name);
+void store(List<T>& out, Cells<T>& cells, const std::string& name) {
+  checkCells(static_cast<std::uint64_t>(cells.longest[0]), name);
   out.resize(0);
-  out.resize(longest[0]);
-  for (size_t i = 0; i < cells.values.size(); ++i) out(cells.places[i][0]) = std::move(cells.values[i]);
+  out.resize(cells.longest[0]);
+  for (size_t i = 0; i < cells.values.size(); ++i) out(static_cast<int>(i + 1)) = std::move(cells.values[i]);
 }
 
 // T(c, k) is T[k-1][c-1].
 template <class T>
-void store(Table<T>& out, Cells<T>& cells, const std::array<int, 3>& longest, const std::string& name) {
-  checkCells(static_cast<std::uint64_t>(longest[1]) * static_cast<std::uint64_t>(longest[0]), name);
+void store(Table<T>& out, Cells<T>& cells, const std::string& name) {
+  const std::array<int, 3>& n = cells.longest;
+  checkCells(static_cast<std::uint64_t>(n[1]) * static_cast<std::uint64_t>(n[0]), name);
   out.resize(0, 0);
-  out.resize(longest[1], longest[0]);
-  for (size_t i = 0; i < cells.values.size(); ++i)
-    out(cells.places[i][1], cells.places[i][0]) = std::move(cells.values[i]);
+  out.resize(n[1], n[0]);
+  size_t next = 0;
+  for (size_t k = 0; k < cells.lengths[1].size(); ++k)
+    for (int c = 1; c <= cells.lengths[1][k]; ++c) out(c, static_cast<int>(k + 1)) = std::move(cells.values[next++]);
 }
 
 // T(a, b, c) is T[c-1][b-1][a-1].
 template <class T>
-void store(Table3<T>& out, Cells<T>& cells, const std::array<int, 3>& longest, const std::string& name) {
-  const std::uint64_t plane = static_cast<std::uint64_t>(longest[2]) * static_cast<std::uint64_t>(longest[1]);
+void store(Table3<T>& out, Cells<T>& cells, const std::string& name) {
+  const std::array<int, 3>& n = cells.longest;
+  const std::uint64_t plane = static_cast<std::uint64_t>(n[2]) * static_cast<std::uint64_t>(n[1]);
   checkCells(plane, name);  // first on its own, so the product below cannot overflow
-  checkCells(plane * static_cast<std::uint64_t>(longest[0]), name);
+  checkCells(plane * static_cast<std::uint64_t>(n[0]), name);
   out.resize(0, 0, 0);
-  out.resize(longest[2], longest[1], longest[0]);
-  for (size_t i = 0; i < cells.values.size(); ++i)
-    out(cells.places[i][2], cells.places[i][1], cells.places[i][0]) = std::move(cells.values[i]);
+  out.resize(n[2], n[1], n[0]);
+  size_t next = 0, inner = 0;
+  for (size_t c = 0; c < cells.lengths[1].size(); ++c)
+    for (int b = 1; b <= cells.lengths[1][c]; ++b) {
+      const int length = cells.lengths[2][inner++];
+      for (int a = 1; a <= length; ++a) out(a, b, static_cast<int>(c + 1)) = std::move(cells.values[next++]);
+    }
 }
 
 using ItemRef = std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*,
@@ -273,11 +283,7 @@ class BlockReader {
       foreign_->close();
       return ended();
     }
-    if (!failed_) {
-      --level_;
-      int& longest = longest_[static_cast<size_t>(level_)];
-      longest = std::max(longest, path_[static_cast<size_t>(level_)]);
-    }
+    if (!failed_) guarded([&] { arrayEnds(); });
     --open_;
     if (open_ == 0) endOfValue();
     return true;
@@ -319,7 +325,6 @@ class BlockReader {
       level_ = 0;
       open_ = 0;
       failed_ = false;
-      longest_ = {0, 0, 0};
       ints_.clear();
       texts_.clear();
       if (seen_.insert(name).second) after_ = name;
@@ -349,6 +354,21 @@ class BlockReader {
   void endOfValue() {
     guarded([&] { finishItem(); });
     if (!failed_) errors_.erase(currentIndex_);
+  }
+
+  void arrayEnds() {
+    --level_;
+    const int length = path_[static_cast<size_t>(level_)];
+    std::visit(
+        [&](auto* item) {
+          using Target = std::remove_pointer_t<decltype(item)>;
+          using T = typename CellOf<Target>::type;
+          Cells<T>& cells = cellsOf(static_cast<T*>(nullptr));
+          int& longest = cells.longest[static_cast<size_t>(level_)];
+          longest = std::max(longest, length);
+          if (level_ > 0) cells.lengths[static_cast<size_t>(level_)].push_back(length);
+        },
+        current_->ref);
   }
 
   // A value begins at the current level: it is the next element of the
@@ -385,7 +405,6 @@ class BlockReader {
       if (cells.values.size() >= kMaxTableCells) checkCells(cells.values.size() + 1, current_->name);
       cells.values.emplace_back();
       take(v, cells.values.back(), here());
-      cells.places.push_back(path_);
     }
   }
   Cells<int>& cellsOf(int*) { return ints_; }
@@ -408,7 +427,7 @@ class BlockReader {
         [&](auto* item) {
           using Target = std::remove_pointer_t<decltype(item)>;
           using T = typename CellOf<Target>::type;
-          if constexpr (kRank<Target> > 0) store(*item, cellsOf(static_cast<T*>(nullptr)), longest_, current_->name);
+          if constexpr (kRank<Target> > 0) store(*item, cellsOf(static_cast<T*>(nullptr)), current_->name);
         },
         current_->ref);
   }
@@ -444,7 +463,6 @@ class BlockReader {
   bool failed_ = false;           // the current value was refused
   int level_ = 0;                 // arrays open inside the current item, while it reads
   std::array<int, 3> path_{};     // the place of the current value in each open array
-  std::array<int, 3> longest_{};  // the longest array seen at each level
   Cells<int> ints_;
   Cells<Text> texts_;
 
@@ -458,8 +476,13 @@ SharedBlock parseBlock(const std::string& jsonText) {
   SharedBlock b;
   BlockReader reader(b);
   rapidjson::Reader json;
-  // A NUL after the block ends the text, as it always has.
-  rapidjson::StringStream text(jsonText.c_str());
+  // A NUL after the block ends the text, as it always has. The reader's
+  // UTF-8 check takes the three bytes after a lead byte before it looks at
+  // them, so a text cut inside a character is read with NULs to spare.
+  std::string padded;
+  padded.reserve(jsonText.size() + 4);
+  padded.append(jsonText).append(4, '\0');
+  rapidjson::StringStream text(padded.c_str());
   // Strict JSON (no comments, no trailing commas), UTF-8 checked, exact
   // numbers, and no recursion however deep the nesting.
   constexpr unsigned kFlags =

@@ -261,6 +261,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
       {R"({"EditMode": 1} {})", "JSON"},
       {R"({"AppCode": "\ud800"})", "JSON"},
       {"{\"AppCode\": \"\xff\"}", "JSON"},
+      {"{\"AppCode\": \"A TEXT CUT INSIDE A CHARACTER \xf0", "JSON"},  // read no further than the text
       {R"({"FieldTable": [[1, [2]]]})", "FieldTable(2, 1)"},
       {R"({"FieldTable": [[1], {"a": 2}]})", "FieldTable(2)"},
       {R"({"MenuItems": {"a": 1}})", "MenuItems"},
