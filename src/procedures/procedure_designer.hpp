@@ -34,6 +34,9 @@ class ProcedureDesigner {
   [[noreturn]] void runProcedureDesigner();
   void drawProcedureScreen();
   void showEntryTable();
+  // Rows first..last of the table (0: the bar above the first entry), each
+  // a bar with its entry, if any, on it.
+  void showEntryRows(int first, int last);
 
   // The procedure file, read once at start and written (or removed) at the
   // finish, which hands over.

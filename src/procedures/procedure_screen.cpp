@@ -59,17 +59,21 @@ void ProcedureDesigner::showEntryTable() {
   con.setColor(7, 0);
   if (EntryCount == 0) return;
 
+  showEntryRows(0, b.MaxProcedureReports + 1);
+}
+
+void ProcedureDesigner::showEntryRows(int first, int last) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
   if (v_.mono())
     con.setColor(15, 0);
   else
     con.setColor(15, 2);
   const Text bar = spaces(b.WorkWidth - 2);
-  printAt(con, kTableTop, b.WorkLeft + 1, bar);
-  for (int i = 1; i <= EntryCount; ++i) {
+  for (int i = first; i <= last; ++i) {
     printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
-    printEntry(kTableTop + i, i);
+    if (i >= 1 && i <= EntryCount) printEntry(kTableTop + i, i);
   }
-  for (int i = EntryCount + 1; i <= b.MaxProcedureReports + 1; ++i) printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
   con.setColor(7, 0);
 }
 
