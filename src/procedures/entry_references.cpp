@@ -13,7 +13,12 @@ constexpr int kSelectionRecordLength = 170;
 
 std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
                                          const Text& view) {
-  if (linkKindOf(b, view) != LinkKind::None) return std::nullopt;
+  return viewReferenceMessage(files, screenAdmPath, b, view, linkKindOf(b, view));
+}
+
+std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                         const Text& view, LinkKind link) {
+  if (link != LinkKind::None) return std::nullopt;
   bool known = false;
   try {
     known = findScreenEntry(files, screenAdmPath, b, view);

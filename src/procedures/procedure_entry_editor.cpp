@@ -128,7 +128,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   Link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer);
+  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;
