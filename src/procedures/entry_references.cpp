@@ -40,11 +40,13 @@ std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePat
                                           const Text& screenFileName) {
   std::optional<Text> recorded;
   try {
-    // Only read: a missing table reads as an empty record and no file is
-    // left behind.
-    RecordFile file(files, tablePath, kSelectionRecordLength);
-    recorded = recordedScreenName(file.getRecord(1));
-    file.close();
+    // Only read, and only record 1, taken from the file's bytes as they are
+    // (cut or zero-padded to the record length, as a record file reads it):
+    // a missing table has no record and no file is left behind.
+    if (std::optional<std::string> bytes = files.read(tablePath)) {
+      bytes->resize(kSelectionRecordLength, '\0');
+      recorded = recordedScreenName(*bytes);
+    }
   } catch (const FileError&) {
   }
   if (recorded && mid(*recorded, 3) == mid(screenFileName, 3)) return std::nullopt;
