@@ -66,6 +66,7 @@ class AttributeEditor {
 
   Varnok& v_;
   SpecChecker& spec_;
+  Text RulerRow_;  // the marks under SPECS., remade for each panel
 };
 
 }  // namespace varnok

@@ -102,14 +102,24 @@ void AttributeEditor::showAttributePanel() {
     con.setColor(7, 0);
     return;
   }
-  con.print("SPECS.:" + itemText(9) + " ");
+  con.print("SPECS.:");
+  con.print(itemText(9));
+  con.print(" ");
 
   // Marks under the specification line, one per field length plus a
-  // separator, as a ruler for value lists.
+  // separator, as a ruler for value lists. The row is drawn with each new
+  // field's panel: it is made in one reused buffer and printed at once, not
+  // mark by mark; a mark the blank row does not reach on its own screen row
+  // is placed by itself, as before.
   con.locate(b.PromptRow + 3, b.WorkLeft);
-  con.print(spaces(b.WorkWidth));
+  RulerRow_.assign(static_cast<size_t>(std::max(b.WorkWidth, 0)), ' ');
   const int step = std::max(b.FieldTable(3, f) + 1, 1);
+  const int inRow = b.WorkLeft >= 1 ? std::min(b.WorkWidth, kScreenColumns - b.WorkLeft + 1) : 0;
+  for (int j = step; j <= kSpecsWidth; j += step)
+    if (6 + j < inRow) RulerRow_[static_cast<size_t>(6 + j)] = '^';
+  con.print(RulerRow_);
   for (int j = step; j <= kSpecsWidth; j += step) {
+    if (6 + j < inRow) continue;
     con.locate(b.PromptRow + 3, b.WorkLeft + 7 + j - 1);
     con.print("^");
   }
