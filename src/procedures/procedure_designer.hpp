@@ -97,6 +97,9 @@ class ProcedureDesigner {
   // Found when the view is accepted; used by the later columns.
   Text ScreenFileName_;
   LinkKind Link_ = LinkKind::None;
+  // Rows of blanks kept for the table's bars and the entry line.
+  Text TableBar_;
+  Text EntryLineBlank_;
 };
 
 }  // namespace varnok
