@@ -1,5 +1,7 @@
 #include "procedures/entry_references.hpp"
 
+#include <string_view>
+
 #include "procedures/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 
@@ -9,6 +11,12 @@ namespace {
 const Text kNoReference = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
 const Text kIncompatibleTable = " TABLE IS INCOMPATIBLE WITH DATA FILE";
 constexpr int kSelectionRecordLength = 170;
+
+// A file name from its third character on (the drive prefix left out),
+// viewed in place: the table column is checked on every entry.
+std::string_view afterDrive(const Text& name) {
+  return name.size() > 2 ? std::string_view(name).substr(2) : std::string_view();
+}
 }  // namespace
 
 std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
@@ -49,7 +57,7 @@ std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePat
     }
   } catch (const FileError&) {
   }
-  if (recorded && mid(*recorded, 3) == mid(screenFileName, 3)) return std::nullopt;
+  if (recorded && afterDrive(*recorded) == afterDrive(screenFileName)) return std::nullopt;
   return "58- " + table + kIncompatibleTable;
 }
 
