@@ -174,7 +174,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
 
   const int row = itemRow(k);
   const int column = v_.w.ItemColumns(k);
-  const Text text = itemText(k);
+  const Text& text = itemText(k);
   // The item shows what the editor starts from, also when it is edited again
   // after a refused answer or reached by going back.
   const Attr inForce = con.screen().color();

@@ -58,7 +58,8 @@ class AttributeEditor {
   Step nextItem(int skipTo = 0);
 
   void setItemLayout();  // ItemColumns and ItemWidths of the nine items
-  Text itemText(int k) const;
+  // Item k's text as the panel shows it, in a buffer the next call reuses.
+  const Text& itemText(int k);
   int itemRow(int k) const;
   void blankPromptRow();
   void setDialogColors();
@@ -67,6 +68,7 @@ class AttributeEditor {
   Varnok& v_;
   SpecChecker& spec_;
   Text RulerRow_;  // the marks under SPECS., remade for each panel
+  Text ItemText_;  // what itemText returns
 };
 
 }  // namespace varnok

@@ -31,37 +31,58 @@ void AttributeEditor::setItemLayout() {
 
 int AttributeEditor::itemRow(int k) const { return v_.b.PromptRow + kItems[k - 1].row; }
 
-Text AttributeEditor::itemText(int k) const {
+namespace {
+// mid(names, p, n) padded to n, written into `out` without a temporary.
+void assignPaddedMid(Text& out, const Text& names, int p, int n) {
+  out.clear();
+  const long start = p < 1 ? 1 : p;
+  const long count = static_cast<long>(n) - (start - p);
+  if (count > 0 && start <= static_cast<long>(names.size()))
+    out.append(names, static_cast<size_t>(start - 1), static_cast<size_t>(count));
+  out.resize(static_cast<size_t>(n), ' ');
+}
+}  // namespace
+
+const Text& AttributeEditor::itemText(int k) {
+  // Made in one kept buffer: an item's text is made for every item edited
+  // and seven times for each panel, and each was a temporary or two.
   const SharedBlock& b = v_.b;
   const int f = CurrentField;
+  Text& out = ItemText_;
   switch (k) {
     case 1:
-      return right(numberText(static_cast<long>(f)), 2);
+      out = right(numberText(static_cast<long>(f)), 2);
+      break;
     case 2:
-      return "N";
-    case 3: {
-      int a = b.FieldTable(6, f);
-      return padTo(mid(b.AccessNames, 5 * a - 4, 5), 5);
-    }
+      out.assign(1, 'N');
+      break;
+    case 3:
+      assignPaddedMid(out, b.AccessNames, 5 * b.FieldTable(6, f) - 4, 5);
+      break;
     case 4:
-      return b.FieldTable(11, f) > 0 ? "Y" : "N";
-    case 5: {
-      int c = b.FieldTable(8, f);
-      return padTo(mid(b.ColorNames, 5 * c - 4, 5), 5);
-    }
-    case 6: {
-      int i = b.FieldTable(7, f);
-      return padTo(mid(b.IntensityNames, 6 * i - 5, 6), 6);
-    }
+      out.assign(1, b.FieldTable(11, f) > 0 ? 'Y' : 'N');
+      break;
+    case 5:
+      assignPaddedMid(out, b.ColorNames, 5 * b.FieldTable(8, f) - 4, 5);
+      break;
+    case 6:
+      assignPaddedMid(out, b.IntensityNames, 6 * b.FieldTable(7, f) - 5, 6);
+      break;
     case 7:
-      return b.FieldTable(10, f) == 1 ? "Y" : "N";
+      out.assign(1, b.FieldTable(10, f) == 1 ? 'Y' : 'N');
+      break;
     case 8:
-      return b.FieldTable(12, f) > 0 ? "Y" : "N";
-    default: {
-      Text s = b.FieldSpecs(f).empty() ? Text("_") : left(b.FieldSpecs(f), kSpecsWidth);
-      return s + Text(static_cast<size_t>(kSpecsWidth) - s.size(), '_');
-    }
+      out.assign(1, b.FieldTable(12, f) > 0 ? 'Y' : 'N');
+      break;
+    default:
+      if (b.FieldSpecs(f).empty())
+        out.assign(1, '_');
+      else
+        out.assign(b.FieldSpecs(f), 0, static_cast<size_t>(kSpecsWidth));
+      out.resize(static_cast<size_t>(kSpecsWidth), '_');
+      break;
   }
+  return out;
 }
 
 void AttributeEditor::showAttributePanel() {
