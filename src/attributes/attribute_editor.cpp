@@ -147,7 +147,7 @@ void AttributeEditor::blankPromptRow() {
   const SharedBlock& b = v_.b;
   setDialogColors();
   v_.con.locate(b.PromptRow, b.WorkLeft);
-  v_.con.print(spaces(b.WorkWidth));
+  v_.con.print(blankRow());
   v_.con.locate(b.PromptRow, b.WorkLeft);
 }
 

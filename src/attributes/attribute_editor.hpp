@@ -62,6 +62,9 @@ class AttributeEditor {
   const Text& itemText(int k);
   int itemRow(int k) const;
   void blankPromptRow();
+  // A row of WorkWidth blanks, kept: the panel's rows are blanked for each
+  // new field.
+  const Text& blankRow();
   void setDialogColors();
   void markField(int fg);
 
@@ -69,6 +72,7 @@ class AttributeEditor {
   SpecChecker& spec_;
   Text RulerRow_;  // the marks under SPECS., remade for each panel
   Text ItemText_;  // what itemText returns
+  Text BlankRow_;  // what blankRow returns
 };
 
 }  // namespace varnok

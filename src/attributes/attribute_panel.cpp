@@ -20,6 +20,10 @@ constexpr ItemPlace kItems[9] = {
 };
 constexpr int kSpecsWidth = 70;
 constexpr int kDoneHintColumn = 25;
+// The panel's longer literals, made once: each new field draws the panel.
+const Text kFormatAndAccess = "  FORMAT ?(Y/N)N   READ/WRITE:";
+const Text kIntensity = "  INTENSITY (N/B/H):";
+const Text kAutoDuplicate = "  AUTO-DUPLICATE ?(Y/N)";
 }  // namespace
 
 void AttributeEditor::setItemLayout() {
@@ -85,6 +89,12 @@ const Text& AttributeEditor::itemText(int k) {
   return out;
 }
 
+const Text& AttributeEditor::blankRow() {
+  const size_t width = v_.b.WorkWidth > 0 ? static_cast<size_t>(v_.b.WorkWidth) : 0;
+  if (BlankRow_.size() != width) BlankRow_.assign(width, ' ');
+  return BlankRow_;
+}
+
 void AttributeEditor::showAttributePanel() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
@@ -98,7 +108,7 @@ void AttributeEditor::showAttributePanel() {
   setDialogColors();
   con.print("FIELD NO:");
   con.printPictured(f, "##");
-  con.print("  FORMAT ?(Y/N)N   READ/WRITE:");
+  con.print(kFormatAndAccess);
   con.print(itemText(3));
   con.print("  KEY ?(Y/N)");
   con.print(itemText(4));
@@ -106,20 +116,20 @@ void AttributeEditor::showAttributePanel() {
   con.printPictured(b.FieldTable(3, f), "##");
 
   con.locate(b.PromptRow + 1, b.WorkLeft);
-  con.print(spaces(b.WorkWidth));
+  con.print(blankRow());
   con.locate(b.PromptRow + 1, b.WorkLeft);
   con.print("COLOR:");
   con.print(itemText(5));
-  con.print("  INTENSITY (N/B/H):");
+  con.print(kIntensity);
   con.print(itemText(6));
   con.print("  FULL ?(Y/N)");
   con.print(itemText(7));
-  con.print("  AUTO-DUPLICATE ?(Y/N)");
+  con.print(kAutoDuplicate);
   con.print(itemText(8));
 
   con.locate(b.PromptRow + 2, b.WorkLeft);
   if (b.FeatureLevels(10) <= 2) {
-    con.print(spaces(b.WorkWidth));
+    con.print(blankRow());
     con.setColor(7, 0);
     return;
   }
