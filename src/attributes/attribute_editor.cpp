@@ -147,7 +147,7 @@ void AttributeEditor::blankPromptRow() {
   const SharedBlock& b = v_.b;
   setDialogColors();
   v_.con.locate(b.PromptRow, b.WorkLeft);
-  v_.con.print(spaces(b.WorkWidth));
+  v_.con.print(blankRow());
   v_.con.locate(b.PromptRow, b.WorkLeft);
 }
 
@@ -174,7 +174,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
 
   const int row = itemRow(k);
   const int column = v_.w.ItemColumns(k);
-  const Text text = itemText(k);
+  const Text& text = itemText(k);
   // The item shows what the editor starts from, also when it is edited again
   // after a refused answer or reached by going back.
   const Attr inForce = con.screen().color();

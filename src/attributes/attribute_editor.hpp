@@ -58,14 +58,21 @@ class AttributeEditor {
   Step nextItem(int skipTo = 0);
 
   void setItemLayout();  // ItemColumns and ItemWidths of the nine items
-  Text itemText(int k) const;
+  // Item k's text as the panel shows it, in a buffer the next call reuses.
+  const Text& itemText(int k);
   int itemRow(int k) const;
   void blankPromptRow();
+  // A row of WorkWidth blanks, kept: the panel's rows are blanked for each
+  // new field.
+  const Text& blankRow();
   void setDialogColors();
   void markField(int fg);
 
   Varnok& v_;
   SpecChecker& spec_;
+  Text RulerRow_;  // the marks under SPECS., remade for each panel
+  Text ItemText_;  // what itemText returns
+  Text BlankRow_;  // what blankRow returns
 };
 
 }  // namespace varnok

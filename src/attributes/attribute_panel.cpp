@@ -20,6 +20,10 @@ constexpr ItemPlace kItems[9] = {
 };
 constexpr int kSpecsWidth = 70;
 constexpr int kDoneHintColumn = 25;
+// The panel's longer literals, made once: each new field draws the panel.
+const Text kFormatAndAccess = "  FORMAT ?(Y/N)N   READ/WRITE:";
+const Text kIntensity = "  INTENSITY (N/B/H):";
+const Text kAutoDuplicate = "  AUTO-DUPLICATE ?(Y/N)";
 }  // namespace
 
 void AttributeEditor::setItemLayout() {
@@ -31,37 +35,64 @@ void AttributeEditor::setItemLayout() {
 
 int AttributeEditor::itemRow(int k) const { return v_.b.PromptRow + kItems[k - 1].row; }
 
-Text AttributeEditor::itemText(int k) const {
+namespace {
+// mid(names, p, n) padded to n, written into `out` without a temporary.
+void assignPaddedMid(Text& out, const Text& names, int p, int n) {
+  out.clear();
+  const long start = p < 1 ? 1 : p;
+  const long count = static_cast<long>(n) - (start - p);
+  if (count > 0 && start <= static_cast<long>(names.size()))
+    out.append(names, static_cast<size_t>(start - 1), static_cast<size_t>(count));
+  out.resize(static_cast<size_t>(n), ' ');
+}
+}  // namespace
+
+const Text& AttributeEditor::itemText(int k) {
+  // Made in one kept buffer: an item's text is made for every item edited
+  // and seven times for each panel, and each was a temporary or two.
   const SharedBlock& b = v_.b;
   const int f = CurrentField;
+  Text& out = ItemText_;
   switch (k) {
     case 1:
-      return right(numberText(static_cast<long>(f)), 2);
+      out = right(numberText(static_cast<long>(f)), 2);
+      break;
     case 2:
-      return "N";
-    case 3: {
-      int a = b.FieldTable(6, f);
-      return padTo(mid(b.AccessNames, 5 * a - 4, 5), 5);
-    }
+      out.assign(1, 'N');
+      break;
+    case 3:
+      assignPaddedMid(out, b.AccessNames, 5 * b.FieldTable(6, f) - 4, 5);
+      break;
     case 4:
-      return b.FieldTable(11, f) > 0 ? "Y" : "N";
-    case 5: {
-      int c = b.FieldTable(8, f);
-      return padTo(mid(b.ColorNames, 5 * c - 4, 5), 5);
-    }
-    case 6: {
-      int i = b.FieldTable(7, f);
-      return padTo(mid(b.IntensityNames, 6 * i - 5, 6), 6);
-    }
+      out.assign(1, b.FieldTable(11, f) > 0 ? 'Y' : 'N');
+      break;
+    case 5:
+      assignPaddedMid(out, b.ColorNames, 5 * b.FieldTable(8, f) - 4, 5);
+      break;
+    case 6:
+      assignPaddedMid(out, b.IntensityNames, 6 * b.FieldTable(7, f) - 5, 6);
+      break;
     case 7:
-      return b.FieldTable(10, f) == 1 ? "Y" : "N";
+      out.assign(1, b.FieldTable(10, f) == 1 ? 'Y' : 'N');
+      break;
     case 8:
-      return b.FieldTable(12, f) > 0 ? "Y" : "N";
-    default: {
-      Text s = b.FieldSpecs(f).empty() ? Text("_") : left(b.FieldSpecs(f), kSpecsWidth);
-      return s + Text(static_cast<size_t>(kSpecsWidth) - s.size(), '_');
-    }
+      out.assign(1, b.FieldTable(12, f) > 0 ? 'Y' : 'N');
+      break;
+    default:
+      if (b.FieldSpecs(f).empty())
+        out.assign(1, '_');
+      else
+        out.assign(b.FieldSpecs(f), 0, static_cast<size_t>(kSpecsWidth));
+      out.resize(static_cast<size_t>(kSpecsWidth), '_');
+      break;
   }
+  return out;
+}
+
+const Text& AttributeEditor::blankRow() {
+  const size_t width = v_.b.WorkWidth > 0 ? static_cast<size_t>(v_.b.WorkWidth) : 0;
+  if (BlankRow_.size() != width) BlankRow_.assign(width, ' ');
+  return BlankRow_;
 }
 
 void AttributeEditor::showAttributePanel() {
@@ -77,7 +108,7 @@ void AttributeEditor::showAttributePanel() {
   setDialogColors();
   con.print("FIELD NO:");
   con.printPictured(f, "##");
-  con.print("  FORMAT ?(Y/N)N   READ/WRITE:");
+  con.print(kFormatAndAccess);
   con.print(itemText(3));
   con.print("  KEY ?(Y/N)");
   con.print(itemText(4));
@@ -85,31 +116,41 @@ void AttributeEditor::showAttributePanel() {
   con.printPictured(b.FieldTable(3, f), "##");
 
   con.locate(b.PromptRow + 1, b.WorkLeft);
-  con.print(spaces(b.WorkWidth));
+  con.print(blankRow());
   con.locate(b.PromptRow + 1, b.WorkLeft);
   con.print("COLOR:");
   con.print(itemText(5));
-  con.print("  INTENSITY (N/B/H):");
+  con.print(kIntensity);
   con.print(itemText(6));
   con.print("  FULL ?(Y/N)");
   con.print(itemText(7));
-  con.print("  AUTO-DUPLICATE ?(Y/N)");
+  con.print(kAutoDuplicate);
   con.print(itemText(8));
 
   con.locate(b.PromptRow + 2, b.WorkLeft);
   if (b.FeatureLevels(10) <= 2) {
-    con.print(spaces(b.WorkWidth));
+    con.print(blankRow());
     con.setColor(7, 0);
     return;
   }
-  con.print("SPECS.:" + itemText(9) + " ");
+  con.print("SPECS.:");
+  con.print(itemText(9));
+  con.print(" ");
 
   // Marks under the specification line, one per field length plus a
-  // separator, as a ruler for value lists.
+  // separator, as a ruler for value lists. The row is drawn with each new
+  // field's panel: it is made in one reused buffer and printed at once, not
+  // mark by mark; a mark the blank row does not reach on its own screen row
+  // is placed by itself, as before.
   con.locate(b.PromptRow + 3, b.WorkLeft);
-  con.print(spaces(b.WorkWidth));
+  RulerRow_.assign(static_cast<size_t>(std::max(b.WorkWidth, 0)), ' ');
   const int step = std::max(b.FieldTable(3, f) + 1, 1);
+  const int inRow = b.WorkLeft >= 1 ? std::min(b.WorkWidth, kScreenColumns - b.WorkLeft + 1) : 0;
+  for (int j = step; j <= kSpecsWidth; j += step)
+    if (6 + j < inRow) RulerRow_[static_cast<size_t>(6 + j)] = '^';
+  con.print(RulerRow_);
   for (int j = step; j <= kSpecsWidth; j += step) {
+    if (6 + j < inRow) continue;
     con.locate(b.PromptRow + 3, b.WorkLeft + 7 + j - 1);
     con.print("^");
   }

@@ -5,11 +5,11 @@
 
 namespace varnok {
 
-void translateText(Text& s, int n, const Text& from, const Text& to) {
+void translateText(Text& s, int n, std::string_view from, std::string_view to) {
   int limit = std::min(n, static_cast<int>(s.size()));
   for (int i = 0; i < limit; ++i) {
     size_t p = from.find(s[static_cast<size_t>(i)]);
-    if (p != Text::npos && p < to.size()) s[static_cast<size_t>(i)] = to[p];
+    if (p != std::string_view::npos && p < to.size()) s[static_cast<size_t>(i)] = to[p];
   }
 }
 

@@ -7,6 +7,7 @@
 // buffer character i belongs to column S + i - 1. The buffer holds at least
 // E - S + 1 characters; only those are edited.
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "frame/exit_codes.hpp"
@@ -17,7 +18,7 @@ namespace varnok {
 
 // Replaces each of the first n characters of s that occurs in `from` by the
 // character at the same position of `to`.
-void translateText(Text& s, int n, const Text& from, const Text& to);
+void translateText(Text& s, int n, std::string_view from, std::string_view to);
 
 class FieldEditModel {
  public:
@@ -25,8 +26,11 @@ class FieldEditModel {
     int editMode = 0;
     int inputCharLimit = 126;
     bool letterEndsInput = false;
-    Text charMapFrom;
-    Text charMapTo;
+    // Views of the maps, which outlive the entry (the block's, or literals):
+    // an entry is made for every field edited, and copying the two maps was
+    // a good part of its cost.
+    std::string_view charMapFrom;
+    std::string_view charMapTo;
   };
   // Something to draw on the field's row after a key.
   struct Paint {

@@ -93,7 +93,11 @@ void Prompts::offerMenu(int count) {
       column = b.WorkLeft + 22;
     }
     con.locate(row, column);
-    con.print(b.MenuTexts(1, n) + "-" + b.MenuTexts(2, n));
+    // Printed piece by piece: the menu is offered again after every entry,
+    // and the joined text was a temporary per item.
+    con.print(b.MenuTexts(1, n));
+    con.print("-");
+    con.print(b.MenuTexts(2, n));
     column += kItemSpacing;
     ++ShownCount;
   }

@@ -25,6 +25,14 @@ void Varnok::takeNotes() {
 
 bool Varnok::mono() const { return mid(b.ColorNames, 46, 4) == "MONO"; }
 
-Text Varnok::appPath(const Text& name) const { return left(name, 2) + b.AppDirectory + mid(name, 3); }
+Text Varnok::appPath(const Text& name) const {
+  // Built in one text: every check of a file of the application names it.
+  Text path;
+  path.reserve(name.size() + b.AppDirectory.size());
+  path.append(name, 0, 2);
+  path += b.AppDirectory;
+  if (name.size() > 2) path.append(name, 2);
+  return path;
+}
 
 }  // namespace varnok

@@ -1,5 +1,7 @@
 #include "platform/console.hpp"
 
+#include <utility>
+
 namespace varnok {
 
 Key ScriptedKeys::next(bool) {
@@ -7,7 +9,7 @@ Key ScriptedKeys::next(bool) {
     if (!fallback_.empty()) return fallback_;
     throw KeysExhausted();
   }
-  Key k = keys_.front();
+  Key k = std::move(keys_.front());
   keys_.pop_front();
   return k;
 }
@@ -46,6 +48,12 @@ Key Console::pollKey() {
 Key Console::nextKey() {
   if (buffer_.empty()) {
     flush();
+    // A whole key, as a key source delivers one, goes straight to the
+    // caller: the way through the buffer cost as much as the rest of reading
+    // a key. Anything else is taken apart in the buffer.
+    Key k = keys_->next(true);
+    if (k.size() == 1 || (k.size() == 2 && k[0] == '\0')) return k;
+    buffer_ += k;
     while (buffer_.empty()) buffer_ += keys_->next(true);
   }
   return take(true);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace varnok {
 
@@ -27,7 +28,14 @@ bool sameName(const std::string& a, const std::string& b) {
 // Characters no DOS name can hold, and the host's own separator: a name
 // carrying one of them could never be a file of the design.
 bool forbiddenInName(unsigned char c) {
-  return c < 32 || c == 127 || std::strchr("/:*?\"<>|", static_cast<char>(c)) != nullptr;
+  // A switch, not a search of the list: every file access checks each
+  // character of its path.
+  switch (c) {
+    case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': case 127:
+      return true;
+    default:
+      return c < 32;
+  }
 }
 
 std::string systemError(const std::string& what, const fs::path& path, int err) {
@@ -46,28 +54,30 @@ bool below(const fs::path& inner, const fs::path& outer) {
 
 DosPath DosPath::parse(const Text& path) {
   DosPath p;
-  std::string rest = path;
+  // Taken apart in place (views of the path, a copy only per component
+  // kept): every file access parses its path.
+  std::string_view rest = path;
   if (rest.size() >= 2 && rest[1] == ':') {
     char d = upper(rest[0]);
     if (d < 'A' || d > 'Z') throw FileError("bad drive in file name \"" + path + "\"");
     p.drive = d;
-    rest.erase(0, 2);
+    rest.remove_prefix(2);
   }
   // "C:\X" and "C:X" both start in the drive's folder, which is also its
   // current directory.
-  if (!rest.empty() && rest[0] == '\\') rest.erase(0, 1);
+  if (!rest.empty() && rest[0] == '\\') rest.remove_prefix(1);
   if (rest.empty()) throw FileError("empty file name \"" + path + "\"");
   size_t start = 0;
   while (true) {
     size_t end = rest.find('\\', start);
-    std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string_view part = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (part.empty()) throw FileError("empty name component in \"" + path + "\"");
     if (part == "..") throw FileError("file name leaves the drive's folder: \"" + path + "\"");
     for (char c : part)
       if (forbiddenInName(static_cast<unsigned char>(c)))
         throw FileError("character not allowed in file name \"" + path + "\"");
-    if (part != ".") p.components.push_back(part);
-    if (end == std::string::npos) break;
+    if (part != ".") p.components.emplace_back(part);
+    if (end == std::string_view::npos) break;
     start = end + 1;
   }
   if (p.components.empty()) throw FileError("empty file name \"" + path + "\"");

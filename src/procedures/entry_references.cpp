@@ -1,5 +1,7 @@
 #include "procedures/entry_references.hpp"
 
+#include <string_view>
+
 #include "procedures/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 
@@ -9,11 +11,22 @@ namespace {
 const Text kNoReference = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
 const Text kIncompatibleTable = " TABLE IS INCOMPATIBLE WITH DATA FILE";
 constexpr int kSelectionRecordLength = 170;
+
+// A file name from its third character on (the drive prefix left out),
+// viewed in place: the table column is checked on every entry.
+std::string_view afterDrive(const Text& name) {
+  return name.size() > 2 ? std::string_view(name).substr(2) : std::string_view();
+}
 }  // namespace
 
 std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
                                          const Text& view) {
-  if (linkKindOf(b, view) != LinkKind::None) return std::nullopt;
+  return viewReferenceMessage(files, screenAdmPath, b, view, linkKindOf(b, view));
+}
+
+std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                         const Text& view, LinkKind link) {
+  if (link != LinkKind::None) return std::nullopt;
   bool known = false;
   try {
     known = findScreenEntry(files, screenAdmPath, b, view);
@@ -35,14 +48,16 @@ std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePat
                                           const Text& screenFileName) {
   std::optional<Text> recorded;
   try {
-    // Only read: a missing table reads as an empty record and no file is
-    // left behind.
-    RecordFile file(files, tablePath, kSelectionRecordLength);
-    recorded = recordedScreenName(file.getRecord(1));
-    file.close();
+    // Only read, and only record 1, taken from the file's bytes as they are
+    // (cut or zero-padded to the record length, as a record file reads it):
+    // a missing table has no record and no file is left behind.
+    if (std::optional<std::string> bytes = files.read(tablePath)) {
+      bytes->resize(kSelectionRecordLength, '\0');
+      recorded = recordedScreenName(*bytes);
+    }
   } catch (const FileError&) {
   }
-  if (recorded && mid(*recorded, 3) == mid(screenFileName, 3)) return std::nullopt;
+  if (recorded && afterDrive(*recorded) == afterDrive(screenFileName)) return std::nullopt;
   return "58- " + table + kIncompatibleTable;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
+#include "procedures/procedure_entry.hpp"
 
 namespace varnok {
 
@@ -15,6 +16,9 @@ namespace varnok {
 // SCREEN.ADM holds no screen or view of it; nothing when it is known.
 std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
                                          const Text& view);
+// The same for a view whose link kind the caller has found already.
+std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                         const Text& view, LinkKind link);
 
 // The selection table file of a table name (its drive AppDrive when set).
 Text selectionTableFile(const SharedBlock& b, const Text& table);

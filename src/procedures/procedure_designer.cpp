@@ -223,7 +223,7 @@ ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
   if (EntryCount == 0)
     drawProcedureScreen();
   else
-    showEntryTable();
+    showEntryRows(Position_, EntryCount + 1);
   return Step::MenuStart;
 }
 

@@ -34,6 +34,9 @@ class ProcedureDesigner {
   [[noreturn]] void runProcedureDesigner();
   void drawProcedureScreen();
   void showEntryTable();
+  // Rows first..last of the table (0: the bar above the first entry), each
+  // a bar with its entry, if any, on it.
+  void showEntryRows(int first, int last);
 
   // The procedure file, read once at start and written (or removed) at the
   // finish, which hands over.
@@ -94,6 +97,9 @@ class ProcedureDesigner {
   // Found when the view is accepted; used by the later columns.
   Text ScreenFileName_;
   LinkKind Link_ = LinkKind::None;
+  // Rows of blanks kept for the table's bars and the entry line.
+  Text TableBar_;
+  Text EntryLineBlank_;
 };
 
 }  // namespace varnok

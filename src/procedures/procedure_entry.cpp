@@ -5,8 +5,7 @@
 namespace varnok {
 
 namespace {
-bool contains(const Text& s, const Text& sub) { return instr(s, sub) > 0; }
-bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
+bool contains(const Text& s, char c) { return s.find(c) != Text::npos; }
 }  // namespace
 
 bool sameName(const Text& a, const Text& b) {
@@ -21,10 +20,15 @@ bool sameName(const Text& a, const Text& b) {
 }
 
 bool hasNameForm(const Text& buffer) {
-  const Text name = padTo(buffer, ProcedureEntry::kNameWidth);
-  if (allBlank(mid(name, 3, 8)) || charAt(name, 2) != ":") return false;
-  const int blank = instr(name, " ");
-  return blank == 0 || blank > 3;
+  // Read in place, as if padded to the name width: both name columns are
+  // checked on every entry, and the padded copy and its pieces were most of
+  // the check.
+  auto at = [&](size_t i) { return i < buffer.size() ? buffer[i] : ' '; };
+  if (at(1) != ':') return false;
+  bool named = false;
+  for (size_t i = 2; i < static_cast<size_t>(ProcedureEntry::kNameWidth); ++i) named = named || at(i) != ' ';
+  // No blank in the first three positions (the second is the colon).
+  return named && at(0) != ' ' && at(2) != ' ';
 }
 
 Text nameBeforeBlank(const Text& buffer) {
@@ -51,14 +55,14 @@ LinkKind linkKindOf(const SharedBlock& b, const Text& view) {
 bool checkOutputOption(Text& buffer) {
   constexpr int width = ProcedureEntry::kOptionWidth;
   buffer = padTo(buffer, width);
-  const int kinds = contains(buffer, "D") + contains(buffer, "P") + contains(buffer, "W");
+  const int kinds = contains(buffer, 'D') + contains(buffer, 'P') + contains(buffer, 'W');
   if (kinds >= 2) return false;
 
   // s: where the main part ends; a ";" first or last is no suffix.
   int s = instr(buffer, ";");
   if (s == 0 || s == 1 || s == width) {
     s = width + 1;
-  } else if (!contains(mid(buffer, s + 1), "F")) {
+  } else if (!contains(mid(buffer, s + 1), 'F')) {
     buffer.replace(static_cast<size_t>(s), static_cast<size_t>(width - s), spaces(width - s));
     return false;
   }
@@ -76,7 +80,7 @@ bool checkOutputOption(Text& buffer) {
     return onlyLetter(letter);
   };
 
-  if (contains(main, "D")) return onlyLetter('D');
+  if (contains(main, 'D')) return onlyLetter('D');
   if (const int x = instr(main, "P"); x > 0) return x >= s - 2 ? onlyLetter('P') : counted(x, 'P');
   if (const int x = instr(buffer, "W"); x > 0) return x >= s - 2 ? true : counted(x, 'W');
   return false;

@@ -128,7 +128,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   Link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer);
+  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;
@@ -154,7 +154,13 @@ void ProcedureDesigner::storeWorkingEntry(int choice, int n) {
     ++EntryCount;
   }
   ProcedureEntries(n) = WorkingEntry;
-  showEntryTable();
+  // Nothing but the menu's own rows draws over the table between redraws of
+  // the screen, so only the rows from n down to the last entry change; the
+  // first entry of an empty table draws it whole (its bars were not shown).
+  if (choice == AddEntry && EntryCount == 1)
+    showEntryTable();
+  else
+    showEntryRows(n, choice == AddEntry ? EntryCount : n);
 }
 
 }  // namespace varnok

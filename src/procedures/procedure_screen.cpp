@@ -18,6 +18,15 @@ void printAt(Console& con, int row, int column, const Text& text) {
   con.locate(row, column);
   con.print(text);
 }
+
+// `n` blanks in a buffer kept for the purpose: the entry line and a table
+// row are blanked on every entry, and a fresh row of blanks each time was an
+// allocation.
+const Text& blanks(Text& buffer, int n) {
+  const size_t width = n > 0 ? static_cast<size_t>(n) : 0;
+  if (buffer.size() != width) buffer.assign(width, ' ');
+  return buffer;
+}
 }  // namespace
 
 void ProcedureDesigner::drawProcedureScreen() {
@@ -59,17 +68,21 @@ void ProcedureDesigner::showEntryTable() {
   con.setColor(7, 0);
   if (EntryCount == 0) return;
 
+  showEntryRows(0, b.MaxProcedureReports + 1);
+}
+
+void ProcedureDesigner::showEntryRows(int first, int last) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
   if (v_.mono())
     con.setColor(15, 0);
   else
     con.setColor(15, 2);
-  const Text bar = spaces(b.WorkWidth - 2);
-  printAt(con, kTableTop, b.WorkLeft + 1, bar);
-  for (int i = 1; i <= EntryCount; ++i) {
+  const Text& bar = blanks(TableBar_, b.WorkWidth - 2);
+  for (int i = first; i <= last; ++i) {
     printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
-    printEntry(kTableTop + i, i);
+    if (i >= 1 && i <= EntryCount) printEntry(kTableTop + i, i);
   }
-  for (int i = EntryCount + 1; i <= b.MaxProcedureReports + 1; ++i) printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
   con.setColor(7, 0);
 }
 
@@ -96,7 +109,7 @@ void ProcedureDesigner::showHintLines() {
   con.setColor(0, 7);
   printAt(con, b.HintRow, b.WorkLeft, kInstructionHint);
   con.setColor(7, 0);
-  printAt(con, b.PromptRow - 2, b.WorkLeft, spaces(b.WorkWidth));
+  printAt(con, b.PromptRow - 2, b.WorkLeft, blanks(EntryLineBlank_, b.WorkWidth));
   con.setColor(15, PromptBackground);
 }
 
