@@ -166,17 +166,16 @@ using ItemRef = std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, 
 // Builds one foreign item's value, so that it can be kept as its JSON text.
 class ForeignValue {
  public:
-  bool done() const { return started_ && open_.empty(); }
+  bool done() const { return root_ && open_.empty(); }
   void scalar(Json v) { add(std::move(v)); }
   void open(Json container) { open_.push_back(&add(std::move(container))); }
   void key(std::string k) { key_ = std::move(k); }
   void close() { open_.pop_back(); }
-  std::string text() const { return root_.dump(); }
+  std::string text() const { return root_->dump(); }
 
  private:
   Json& add(Json v) {
-    started_ = true;
-    if (open_.empty()) return root_ = std::move(v);
+    if (open_.empty()) return root_.emplace(std::move(v));
     Json& into = *open_.back();
     if (into.is_array()) {
       into.push_back(std::move(v));
@@ -184,10 +183,9 @@ class ForeignValue {
     }
     return into[key_] = std::move(v);  // a key given twice keeps its place and takes the last value
   }
-  Json root_;
-  std::vector<Json*> open_;
+  std::optional<Json> root_;  // none until the value begins
+  std::vector<Json*> open_;   // the arrays and objects open, innermost last
   std::string key_;
-  bool started_ = false;
 };
 
 // The parser's listener: the top-level object's keys choose an item, the
