@@ -1,5 +1,7 @@
 #include "forms/form_window.hpp"
 
+#include <algorithm>
+
 #include "forms/form_items.hpp"
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
@@ -21,6 +23,24 @@ constexpr int kRulerRows = 20;
 constexpr int kMapWidth = 3;
 constexpr int kDoneHintColumn = 25;
 constexpr char kMarker = 4;  // the diamond of the PC character set
+
+const Text kBlanks(64, ' ');
+
+// Whether the n bytes of line from position p (1-based, within the line as
+// far as it goes) hold anything but blanks. Compared a block at a time with
+// a blank run: a move of the window asks this of every row.
+bool showsInWindow(const Text& line, int p, int n) {
+  size_t at = static_cast<size_t>(p - 1);
+  if (n <= 0 || at >= line.size()) return false;
+  size_t left = std::min(static_cast<size_t>(n), line.size() - at);
+  while (left > 0) {
+    const size_t block = std::min(left, kBlanks.size());
+    if (line.compare(at, block, kBlanks, 0, block) != 0) return true;
+    at += block;
+    left -= block;
+  }
+  return false;
+}
 
 int middlePlace(int screenWidth) { return static_cast<int>(roundNumber(screenWidth / 2.0)) + 1; }
 }  // namespace
@@ -122,12 +142,17 @@ void FormWindow::drawFormWindow() {
   con.setColor(7, 0);
   v_.frame.drawFrame();
   con.locate(1, b.WorkLeft);
+  // The window's part of a line: WorkWidth bytes from form column FormLeft
+  // on, as far as the line goes.
+  const int from = b.WorkLeft + b.FormLeft - 1, start = std::max(from, 1), count = b.WorkWidth - (start - from);
   for (int r = b.FormTop, row = 1; r <= b.FormTop + b.PromptRow - 3; ++r, ++row) {
-    const Text part = r >= 1 && r <= kFormImageLines ? mid(FormImage(r), b.WorkLeft + b.FormLeft - 1, b.WorkWidth) : Text();
-    // Blank lines are not printed: whatever the frame drew there stays.
-    if (part.find_first_not_of(' ') != Text::npos) {
+    // Most of a form's lines are blank and are not printed (whatever the
+    // frame drew there stays): they are looked at in the image itself, and
+    // only a line that shows is copied, into the one row buffer.
+    if (r >= 1 && r <= kFormImageLines && showsInWindow(FormImage(r), start, count)) {
+      row_.assign(FormImage(r), static_cast<size_t>(start - 1), static_cast<size_t>(count));
       con.locate(row, b.WorkLeft);
-      con.print(part);
+      con.print(row_);
     }
     con.locate(row + 1, b.WorkLeft);
   }

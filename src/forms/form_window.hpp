@@ -79,6 +79,7 @@ class FormWindow {
 
  private:
   Varnok& v_;
+  Text row_;  // the part of a line the window shows, reused row by row
 };
 
 }  // namespace varnok
