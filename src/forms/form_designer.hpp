@@ -88,6 +88,7 @@ class FormDesigner {
   Text entryValue(int k);
 
   Varnok& v_;
+  Text dialogLine_;  // the item dialog's line, reused item by item
 };
 
 }  // namespace varnok

@@ -81,11 +81,15 @@ void FormDesigner::showItemDialog(int f) {
   if (field) showFormDoneHint(v_);
   setFormDialogColors(v_);
   con.locate(b.PromptRow, b.DialogLeft);
-  const Text number = picturedNumber(f, "##") + ":";
+  // Every item shows this line: it is put together in the one buffer kept
+  // for it rather than in a chain of temporaries.
+  Text& line = dialogLine_;
+  line.assign(kFieldNo).append(picturedNumber(f, "##")).append(":");
   if (field)
-    con.print(kFieldNo + number + kNameEntry + name + kSizeEntry + size + kSectionEntry + section);
+    line.append(kNameEntry).append(name).append(kSizeEntry).append(size).append(kSectionEntry).append(section);
   else
-    con.print(kFieldNo + number + spaces(9) + kTextSizeEntry + size + spaces(31));
+    line.append(9, ' ').append(kTextSizeEntry).append(size).append(31, ' ');
+  con.print(line);
 
   // The item's number just left of it on the form.
   con.setColor(9, 0);
