@@ -47,8 +47,12 @@ void FormDesigner::showDataFieldList() {
   // than five numbers.
   for (int j = std::max(ListTop, 1); j <= last; ++j) {
     if (DataFieldLengths(j) <= 0) continue;
+    Text& line = line_;  // the list is shown again after every move of the window
+    line.assign(vertical).append(picturedNumber(j, "##")).append(". ");
+    const size_t labelAt = line.size();
+    line.append(dataFieldLabel(j), 0, kLabelWidth).resize(labelAt + kLabelWidth, ' ');
     con.locate(++row, kColumn);
-    con.print(vertical + picturedNumber(j, "##") + ". " + padTo(dataFieldLabel(j), kLabelWidth));
+    con.print(line);
   }
   while (++row < kLastRow) {
     con.locate(row, kColumn);

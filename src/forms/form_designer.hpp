@@ -88,7 +88,7 @@ class FormDesigner {
   Text entryValue(int k);
 
   Varnok& v_;
-  Text dialogLine_;  // the item dialog's line, reused item by item
+  Text line_;  // a line of the item dialog or of the list box, reused
 };
 
 }  // namespace varnok

@@ -134,6 +134,11 @@ void FormWindow::buildFormImage() {
 }
 
 void FormWindow::drawFormWindow() {
+  drawWindowArea();
+  showPageMap();
+}
+
+void FormWindow::drawWindowArea() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   // The frame clears the screen in the colour in force; when the window
@@ -170,7 +175,6 @@ void FormWindow::drawFormWindow() {
       con.setColor(7, 0);
     }
   }
-  showPageMap();
 }
 
 bool FormWindow::followField(int f) {
@@ -180,7 +184,7 @@ bool FormWindow::followField(int f) {
       followPlace({b.FormTop, b.FormLeft}, itemRow(b, f), itemColumn(b, f), endColumn, b.PromptRow, b.ScreenWidth);
   b.FormTop = m.place.top;
   b.FormLeft = m.place.left;
-  if (m.moved) drawFormWindow();
+  if (m.moved) drawWindowArea();
   return m.moved;
 }
 
@@ -188,9 +192,13 @@ void FormWindow::showPageMap() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   setFormDialogColors(v_);
+  // Every item shows the map: its rows are made in the one row buffer.
   for (int i = 1; i <= b.FormPages; ++i) {
+    const size_t from = static_cast<size_t>((i - 1) * b.FormPages + kRulerChars - 1);
+    row_.assign(static_cast<size_t>(kMapWidth) + 1, ' ');
+    for (size_t k = 0; k < static_cast<size_t>(kMapWidth) && from + k < b.CharMapTo.size(); ++k) row_[k] = b.CharMapTo[from + k];
     con.locate(b.PromptRow + i - 1, b.WorkLeft);
-    con.print(padTo(mid(b.CharMapTo, (i - 1) * b.FormPages + kRulerChars, kMapWidth), kMapWidth) + " ");
+    con.print(row_);
   }
   const MapCell marker = pageMapMarker(b);
   con.locate(marker.row, marker.column);

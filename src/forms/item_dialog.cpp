@@ -83,7 +83,7 @@ void FormDesigner::showItemDialog(int f) {
   con.locate(b.PromptRow, b.DialogLeft);
   // Every item shows this line: it is put together in the one buffer kept
   // for it rather than in a chain of temporaries.
-  Text& line = dialogLine_;
+  Text& line = line_;
   line.assign(kFieldNo).append(picturedNumber(f, "##")).append(":");
   if (field)
     line.append(kNameEntry).append(name).append(kSizeEntry).append(size).append(kSectionEntry).append(section);
@@ -175,7 +175,7 @@ FormDesigner::Step FormDesigner::editEntry() {
 }
 
 FormDesigner::Step FormDesigner::redrawWindow(bool listBox) {
-  window.drawFormWindow();
+  window.drawWindowArea();
   ListTop = 1;
   if (listBox) showDataFieldList();
   setFormDialogColors(v_);
