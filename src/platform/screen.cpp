@@ -49,11 +49,16 @@ void Screen::locate(int row, int column) {
 // the compiler keeps it), and the run is written in blocks of a fixed 16:
 // the vectoriser of -O2 only takes loops of a known count without alias
 // checks, and then writes a block with a few vector stores instead of 16
-// byte stores. The rest goes byte by byte.
+// byte stores. A block of 8 takes most of what is left (a row of the work
+// area is 78 bytes), the rest goes byte by byte.
 static void writeRun(Cell* __restrict out, const std::uint8_t* __restrict in, size_t n, Attr color) {
   size_t i = 0;
   for (; i + 16 <= n; i += 16)
     for (size_t j = 0; j < 16; ++j) out[i + j] = Cell{in[i + j], color};
+  if (i + 8 <= n) {
+    for (size_t j = 0; j < 8; ++j) out[i + j] = Cell{in[i + j], color};
+    i += 8;
+  }
   for (; i < n; ++i) out[i] = Cell{in[i], color};
 }
 
