@@ -165,7 +165,13 @@ void FormWindow::drawWindowArea() {
     con.setColor(0, 7);
     for (int i = 0; i < kRulerRows; ++i) {
       con.locate(1 + i, 1);
-      con.print(mid(b.CharMapTo, kRulerChars + i % kRulerLength, 1));
+      // One character of CharMapTo, none past its end, set in the kept
+      // one-character text: the ruler is drawn again on every move.
+      const size_t at = static_cast<size_t>(kRulerChars + i % kRulerLength - 1);
+      if (at < b.CharMapTo.size()) {
+        rulerCell_[0] = b.CharMapTo[at];
+        con.print(rulerCell_);
+      }
     }
     con.setColor(7, 0);
     if (b.DesignFunction == 4 && b.FormLeft > 1) {

@@ -84,6 +84,7 @@ class FormWindow {
  private:
   Varnok& v_;
   Text row_;  // a row of the window or of the page map, reused row by row
+  Text rulerCell_ = " ";  // a cell of the ruler
 };
 
 }  // namespace varnok
