@@ -51,10 +51,11 @@ Text FormDesigner::nameValue(int f) const {
   if (!isFormField(b, f)) return spaces(kNameWidth);
   Text name = left(b.FieldFormat(f), kNameWidth);
   name.resize(kNameWidth, '_');
-  if (name == Text(kNameWidth, '_')) {
+  if (name.find_first_not_of('_') == Text::npos) {
+    // No name: the link shows in its place, over the underscores.
     const int linked = b.FieldTable(5, f);
-    const Text start = linked <= 0 ? kUnlinked : std::to_string(linked);
-    name = left(start + name.substr(std::min(start.size(), name.size())), kNameWidth);
+    name = left(linked <= 0 ? kUnlinked : std::to_string(linked), kNameWidth);
+    name.resize(kNameWidth, '_');
   }
   return name;
 }
@@ -62,6 +63,10 @@ Text FormDesigner::nameValue(int f) const {
 Text FormDesigner::sizeValue(int f) {
   int& size = v_.b.FieldTable(6, f);
   if (size == FormSize::Unset) size = FormSize::Normal;
+  // Every item and its size entry show this: a known size is its five
+  // letters as they stand; anything else is cut and padded as the names go.
+  if (size >= 1 && 5 * size <= static_cast<int>(kSizeNames.size()))
+    return kSizeNames.substr(5 * static_cast<size_t>(size) - 5, 5);
   return padTo(mid(kSizeNames, 5 * size - 4, 5), 5);
 }
 
