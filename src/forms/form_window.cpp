@@ -164,13 +164,12 @@ void FormWindow::drawWindowArea() {
   if (b.FrameStyle != 2) {
     con.setColor(0, 7);
     for (int i = 0; i < kRulerRows; ++i) {
-      con.locate(1 + i, 1);
-      // One character of CharMapTo, none past its end, set in the kept
+      // One character of CharMapTo, none past its end, in the kept
       // one-character text: the ruler is drawn again on every move.
       const size_t at = static_cast<size_t>(kRulerChars + i % kRulerLength - 1);
       if (at < b.CharMapTo.size()) {
         rulerCell_[0] = b.CharMapTo[at];
-        con.print(rulerCell_);
+        putCell(con, 1 + i, 1, rulerCell_);
       }
     }
     con.setColor(7, 0);

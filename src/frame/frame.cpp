@@ -6,11 +6,9 @@ namespace varnok {
 
 namespace {
 const Text kBlankSide = " ";
+}  // namespace
 
-// A side is a column of single cells, each set in place: located and printed
-// one by one they were most of a frame's cost. A side character of another
-// length, or a cell off the screen, is located and printed as before.
-void putSideCell(Console& con, int row, int column, const Text& text) {
+void putCell(Console& con, int row, int column, const Text& text) {
   if (text.size() == 1 && row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns) {
     Screen& screen = con.screen();
     screen.cell(row, column) = Cell{static_cast<std::uint8_t>(text[0]), screen.color()};
@@ -19,7 +17,6 @@ void putSideCell(Console& con, int row, int column, const Text& text) {
   con.locate(row, column);
   con.print(text);
 }
-}  // namespace
 
 void Frame::drawFrame() {
   FrameMode = v_.b.FrameStyle;
@@ -49,7 +46,7 @@ void Frame::drawFramePreset() {
     int column = side == 0 ? 1 : b.ScreenWidth;
     for (int r = firstSideRow; r <= b.BottomRow; ++r) {
       if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || b.EditMode != 2)) continue;
-      putSideCell(con, r, column, r >= b.PromptRow ? kBlankSide : b.FrameChars(2));
+      putCell(con, r, column, r >= b.PromptRow ? kBlankSide : b.FrameChars(2));
     }
   }
 
