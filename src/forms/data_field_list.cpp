@@ -14,6 +14,7 @@ constexpr int kTop = 10, kColumn = 65, kInner = 14;
 constexpr int kLastRow = 18;  // the bottom border
 constexpr int kPerPage = 5;
 constexpr int kLabelWidth = 10;
+const Text kInnerBlank = spaces(kInner);
 }  // namespace
 
 int listTopAfterPageDown(int listTop, int count) {
@@ -36,26 +37,38 @@ void FormDesigner::showDataFieldList() {
   const Text& vertical = b.FrameChars(2);
   const int last = std::min(ListTop + kPerPage - 1, DataFieldCount);
   setFormDialogColors(v_);
+  // The list is drawn again after every move of the window: its rows are
+  // printed piece by piece (each piece goes on where the last one ended)
+  // rather than joined first.
   con.locate(kTop, kColumn);
-  con.print(b.FrameChars(3) + repeatText(horizontal, kInner));
+  con.print(b.FrameChars(3));
+  con.print(repeatText(horizontal, kInner));
   con.locate(kTop + 1, kColumn);
-  con.print(vertical + kListHeading);
+  con.print(vertical);
+  con.print(kListHeading);
   con.locate(kTop + 2, kColumn);
-  con.print(vertical + kListRule);
+  con.print(vertical);
+  con.print(kListRule);
   int row = kTop + 2;
   // Texts cannot be linked, so they are not offered: a page may show fewer
   // than five numbers.
   for (int j = std::max(ListTop, 1); j <= last; ++j) {
     if (DataFieldLengths(j) <= 0) continue;
+    Text& line = line_;
+    line.assign(vertical).append(picturedNumber(j, "##")).append(". ");
+    const size_t labelAt = line.size();
+    line.append(dataFieldLabel(j), 0, kLabelWidth).resize(labelAt + kLabelWidth, ' ');
     con.locate(++row, kColumn);
-    con.print(vertical + picturedNumber(j, "##") + ". " + padTo(dataFieldLabel(j), kLabelWidth));
+    con.print(line);
   }
   while (++row < kLastRow) {
     con.locate(row, kColumn);
-    con.print(vertical + spaces(kInner));
+    con.print(vertical);
+    con.print(kInnerBlank);
   }
   con.locate(kLastRow, kColumn);
-  con.print(b.FrameChars(5) + repeatText(horizontal, kInner));
+  con.print(b.FrameChars(5));
+  con.print(repeatText(horizontal, kInner));
   con.setColor(7, 0);
 }
 

@@ -88,6 +88,7 @@ class FormDesigner {
   Text entryValue(int k);
 
   Varnok& v_;
+  Text line_;  // a line of the item dialog or of the list box, reused
 };
 
 }  // namespace varnok

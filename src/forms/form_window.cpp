@@ -1,5 +1,7 @@
 #include "forms/form_window.hpp"
 
+#include <algorithm>
+
 #include "forms/form_items.hpp"
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
@@ -21,6 +23,24 @@ constexpr int kRulerRows = 20;
 constexpr int kMapWidth = 3;
 constexpr int kDoneHintColumn = 25;
 constexpr char kMarker = 4;  // the diamond of the PC character set
+
+const Text kBlanks(64, ' ');
+
+// Whether the n bytes of line from position p (1-based, within the line as
+// far as it goes) hold anything but blanks. Compared a block at a time with
+// a blank run: a move of the window asks this of every row.
+bool showsInWindow(const Text& line, int p, int n) {
+  size_t at = static_cast<size_t>(p - 1);
+  if (n <= 0 || at >= line.size()) return false;
+  size_t left = std::min(static_cast<size_t>(n), line.size() - at);
+  while (left > 0) {
+    const size_t block = std::min(left, kBlanks.size());
+    if (line.compare(at, block, kBlanks, 0, block) != 0) return true;
+    at += block;
+    left -= block;
+  }
+  return false;
+}
 
 int middlePlace(int screenWidth) { return static_cast<int>(roundNumber(screenWidth / 2.0)) + 1; }
 }  // namespace
@@ -114,6 +134,11 @@ void FormWindow::buildFormImage() {
 }
 
 void FormWindow::drawFormWindow() {
+  drawWindowArea();
+  showPageMap();
+}
+
+void FormWindow::drawWindowArea() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   // The frame clears the screen in the colour in force; when the window
@@ -122,20 +147,30 @@ void FormWindow::drawFormWindow() {
   con.setColor(7, 0);
   v_.frame.drawFrame();
   con.locate(1, b.WorkLeft);
+  // The window's part of a line: WorkWidth bytes from form column FormLeft
+  // on, as far as the line goes.
+  const int from = b.WorkLeft + b.FormLeft - 1, start = std::max(from, 1), count = b.WorkWidth - (start - from);
   for (int r = b.FormTop, row = 1; r <= b.FormTop + b.PromptRow - 3; ++r, ++row) {
-    const Text part = r >= 1 && r <= kFormImageLines ? mid(FormImage(r), b.WorkLeft + b.FormLeft - 1, b.WorkWidth) : Text();
-    // Blank lines are not printed: whatever the frame drew there stays.
-    if (part.find_first_not_of(' ') != Text::npos) {
+    // Most of a form's lines are blank and are not printed (whatever the
+    // frame drew there stays): they are looked at in the image itself, and
+    // only a line that shows is copied, into the one row buffer.
+    if (r >= 1 && r <= kFormImageLines && showsInWindow(FormImage(r), start, count)) {
+      row_.assign(FormImage(r), static_cast<size_t>(start - 1), static_cast<size_t>(count));
       con.locate(row, b.WorkLeft);
-      con.print(part);
+      con.print(row_);
     }
     con.locate(row + 1, b.WorkLeft);
   }
   if (b.FrameStyle != 2) {
     con.setColor(0, 7);
     for (int i = 0; i < kRulerRows; ++i) {
-      con.locate(1 + i, 1);
-      con.print(mid(b.CharMapTo, kRulerChars + i % kRulerLength, 1));
+      // One character of CharMapTo, none past its end, in the kept
+      // one-character text: the ruler is drawn again on every move.
+      const size_t at = static_cast<size_t>(kRulerChars + i % kRulerLength - 1);
+      if (at < b.CharMapTo.size()) {
+        rulerCell_[0] = b.CharMapTo[at];
+        putCell(con, 1 + i, 1, rulerCell_);
+      }
     }
     con.setColor(7, 0);
     if (b.DesignFunction == 4 && b.FormLeft > 1) {
@@ -145,7 +180,6 @@ void FormWindow::drawFormWindow() {
       con.setColor(7, 0);
     }
   }
-  showPageMap();
 }
 
 bool FormWindow::followField(int f) {
@@ -155,7 +189,7 @@ bool FormWindow::followField(int f) {
       followPlace({b.FormTop, b.FormLeft}, itemRow(b, f), itemColumn(b, f), endColumn, b.PromptRow, b.ScreenWidth);
   b.FormTop = m.place.top;
   b.FormLeft = m.place.left;
-  if (m.moved) drawFormWindow();
+  if (m.moved) drawWindowArea();
   return m.moved;
 }
 
@@ -163,9 +197,13 @@ void FormWindow::showPageMap() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   setFormDialogColors(v_);
+  // Every item shows the map: its rows are made in the one row buffer.
   for (int i = 1; i <= b.FormPages; ++i) {
+    const size_t from = static_cast<size_t>((i - 1) * b.FormPages + kRulerChars - 1);
+    row_.assign(static_cast<size_t>(kMapWidth) + 1, ' ');
+    for (size_t k = 0; k < static_cast<size_t>(kMapWidth) && from + k < b.CharMapTo.size(); ++k) row_[k] = b.CharMapTo[from + k];
     con.locate(b.PromptRow + i - 1, b.WorkLeft);
-    con.print(padTo(mid(b.CharMapTo, (i - 1) * b.FormPages + kRulerChars, kMapWidth), kMapWidth) + " ");
+    con.print(row_);
   }
   const MapCell marker = pageMapMarker(b);
   con.locate(marker.row, marker.column);

@@ -68,8 +68,12 @@ class FormWindow {
   void buildFormImage();
   // The frame, the visible part of the image, the row ruler and the page map.
   void drawFormWindow();
-  // Moves the window so that item f is visible and redraws it when it moved;
-  // true then (the caller puts its list box back).
+  // The same without the page map, for a caller that clears the message
+  // area next and draws the map there once.
+  void drawWindowArea();
+  // Moves the window so that item f is visible and redraws it (without the
+  // page map) when it moved; true then (the caller puts its list box back,
+  // clears the message area and shows the page map).
   bool followField(int f);
   // The page map with the window's marker and the End hint; leaves the
   // cursor at (PromptRow - 2, DialogLeft).
@@ -79,6 +83,8 @@ class FormWindow {
 
  private:
   Varnok& v_;
+  Text row_;  // a row of the window or of the page map, reused row by row
+  Text rulerCell_ = " ";  // a cell of the ruler
 };
 
 }  // namespace varnok

@@ -51,10 +51,11 @@ Text FormDesigner::nameValue(int f) const {
   if (!isFormField(b, f)) return spaces(kNameWidth);
   Text name = left(b.FieldFormat(f), kNameWidth);
   name.resize(kNameWidth, '_');
-  if (name == Text(kNameWidth, '_')) {
+  if (name.find_first_not_of('_') == Text::npos) {
+    // No name: the link shows in its place, over the underscores.
     const int linked = b.FieldTable(5, f);
-    const Text start = linked <= 0 ? kUnlinked : std::to_string(linked);
-    name = left(start + name.substr(std::min(start.size(), name.size())), kNameWidth);
+    name = left(linked <= 0 ? kUnlinked : std::to_string(linked), kNameWidth);
+    name.resize(kNameWidth, '_');
   }
   return name;
 }
@@ -62,6 +63,10 @@ Text FormDesigner::nameValue(int f) const {
 Text FormDesigner::sizeValue(int f) {
   int& size = v_.b.FieldTable(6, f);
   if (size == FormSize::Unset) size = FormSize::Normal;
+  // Every item and its size entry show this: a known size is its five
+  // letters as they stand; anything else is cut and padded as the names go.
+  if (size >= 1 && 5 * size <= static_cast<int>(kSizeNames.size()))
+    return kSizeNames.substr(5 * static_cast<size_t>(size) - 5, 5);
   return padTo(mid(kSizeNames, 5 * size - 4, 5), 5);
 }
 
@@ -81,11 +86,15 @@ void FormDesigner::showItemDialog(int f) {
   if (field) showFormDoneHint(v_);
   setFormDialogColors(v_);
   con.locate(b.PromptRow, b.DialogLeft);
-  const Text number = picturedNumber(f, "##") + ":";
+  // Every item shows this line: it is put together in the one buffer kept
+  // for it rather than in a chain of temporaries.
+  Text& line = line_;
+  line.assign(kFieldNo).append(picturedNumber(f, "##")).append(":");
   if (field)
-    con.print(kFieldNo + number + kNameEntry + name + kSizeEntry + size + kSectionEntry + section);
+    line.append(kNameEntry).append(name).append(kSizeEntry).append(size).append(kSectionEntry).append(section);
   else
-    con.print(kFieldNo + number + spaces(9) + kTextSizeEntry + size + spaces(31));
+    line.append(9, ' ').append(kTextSizeEntry).append(size).append(31, ' ');
+  con.print(line);
 
   // The item's number just left of it on the form.
   con.setColor(9, 0);
@@ -171,7 +180,7 @@ FormDesigner::Step FormDesigner::editEntry() {
 }
 
 FormDesigner::Step FormDesigner::redrawWindow(bool listBox) {
-  window.drawFormWindow();
+  window.drawWindowArea();
   ListTop = 1;
   if (listBox) showDataFieldList();
   setFormDialogColors(v_);

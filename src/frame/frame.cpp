@@ -4,6 +4,20 @@
 
 namespace varnok {
 
+namespace {
+const Text kBlankSide = " ";
+}  // namespace
+
+void putCell(Console& con, int row, int column, const Text& text) {
+  if (text.size() == 1 && row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns) {
+    Screen& screen = con.screen();
+    screen.cell(row, column) = Cell{static_cast<std::uint8_t>(text[0]), screen.color()};
+    return;
+  }
+  con.locate(row, column);
+  con.print(text);
+}
+
 void Frame::drawFrame() {
   FrameMode = v_.b.FrameStyle;
   drawFramePreset();
@@ -32,8 +46,7 @@ void Frame::drawFramePreset() {
     int column = side == 0 ? 1 : b.ScreenWidth;
     for (int r = firstSideRow; r <= b.BottomRow; ++r) {
       if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || b.EditMode != 2)) continue;
-      con.locate(r, column);
-      con.print(r >= b.PromptRow ? Text(" ") : b.FrameChars(2));
+      putCell(con, r, column, r >= b.PromptRow ? kBlankSide : b.FrameChars(2));
     }
   }
 

@@ -1,10 +1,19 @@
 // The frame around every screen: reverse-video border, the three-row message
 // area below it and the hint bar. Holds only the one-shot frame mode.
 #pragma once
+#include "platform/text.hpp"
 
 namespace varnok {
 
+class Console;
 class Varnok;
+
+// One cell of a column (a side of the frame, a ruler) at (row, column) in
+// the colour in force: a one-character text is set in place, as locating and
+// printing cell by cell costs most of a redraw; any other text, or a cell off
+// the screen, is located and printed. Leaves the cursor where it stood or
+// after the text.
+void putCell(Console& con, int row, int column, const Text& text);
 
 class Frame {
  public:

@@ -1,6 +1,7 @@
 #include "platform/screen.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace varnok {
@@ -22,10 +23,17 @@ const Cell& Screen::cell(int row, int column) const { return cells_[at(row, colu
 Cell& Screen::cell(int row, int column) { return cells_[at(row, column)]; }
 
 void Screen::clear() {
-  // A plain loop of a known count is vectorised; std::array::fill of the
-  // two-byte cells is not, and every designer clears on each redraw.
+  // Every designer clears on each redraw. The cells are stored four at a
+  // time as one 8-byte word: a loop over the two-byte cells is vectorised
+  // with its pattern built through the stack, and each vector load of it
+  // then waits for the stores it is made of.
   const Cell blank{' ', color_};
-  for (Cell& c : cells_) c = blank;
+  Cell four[4] = {blank, blank, blank, blank};
+  std::uint64_t word = 0;
+  static_assert(sizeof four == sizeof word && sizeof cells_ % sizeof word == 0);
+  std::memcpy(&word, four, sizeof word);
+  auto* out = reinterpret_cast<unsigned char*>(cells_.data());
+  for (size_t i = 0; i < sizeof cells_; i += sizeof word) std::memcpy(out + i, &word, sizeof word);
   cursor_.row = 1;
   cursor_.column = 1;
   pastEnd_ = false;
@@ -41,11 +49,16 @@ void Screen::locate(int row, int column) {
 // the compiler keeps it), and the run is written in blocks of a fixed 16:
 // the vectoriser of -O2 only takes loops of a known count without alias
 // checks, and then writes a block with a few vector stores instead of 16
-// byte stores. The rest goes byte by byte.
+// byte stores. A block of 8 takes most of what is left (a row of the work
+// area is 78 bytes), the rest goes byte by byte.
 static void writeRun(Cell* __restrict out, const std::uint8_t* __restrict in, size_t n, Attr color) {
   size_t i = 0;
   for (; i + 16 <= n; i += 16)
     for (size_t j = 0; j < 16; ++j) out[i + j] = Cell{in[i + j], color};
+  if (i + 8 <= n) {
+    for (size_t j = 0; j < 8; ++j) out[i + j] = Cell{in[i + j], color};
+    i += 8;
+  }
   for (; i < n; ++i) out[i] = Cell{in[i], color};
 }
 

@@ -42,6 +42,8 @@ Text chr(int code) { return Text(1, static_cast<char>(code & 0xFF)); }
 Text spaces(int n) { return n > 0 ? Text(static_cast<size_t>(n), ' ') : Text{}; }
 
 Text repeatText(const Text& unit, int n) {
+  // Frame lines repeat one character: made in one fill, not n appends.
+  if (unit.size() == 1) return n > 0 ? Text(static_cast<size_t>(n), unit[0]) : Text{};
   Text out;
   // Frames repeat their line character on every redraw: one allocation.
   if (n > 0) out.reserve(unit.size() * static_cast<size_t>(n));
