@@ -211,6 +211,10 @@ TEST(HostHelpers, ReadingAMissingHostFileFails) {
   EXPECT_THROW(readHostFile("/nonexistent/varnok/x"), FileError);
 }
 
+TEST(HostHelpers, ReadingAHostFolderFailsInsteadOfGivingNothing) {
+  EXPECT_THROW(readHostFile(fs::temp_directory_path()), FileError);
+}
+
 // ------------------------------------------------------------- memory files
 
 TEST(MemoryFiles, KeysIgnoreCaseAndDotsAndPutDrivelessNamesOnC) {
