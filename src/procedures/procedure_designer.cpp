@@ -163,7 +163,9 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   if (choice == 0) return Step::ReadAgain;
   con.locate(b.PromptRow, v_.prompts.InputColumn);
   con.setColor(15, 2);
-  con.print(" " + b.MenuTexts(1, b.MenuItems(choice)));
+  // In two pieces: the joined text was a temporary on every choice.
+  con.print(" ");
+  con.print(b.MenuTexts(1, b.MenuItems(choice)));
   con.setColor(7, 0);
   Choice_ = choice;
   switch (choice) {
