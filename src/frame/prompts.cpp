@@ -115,7 +115,8 @@ void Prompts::rememberMenu(int count, const Screen& before) {
   // screens that differ in every cell.
   Screen marked[2] = {before, before};
   for (int k = 0; k < 2; ++k) {
-    const Cell mark{static_cast<std::uint8_t>(k == 0 ? 0x00 : 0xFF), Attr{static_cast<std::uint8_t>(k == 0 ? 0x00 : 0xFF)}};
+    const auto fill = static_cast<std::uint8_t>(k == 0 ? 0x00 : 0xFF);
+    const Cell mark{fill, Attr{fill}};
     for (int r = 1; r <= kScreenRows; ++r)
       for (int c = 1; c <= kScreenColumns; ++c) marked[k].cell(r, c) = mark;
     screen = marked[k];
