@@ -89,11 +89,7 @@ const Text& AttributeEditor::itemText(int k) {
   return out;
 }
 
-const Text& AttributeEditor::blankRow() {
-  const size_t width = v_.b.WorkWidth > 0 ? static_cast<size_t>(v_.b.WorkWidth) : 0;
-  if (BlankRow_.size() != width) BlankRow_.assign(width, ' ');
-  return BlankRow_;
-}
+const Text& AttributeEditor::blankRow() { return keptBlanks(BlankRow_, v_.b.WorkWidth); }
 
 void AttributeEditor::showAttributePanel() {
   const SharedBlock& b = v_.b;

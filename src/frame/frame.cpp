@@ -18,6 +18,12 @@ void putCell(Console& con, int row, int column, const Text& text) {
   con.print(text);
 }
 
+const Text& keptBlanks(Text& kept, int n) {
+  const size_t width = n > 0 ? static_cast<size_t>(n) : 0;
+  if (kept.size() != width) kept.assign(width, ' ');
+  return kept;
+}
+
 void Frame::drawFrame() {
   FrameMode = v_.b.FrameStyle;
   drawFramePreset();
@@ -59,9 +65,7 @@ void Frame::drawFramePreset() {
 
 void Frame::clearMessageArea() {
   SharedBlock& b = v_.b;
-  // One blank row for the three: most keys clear the message area, and a
-  // row this wide is an allocation each time it is made.
-  const Text blank = spaces(b.WorkWidth);
+  const Text& blank = keptBlanks(MessageBlank_, b.WorkWidth);
   for (int r = b.PromptRow; r <= b.PromptRow + 2; ++r) {
     v_.con.locate(r, b.WorkLeft);
     v_.con.print(blank);

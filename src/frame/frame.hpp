@@ -15,6 +15,11 @@ class Varnok;
 // after the text.
 void putCell(Console& con, int row, int column, const Text& text);
 
+// `n` blanks (none for n < 1), made in `kept` only when its width changes:
+// rows of blanks are printed on nearly every key, and a fresh row each time
+// was an allocation.
+const Text& keptBlanks(Text& kept, int n);
+
 class Frame {
  public:
   explicit Frame(Varnok& v) : v_(v) {}
@@ -26,6 +31,7 @@ class Frame {
 
  private:
   Varnok& v_;
+  Text MessageBlank_;  // the message area's blank row
 };
 
 }  // namespace varnok

@@ -70,6 +70,96 @@ void Prompts::readAnswer() {
 }
 
 void Prompts::offerMenu(int count) {
+  Screen& screen = v_.con.screen();
+  if (!menuAsDrawn(count)) {
+    const Screen before = screen;
+    drawMenu(count);
+    rememberMenu(count, before);
+    return;
+  }
+  // The menu is offered again after every entry, nearly always as it was:
+  // its cells are put back as the drawing left them (the drawing does not
+  // read the screen, so the same inputs write the same cells), and its last
+  // row is drawn again so the cursor and colour end where the drawing ends.
+  const Cell* from = &Menu_.cells.cell(1, 1);
+  Cell* to = &screen.cell(1, 1);
+  for (const auto& [first, n] : Menu_.runs) std::copy_n(from + first, n, to + first);
+  MenuCount = count;
+  ShownCount = Menu_.shownCount;
+  InputColumn = Menu_.inputColumn;
+  printHintRow();
+}
+
+bool Prompts::menuAsDrawn(int count) const {
+  const SharedBlock& b = v_.b;
+  const MenuPicture& m = Menu_;
+  if (!m.drawn || static_cast<int>(m.items.size()) != count || m.mono != v_.mono() || m.promptRow != b.PromptRow ||
+      m.workLeft != b.WorkLeft || m.workWidth != b.WorkWidth || m.screenWidth != b.ScreenWidth ||
+      m.hintRow != b.HintRow)
+    return false;
+  for (int i = 1; i <= count; ++i) {
+    const MenuItem& item = m.items[static_cast<size_t>(i - 1)];
+    const int n = b.MenuItems(i);
+    if (n != item.item || (b.MenuTexts(3, n) == "Y") != item.shown) return false;
+    if (item.shown && (b.MenuTexts(1, n) != item.code || b.MenuTexts(2, n) != item.name)) return false;
+  }
+  return true;
+}
+
+void Prompts::rememberMenu(int count, const Screen& before) {
+  const SharedBlock& b = v_.b;
+  Screen& screen = v_.con.screen();
+  MenuPicture& m = Menu_;
+  m.cells = screen;
+  // The cells written are those the drawing gives the same value on two
+  // screens that differ in every cell.
+  Screen marked[2] = {before, before};
+  for (int k = 0; k < 2; ++k) {
+    const auto fill = static_cast<std::uint8_t>(k == 0 ? 0x00 : 0xFF);
+    const Cell mark{fill, Attr{fill}};
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenColumns; ++c) marked[k].cell(r, c) = mark;
+    screen = marked[k];
+    drawMenu(count);
+    marked[k] = screen;
+  }
+  screen = m.cells;
+  m.runs.clear();
+  const Cell* a = &marked[0].cell(1, 1);
+  const Cell* z = &marked[1].cell(1, 1);
+  const size_t total = static_cast<size_t>(kScreenRows) * kScreenColumns;
+  for (size_t i = 0; i < total;) {
+    if (!(a[i] == z[i])) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < total && a[j] == z[j]) ++j;
+    m.runs.emplace_back(i, j - i);
+    i = j;
+  }
+  m.mono = v_.mono();
+  m.promptRow = b.PromptRow;
+  m.workLeft = b.WorkLeft;
+  m.workWidth = b.WorkWidth;
+  m.screenWidth = b.ScreenWidth;
+  m.hintRow = b.HintRow;
+  m.items.clear();
+  for (int i = 1; i <= count; ++i) {
+    const int n = b.MenuItems(i);
+    MenuItem item{n, b.MenuTexts(3, n) == "Y", {}, {}};
+    if (item.shown) {
+      item.code = b.MenuTexts(1, n);
+      item.name = b.MenuTexts(2, n);
+    }
+    m.items.push_back(std::move(item));
+  }
+  m.inputColumn = InputColumn;
+  m.shownCount = ShownCount;
+  m.drawn = true;
+}
+
+void Prompts::drawMenu(int count) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (v_.mono())
@@ -93,18 +183,22 @@ void Prompts::offerMenu(int count) {
       column = b.WorkLeft + 22;
     }
     con.locate(row, column);
-    // Printed piece by piece: the menu is offered again after every entry,
-    // and the joined text was a temporary per item.
+    // Printed piece by piece: the joined text was a temporary per item.
     con.print(b.MenuTexts(1, n));
     con.print("-");
     con.print(b.MenuTexts(2, n));
     column += kItemSpacing;
     ++ShownCount;
   }
+  printHintRow();
+}
 
+void Prompts::printHintRow() {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
   con.setColor(0, 7);
   con.locate(b.HintRow, b.WorkLeft);
-  con.print(spaces(b.WorkWidth));
+  con.print(keptBlanks(HintBlank_, b.WorkWidth));
   con.setColor(7, 0);
 }
 

@@ -2,6 +2,12 @@
 // Each empties the keyboard buffer before it waits, so keys typed ahead are
 // never taken as an answer. Results go to Varnok::KeyText / ExitKey.
 #pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/screen.hpp"
+#include "platform/text.hpp"
 
 namespace varnok {
 
@@ -25,6 +31,28 @@ class Prompts {
   int MenuChoice = 0;
 
  private:
+  void drawMenu(int count);
+  void printHintRow();  // the menu's last row: the hint row blanked
+  // The menu as last drawn: what it was drawn from, the cells the drawing
+  // wrote (runs of cell indexes) and their values.
+  struct MenuItem {
+    int item = 0;
+    bool shown = false;
+    Text code, name;
+  };
+  struct MenuPicture {
+    bool drawn = false;
+    bool mono = false;
+    int promptRow = 0, workLeft = 0, workWidth = 0, screenWidth = 0, hintRow = 0;
+    std::vector<MenuItem> items;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    Screen cells;
+    int inputColumn = 0, shownCount = 0;
+  };
+  bool menuAsDrawn(int count) const;
+  void rememberMenu(int count, const Screen& before);
+  MenuPicture Menu_;
+  Text HintBlank_;  // the hint row's blanks
   Varnok& v_;
 };
 

@@ -72,7 +72,10 @@ void ProcedureDesigner::runProcedureDesigner() {
         break;
       }
       case Step::ReadChoice:
-        step = readChoice();
+        step = readChoice(true);
+        break;
+      case Step::ReadAgain:
+        step = readChoice(false);
         break;
       case Step::Position:
         step = readPosition();
@@ -121,10 +124,10 @@ ProcedureDesigner::Step ProcedureDesigner::after(Next next) {
   return Step::MenuStart;
 }
 
-ProcedureDesigner::Step ProcedureDesigner::readChoice() {
+ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  showHintLines();
+  if (drawHints) showHintLines();
   {
     EditModeGuard mode(b);
     v_.prompts.readMenuChoice();
@@ -155,10 +158,14 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice() {
       break;
   }
   const int choice = v_.prompts.MenuChoice;
-  if (choice == 0) return Step::ReadChoice;
+  // A key that chose nothing drew in the choice's own field alone, which the
+  // next read redraws first: the hint lines still stand as drawn.
+  if (choice == 0) return Step::ReadAgain;
   con.locate(b.PromptRow, v_.prompts.InputColumn);
   con.setColor(15, 2);
-  con.print(" " + b.MenuTexts(1, b.MenuItems(choice)));
+  // In two pieces: the joined text was a temporary on every choice.
+  con.print(" ");
+  con.print(b.MenuTexts(1, b.MenuItems(choice)));
   con.setColor(7, 0);
   Choice_ = choice;
   switch (choice) {

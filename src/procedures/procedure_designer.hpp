@@ -67,8 +67,22 @@ class ProcedureDesigner {
   AvailableList available;
 
  private:
-  enum class Step { MenuStart, Offer, ReadChoice, Position, Add, Change, Delete, ConfirmDelete, Descriptor, Abort, Finish };
-  Step readChoice();
+  enum class Step {
+    MenuStart,
+    Offer,
+    ReadChoice,
+    ReadAgain,  // the choice read again: nothing but its field drawn since the last read
+    Position,
+    Add,
+    Change,
+    Delete,
+    ConfirmDelete,
+    Descriptor,
+    Abort,
+    Finish
+  };
+  // `drawHints` false: the hint lines are on the screen as last drawn.
+  Step readChoice(bool drawHints);
   Step readPosition();
   Step confirmDeletion();
   // A one-key answer: the step its F1, F2, F3 or F4 (with help) leads to,

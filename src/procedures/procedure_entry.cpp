@@ -97,12 +97,15 @@ Text instructionFor(LinkKind kind, const Text& typed) {
 }
 
 std::optional<Text> recordedScreenName(const std::string& record) {
-  const Text marker = chr(255);
-  const int first = instr(record, marker, 11);
-  if (first == 0) return std::nullopt;
-  const int second = instr(record, marker, first + 1);
-  if (second == 0 || second == first + 1) return std::nullopt;
-  return mid(record, first + 1, second - first - 1);
+  // The marker looked for as a character, in place: the table column is
+  // checked on every entry. Counted from 0: the name starts after the first
+  // marker at or after the eleventh byte.
+  constexpr char kMarker = static_cast<char>(255);
+  const size_t first = record.find(kMarker, 10);
+  if (first == Text::npos) return std::nullopt;
+  const size_t second = record.find(kMarker, first + 1);
+  if (second == Text::npos || second == first + 1) return std::nullopt;
+  return record.substr(first + 1, second - first - 1);
 }
 
 }  // namespace varnok

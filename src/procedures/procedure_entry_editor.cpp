@@ -152,11 +152,16 @@ void ProcedureDesigner::storeWorkingEntry(int choice, int n) {
   if (choice == AddEntry) {
     for (int i = EntryCount; i >= n; --i) ProcedureEntries(i + 1) = ProcedureEntries(i);
     ++EntryCount;
+  } else if (ProcedureEntries(n) == WorkingEntry) {
+    // Nothing but the menu's own rows draws over the table between redraws
+    // of the screen: an entry changed to what it was shows on its row as it
+    // is, and what follows sets its own colour and cursor.
+    return;
   }
   ProcedureEntries(n) = WorkingEntry;
-  // Nothing but the menu's own rows draws over the table between redraws of
-  // the screen, so only the rows from n down to the last entry change; the
-  // first entry of an empty table draws it whole (its bars were not shown).
+  // For the same reason only the rows from n down to the last entry change;
+  // the first entry of an empty table draws it whole (its bars were not
+  // shown).
   if (choice == AddEntry && EntryCount == 1)
     showEntryTable();
   else

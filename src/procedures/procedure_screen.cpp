@@ -18,15 +18,6 @@ void printAt(Console& con, int row, int column, const Text& text) {
   con.locate(row, column);
   con.print(text);
 }
-
-// `n` blanks in a buffer kept for the purpose: the entry line and a table
-// row are blanked on every entry, and a fresh row of blanks each time was an
-// allocation.
-const Text& blanks(Text& buffer, int n) {
-  const size_t width = n > 0 ? static_cast<size_t>(n) : 0;
-  if (buffer.size() != width) buffer.assign(width, ' ');
-  return buffer;
-}
 }  // namespace
 
 void ProcedureDesigner::drawProcedureScreen() {
@@ -78,7 +69,7 @@ void ProcedureDesigner::showEntryRows(int first, int last) {
     con.setColor(15, 0);
   else
     con.setColor(15, 2);
-  const Text& bar = blanks(TableBar_, b.WorkWidth - 2);
+  const Text& bar = keptBlanks(TableBar_, b.WorkWidth - 2);
   for (int i = first; i <= last; ++i) {
     printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
     if (i >= 1 && i <= EntryCount) printEntry(kTableTop + i, i);
@@ -109,7 +100,7 @@ void ProcedureDesigner::showHintLines() {
   con.setColor(0, 7);
   printAt(con, b.HintRow, b.WorkLeft, kInstructionHint);
   con.setColor(7, 0);
-  printAt(con, b.PromptRow - 2, b.WorkLeft, blanks(EntryLineBlank_, b.WorkWidth));
+  printAt(con, b.PromptRow - 2, b.WorkLeft, keptBlanks(EntryLineBlank_, b.WorkWidth));
   con.setColor(15, PromptBackground);
 }
 
