@@ -6,11 +6,6 @@
 
 namespace varnok {
 
-Attr Attr::of(int fg, int bg) {
-  int blink = fg >= 16 ? 0x80 : 0;
-  return Attr{static_cast<std::uint8_t>(blink | ((bg & 7) << 4) | (fg & 15))};
-}
-
 Screen::Screen() { clear(); }
 
 static size_t at(int row, int column) {
@@ -62,15 +57,15 @@ static void writeRun(Cell* __restrict out, const std::uint8_t* __restrict in, si
   for (; i < n; ++i) out[i] = Cell{in[i], color};
 }
 
-void Screen::print(const std::string& bytes) {
+void Screen::print(const char* bytes, size_t length) {
   // Every designer redraws whole panels on each key, so this is the hottest
   // loop of a session: the run of cells is written in one pass, with the
   // position checked once, instead of checking and stepping per byte.
-  if (pastEnd_ || bytes.empty()) return;
+  if (pastEnd_ || length == 0) return;
   const size_t from = at(cursor_.row, cursor_.column);
-  const size_t n = std::min(bytes.size(), cells_.size() - from);
+  const size_t n = std::min(length, cells_.size() - from);
   const Attr color = color_;  // a local copy: the byte stores below could alias the member
-  writeRun(cells_.data() + from, reinterpret_cast<const std::uint8_t*>(bytes.data()), n, color);
+  writeRun(cells_.data() + from, reinterpret_cast<const std::uint8_t*>(bytes), n, color);
   const size_t next = from + n;
   if (next == cells_.size()) {
     // No scrolling: the bottom-right cell is the last one.
