@@ -34,27 +34,30 @@ void Screen::clear() {
   pastEnd_ = false;
 }
 
-void Screen::locate(int row, int column) {
-  cursor_.row = std::clamp(row, 1, kScreenRows);
-  cursor_.column = std::clamp(column, 1, kScreenColumns);
-  pastEnd_ = false;
+// The text and the cells never overlap (restrict on the parameters, where
+// the compiler keeps it), and the run is written in blocks of a fixed size:
+// the vectoriser of -O2 only takes loops of a known count without alias
+// checks, and then writes a block with a few vector stores instead of byte
+// stores. A run of 8 or more ends with one block that overlaps the one
+// before it (its cells get the same values twice) rather than with up to 7
+// single bytes, which cost as much as the rest of a short run.
+template <size_t kBlock>
+static void writeBlock(Cell* __restrict out, const std::uint8_t* __restrict in, Attr color) {
+  for (size_t j = 0; j < kBlock; ++j) out[j] = Cell{in[j], color};
 }
 
-// The text and the cells never overlap (restrict on the parameters, where
-// the compiler keeps it), and the run is written in blocks of a fixed 16:
-// the vectoriser of -O2 only takes loops of a known count without alias
-// checks, and then writes a block with a few vector stores instead of 16
-// byte stores. A block of 8 takes most of what is left (a row of the work
-// area is 78 bytes), the rest goes byte by byte.
 static void writeRun(Cell* __restrict out, const std::uint8_t* __restrict in, size_t n, Attr color) {
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) out[i] = Cell{in[i], color};
+    return;
+  }
   size_t i = 0;
-  for (; i + 16 <= n; i += 16)
-    for (size_t j = 0; j < 16; ++j) out[i + j] = Cell{in[i + j], color};
+  for (; i + 16 <= n; i += 16) writeBlock<16>(out + i, in + i, color);
   if (i + 8 <= n) {
-    for (size_t j = 0; j < 8; ++j) out[i + j] = Cell{in[i + j], color};
+    writeBlock<8>(out + i, in + i, color);
     i += 8;
   }
-  for (; i < n; ++i) out[i] = Cell{in[i], color};
+  if (i < n) writeBlock<8>(out + n - 8, in + n - 8, color);
 }
 
 void Screen::print(const char* bytes, size_t length) {

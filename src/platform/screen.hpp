@@ -3,6 +3,7 @@
 // printing uses. Printing past column 80 continues on the next row; nothing
 // is written past row 25, column 80, and the screen never scrolls.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -53,8 +54,13 @@ class Screen {
 
   // Blanks every cell in the current colour; cursor to (1, 1).
   void clear();
-  // Cursor to (row, column), clamped to the screen.
-  void locate(int row, int column);
+  // Cursor to (row, column), clamped to the screen. Inline: panels locate
+  // before nearly every print.
+  void locate(int row, int column) {
+    cursor_.row = std::clamp(row, 1, kScreenRows);
+    cursor_.column = std::clamp(column, 1, kScreenColumns);
+    pastEnd_ = false;
+  }
   // Writes bytes at the cursor in the current colour.
   void print(const std::string& bytes) { print(bytes.data(), bytes.size()); }
   // The same for n bytes of a text kept elsewhere, printed without a copy.
