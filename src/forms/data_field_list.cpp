@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/form_designer.hpp"
+#include "forms/form_items.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -15,7 +16,6 @@ constexpr int kLastRow = 18;  // the bottom border
 constexpr int kPerPage = 5;
 constexpr int kLabelWidth = 10;
 const Text kInnerBlank = spaces(kInner);
-const Text kNumberPicture = "##";
 }  // namespace
 
 int listTopAfterPageDown(int listTop, int count) {

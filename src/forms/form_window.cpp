@@ -185,7 +185,7 @@ void FormWindow::drawWindowArea() {
     if (b.DesignFunction == 4 && b.FormLeft > 1) {
       con.locate(1, 1);
       con.setColor(15, 0);
-      con.printPictured(b.FormLeft, "##");
+      con.printPictured(b.FormLeft, kNumberPicture);
       con.setColor(7, 0);
     }
   }

@@ -1,5 +1,7 @@
 #include "frame/frame.hpp"
 
+#include <algorithm>
+
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -83,12 +85,13 @@ void Frame::draw() {
 
 void Frame::clearMessageArea() {
   SharedBlock& b = v_.b;
-  // One blank row for the three: most keys clear the message area, and a
-  // row this wide is an allocation each time it is made.
-  const Text blank = spaces(b.WorkWidth);
+  // One blank row kept for the three: most keys clear the message area, and
+  // a row this wide is an allocation each time it is made.
+  const size_t width = static_cast<size_t>(std::max(b.WorkWidth, 0));
+  if (blankRow_.size() != width) blankRow_ = spaces(b.WorkWidth);
   for (int r = b.PromptRow; r <= b.PromptRow + 2; ++r) {
     v_.con.locate(r, b.WorkLeft);
-    v_.con.print(blank);
+    v_.con.print(blankRow_);
   }
   v_.con.locate(b.PromptRow, b.WorkLeft);
 }

@@ -46,6 +46,7 @@ class Frame {
   bool drawn_ = false;
   Inputs drawnFrom_{};
   Screen drawnScreen_;
+  Text blankRow_;  // a row of the message area, blank
 };
 
 }  // namespace varnok
