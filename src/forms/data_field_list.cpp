@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/form_designer.hpp"
+#include "forms/form_items.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -37,38 +38,35 @@ void FormDesigner::showDataFieldList() {
   const Text& vertical = b.FrameChars(2);
   const int last = std::min(ListTop + kPerPage - 1, DataFieldCount);
   setFormDialogColors(v_);
-  // The list is drawn again after every move of the window: its rows are
-  // printed piece by piece (each piece goes on where the last one ended)
-  // rather than joined first.
-  con.locate(kTop, kColumn);
-  con.print(b.FrameChars(3));
-  con.print(repeatText(horizontal, kInner));
-  con.locate(kTop + 1, kColumn);
-  con.print(vertical);
-  con.print(kListHeading);
-  con.locate(kTop + 2, kColumn);
-  con.print(vertical);
-  con.print(kListRule);
-  int row = kTop + 2;
+  // The list is drawn again after every move of the window: each of its
+  // rows is made in the one kept line and printed at once.
+  Text& line = line_;
+  int row = kTop;
+  const auto printLine = [&] {
+    con.locate(row++, kColumn);
+    con.print(line);
+  };
+  line.assign(b.FrameChars(3)).append(repeatText(horizontal, kInner));
+  printLine();
+  line.assign(vertical).append(kListHeading);
+  printLine();
+  line.assign(vertical).append(kListRule);
+  printLine();
   // Texts cannot be linked, so they are not offered: a page may show fewer
   // than five numbers.
   for (int j = std::max(ListTop, 1); j <= last; ++j) {
     if (DataFieldLengths(j) <= 0) continue;
-    Text& line = line_;
-    line.assign(vertical).append(picturedNumber(j, "##")).append(". ");
+    line.assign(vertical);
+    appendPictured(line, j, kNumberPicture);
+    line.append(". ");
     const size_t labelAt = line.size();
     line.append(dataFieldLabel(j), 0, kLabelWidth).resize(labelAt + kLabelWidth, ' ');
-    con.locate(++row, kColumn);
-    con.print(line);
+    printLine();
   }
-  while (++row < kLastRow) {
-    con.locate(row, kColumn);
-    con.print(vertical);
-    con.print(kInnerBlank);
-  }
-  con.locate(kLastRow, kColumn);
-  con.print(b.FrameChars(5));
-  con.print(repeatText(horizontal, kInner));
+  line.assign(vertical).append(kInnerBlank);
+  while (row < kLastRow) printLine();
+  line.assign(b.FrameChars(5)).append(repeatText(horizontal, kInner));
+  printLine();
   con.setColor(7, 0);
 }
 

@@ -5,6 +5,7 @@
 // section, and FieldFormat the name the field prints.
 #pragma once
 #include "platform/shared_block.hpp"
+#include "platform/text.hpp"
 
 namespace varnok {
 
@@ -16,6 +17,9 @@ struct FormSize {
 struct FormSection {
   static constexpr int None = 0, Header = 1, Column = 2, Total = 3;
 };
+
+// Item and data field numbers show in two places, right-aligned.
+inline const Text kNumberPicture = "##";
 
 inline int itemRow(const SharedBlock& b, int f) { return b.FieldTable(1, f); }
 inline int itemColumn(const SharedBlock& b, int f) { return b.FieldTable(2, f); }

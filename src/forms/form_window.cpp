@@ -26,22 +26,6 @@ constexpr char kMarker = 4;  // the diamond of the PC character set
 
 const Text kBlanks(64, ' ');
 
-// Whether the n bytes of line from position p (1-based, within the line as
-// far as it goes) hold anything but blanks. Compared a block at a time with
-// a blank run: a move of the window asks this of every row.
-bool showsInWindow(const Text& line, int p, int n) {
-  size_t at = static_cast<size_t>(p - 1);
-  if (n <= 0 || at >= line.size()) return false;
-  size_t left = std::min(static_cast<size_t>(n), line.size() - at);
-  while (left > 0) {
-    const size_t block = std::min(left, kBlanks.size());
-    if (line.compare(at, block, kBlanks, 0, block) != 0) return true;
-    at += block;
-    left -= block;
-  }
-  return false;
-}
-
 int middlePlace(int screenWidth) { return static_cast<int>(roundNumber(screenWidth / 2.0)) + 1; }
 }  // namespace
 
@@ -117,6 +101,25 @@ void showFormDoneHint(Varnok& v) {
   v.con.setColor(7, 0);
 }
 
+bool FormWindow::showsInWindow(int r, int p, int n) const {
+  const Text& line = FormImage(r);
+  size_t at = static_cast<size_t>(p - 1);
+  if (n <= 0 || at >= line.size()) return false;
+  size_t left = std::min(static_cast<size_t>(n), line.size() - at);
+  // A move of the window asks this of every row: the line's first and last
+  // non-blank answer it at once unless both lie outside the part asked of.
+  const TextSpan span = textSpans_[static_cast<size_t>(r - 1)];
+  if (span.first == Text::npos || span.last < at || span.first >= at + left) return false;
+  if (span.first >= at || span.last < at + left) return true;
+  while (left > 0) {
+    const size_t block = std::min(left, kBlanks.size());
+    if (line.compare(at, block, kBlanks, 0, block) != 0) return true;
+    at += block;
+    left -= block;
+  }
+  return false;
+}
+
 void FormWindow::buildFormImage() {
   const SharedBlock& b = v_.b;
   const int lines = formLines(b);
@@ -131,6 +134,8 @@ void FormWindow::buildFormImage() {
     if (!isFormField(b, f)) continue;
     for (int i = 0; i < b.FieldTable(3, f) && p <= length; ++i, ++p) line[static_cast<size_t>(p - 1)] = '_';
   }
+  for (int r = 1; r <= kFormImageLines; ++r)
+    textSpans_[static_cast<size_t>(r - 1)] = {FormImage(r).find_first_not_of(' '), FormImage(r).find_last_not_of(' ')};
 }
 
 void FormWindow::drawFormWindow() {
@@ -150,17 +155,21 @@ void FormWindow::drawWindowArea() {
   // The window's part of a line: WorkWidth bytes from form column FormLeft
   // on, as far as the line goes.
   const int from = b.WorkLeft + b.FormLeft - 1, start = std::max(from, 1), count = b.WorkWidth - (start - from);
-  for (int r = b.FormTop, row = 1; r <= b.FormTop + b.PromptRow - 3; ++r, ++row) {
+  const int lastLine = b.FormTop + b.PromptRow - 3;
+  for (int r = b.FormTop, row = 1; r <= lastLine; ++r, ++row) {
     // Most of a form's lines are blank and are not printed (whatever the
-    // frame drew there stays): they are looked at in the image itself, and
-    // only a line that shows is copied, into the one row buffer.
-    if (r >= 1 && r <= kFormImageLines && showsInWindow(FormImage(r), start, count)) {
-      row_.assign(FormImage(r), static_cast<size_t>(start - 1), static_cast<size_t>(count));
+    // frame drew there stays); a line that shows is printed straight from
+    // the image.
+    if (r >= 1 && r <= kFormImageLines && showsInWindow(r, start, count)) {
+      const Text& line = FormImage(r);
+      const size_t at = static_cast<size_t>(start - 1);
       con.locate(row, b.WorkLeft);
-      con.print(row_);
+      con.print(line.data() + at, std::min(static_cast<size_t>(count), line.size() - at));
     }
-    con.locate(row + 1, b.WorkLeft);
   }
+  // The cursor below the window's last row, where printing row by row
+  // would leave it.
+  if (lastLine >= b.FormTop) con.locate(lastLine - b.FormTop + 2, b.WorkLeft);
   if (b.FrameStyle != 2) {
     con.setColor(0, 7);
     for (int i = 0; i < kRulerRows; ++i) {
@@ -176,7 +185,7 @@ void FormWindow::drawWindowArea() {
     if (b.DesignFunction == 4 && b.FormLeft > 1) {
       con.locate(1, 1);
       con.setColor(15, 0);
-      con.printPictured(b.FormLeft, "##");
+      con.printPictured(b.FormLeft, kNumberPicture);
       con.setColor(7, 0);
     }
   }

@@ -7,6 +7,8 @@
 // ScreenWidth / 2 + 1 or ScreenWidth + 1. Form column x shows on screen
 // column x - FormLeft + 1.
 #pragma once
+#include <array>
+
 #include "platform/shared_block.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
@@ -79,11 +81,22 @@ class FormWindow {
   // cursor at (PromptRow - 2, DialogLeft).
   void showPageMap();
 
+  // Written by buildFormImage only: the window keeps where each line's text
+  // lies.
   List<Text> FormImage{"FormImage", kFormImageLines};
 
  private:
+  // Whether line r holds anything but blanks in its n bytes from position
+  // p (1-based, as far as the line goes).
+  bool showsInWindow(int r, int p, int n) const;
+
   Varnok& v_;
-  Text row_;  // a row of the window or of the page map, reused row by row
+  // Each image line's first and last non-blank (0-based; npos when blank).
+  struct TextSpan {
+    size_t first = Text::npos, last = Text::npos;
+  };
+  std::array<TextSpan, kFormImageLines> textSpans_{};
+  Text row_;  // a row of the page map, reused row by row
   Text rulerCell_ = " ";  // a cell of the ruler
 };
 

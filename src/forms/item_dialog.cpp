@@ -89,7 +89,9 @@ void FormDesigner::showItemDialog(int f) {
   // Every item shows this line: it is put together in the one buffer kept
   // for it rather than in a chain of temporaries.
   Text& line = line_;
-  line.assign(kFieldNo).append(picturedNumber(f, "##")).append(":");
+  line.assign(kFieldNo);
+  appendPictured(line, f, kNumberPicture);
+  line.append(":");
   if (field)
     line.append(kNameEntry).append(name).append(kSizeEntry).append(size).append(kSectionEntry).append(section);
   else
@@ -99,7 +101,7 @@ void FormDesigner::showItemDialog(int f) {
   // The item's number just left of it on the form.
   con.setColor(9, 0);
   con.locate(itemRow(b, f) - b.FormTop + 1, std::max(1, itemColumn(b, f) - b.FormLeft - 1));
-  con.printPictured(f, "##");
+  con.printPictured(f, kNumberPicture);
   con.setColor(7, 0);
 }
 

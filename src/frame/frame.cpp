@@ -1,5 +1,7 @@
 #include "frame/frame.hpp"
 
+#include <algorithm>
+
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -29,7 +31,32 @@ void Frame::drawFrame() {
   drawFramePreset();
 }
 
+Frame::Inputs Frame::inputs() const {
+  const SharedBlock& b = v_.b;
+  return {v_.con.screen().color(), FrameMode, b.ScreenWidth, b.HintRow, b.PromptRow, b.BottomRow, b.EditMode,
+          b.WorkLeft, {b.FrameChars(1), b.FrameChars(2), b.FrameChars(3), b.FrameChars(4), b.FrameChars(5), b.FrameChars(6)}};
+}
+
 void Frame::drawFramePreset() {
+  Screen& screen = v_.con.screen();
+  Inputs now = inputs();
+  if (drawn_ && now == drawnFrom_) {
+    // The cursor's visibility and shape are not the frame's: they stay.
+    const Cursor kept = screen.cursor();
+    screen = drawnScreen_;
+    screen.cursor().visible = kept.visible;
+    screen.cursor().firstLine = kept.firstLine;
+    screen.cursor().lastLine = kept.lastLine;
+  } else {
+    draw();
+    drawnScreen_ = screen;
+    drawnFrom_ = std::move(now);
+    drawn_ = true;
+  }
+  FrameMode = 0;
+}
+
+void Frame::draw() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   con.clearScreen();
@@ -59,7 +86,6 @@ void Frame::drawFramePreset() {
   con.locate(b.PromptRow - 1, 1);
   con.print(b.FrameChars(5) + repeatText(b.FrameChars(1), b.ScreenWidth - 2) + b.FrameChars(6));
   con.setColor(7, 0);
-  FrameMode = 0;
   con.locate(2, b.WorkLeft);
 }
 

@@ -1,6 +1,10 @@
 // The frame around every screen: reverse-video border, the three-row message
-// area below it and the hint bar. Holds only the one-shot frame mode.
+// area below it and the hint bar. Holds the one-shot frame mode and the last
+// frame drawn.
 #pragma once
+#include <array>
+
+#include "platform/screen.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -30,8 +34,24 @@ class Frame {
   void clearMessageArea(); // three message rows blanked in the colour in force
 
  private:
+  // Everything a drawing reads: equal inputs draw equal screens.
+  struct Inputs {
+    Attr clearColor;
+    int mode, screenWidth, hintRow, promptRow, bottomRow, editMode, workLeft;
+    std::array<Text, 6> chars;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs() const;
+  void draw();
+
   Varnok& v_;
   Text MessageBlank_;  // the message area's blank row
+  // The screen as the last drawing left it and what it was drawn from: some
+  // designers draw the frame again on every move of their window, and a
+  // copy of the cells costs a fraction of drawing them.
+  bool drawn_ = false;
+  Inputs drawnFrom_{};
+  Screen drawnScreen_;
 };
 
 }  // namespace varnok

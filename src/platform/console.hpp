@@ -79,6 +79,7 @@ class Console {
   // Printing: a text as it stands; an integer item with its leading blank (or
   // "-") and one trailing blank; an integer right-aligned in a "##" picture.
   void print(const Text& text) { screen_.print(text); }
+  void print(const char* bytes, size_t n) { screen_.print(bytes, n); }
   void printInt(long value) { screen_.print(integerItem(value)); }
   void printNumber(double value) { screen_.print(integerItem(value)); }
   void printPictured(long value, const Text& picture) { screen_.print(picturedNumber(value, picture)); }

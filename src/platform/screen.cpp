@@ -6,11 +6,6 @@
 
 namespace varnok {
 
-Attr Attr::of(int fg, int bg) {
-  int blink = fg >= 16 ? 0x80 : 0;
-  return Attr{static_cast<std::uint8_t>(blink | ((bg & 7) << 4) | (fg & 15))};
-}
-
 Screen::Screen() { clear(); }
 
 static size_t at(int row, int column) {
@@ -39,38 +34,41 @@ void Screen::clear() {
   pastEnd_ = false;
 }
 
-void Screen::locate(int row, int column) {
-  cursor_.row = std::clamp(row, 1, kScreenRows);
-  cursor_.column = std::clamp(column, 1, kScreenColumns);
-  pastEnd_ = false;
+// The text and the cells never overlap (restrict on the parameters, where
+// the compiler keeps it), and the run is written in blocks of a fixed size:
+// the vectoriser of -O2 only takes loops of a known count without alias
+// checks, and then writes a block with a few vector stores instead of byte
+// stores. A run of 8 or more ends with one block that overlaps the one
+// before it (its cells get the same values twice) rather than with up to 7
+// single bytes, which cost as much as the rest of a short run.
+template <size_t kBlock>
+static void writeBlock(Cell* __restrict out, const std::uint8_t* __restrict in, Attr color) {
+  for (size_t j = 0; j < kBlock; ++j) out[j] = Cell{in[j], color};
 }
 
-// The text and the cells never overlap (restrict on the parameters, where
-// the compiler keeps it), and the run is written in blocks of a fixed 16:
-// the vectoriser of -O2 only takes loops of a known count without alias
-// checks, and then writes a block with a few vector stores instead of 16
-// byte stores. A block of 8 takes most of what is left (a row of the work
-// area is 78 bytes), the rest goes byte by byte.
 static void writeRun(Cell* __restrict out, const std::uint8_t* __restrict in, size_t n, Attr color) {
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) out[i] = Cell{in[i], color};
+    return;
+  }
   size_t i = 0;
-  for (; i + 16 <= n; i += 16)
-    for (size_t j = 0; j < 16; ++j) out[i + j] = Cell{in[i + j], color};
+  for (; i + 16 <= n; i += 16) writeBlock<16>(out + i, in + i, color);
   if (i + 8 <= n) {
-    for (size_t j = 0; j < 8; ++j) out[i + j] = Cell{in[i + j], color};
+    writeBlock<8>(out + i, in + i, color);
     i += 8;
   }
-  for (; i < n; ++i) out[i] = Cell{in[i], color};
+  if (i < n) writeBlock<8>(out + n - 8, in + n - 8, color);
 }
 
-void Screen::print(const std::string& bytes) {
+void Screen::print(const char* bytes, size_t length) {
   // Every designer redraws whole panels on each key, so this is the hottest
   // loop of a session: the run of cells is written in one pass, with the
   // position checked once, instead of checking and stepping per byte.
-  if (pastEnd_ || bytes.empty()) return;
+  if (pastEnd_ || length == 0) return;
   const size_t from = at(cursor_.row, cursor_.column);
-  const size_t n = std::min(bytes.size(), cells_.size() - from);
+  const size_t n = std::min(length, cells_.size() - from);
   const Attr color = color_;  // a local copy: the byte stores below could alias the member
-  writeRun(cells_.data() + from, reinterpret_cast<const std::uint8_t*>(bytes.data()), n, color);
+  writeRun(cells_.data() + from, reinterpret_cast<const std::uint8_t*>(bytes), n, color);
   const size_t next = from + n;
   if (next == cells_.size()) {
     // No scrolling: the bottom-right cell is the last one.

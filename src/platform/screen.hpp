@@ -3,7 +3,9 @@
 // printing uses. Printing past column 80 continues on the next row; nothing
 // is written past row 25, column 80, and the screen never scrolls.
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +18,11 @@ constexpr int kScreenColumns = 80;
 struct Attr {
   std::uint8_t value = 0x07;
   // fg 0-15, 16 and up blink (fg - 16); bg 0-7 (higher values wrap).
-  static Attr of(int fg, int bg);
+  // Inline: every panel sets its colours several times per key.
+  static Attr of(int fg, int bg) {
+    const int blink = fg >= 16 ? 0x80 : 0;
+    return Attr{static_cast<std::uint8_t>(blink | ((bg & 7) << 4) | (fg & 15))};
+  }
   int foreground() const { return value & 0x0F; }
   int background() const { return (value >> 4) & 0x07; }
   bool blink() const { return (value & 0x80) != 0; }
@@ -48,10 +54,17 @@ class Screen {
 
   // Blanks every cell in the current colour; cursor to (1, 1).
   void clear();
-  // Cursor to (row, column), clamped to the screen.
-  void locate(int row, int column);
+  // Cursor to (row, column), clamped to the screen. Inline: panels locate
+  // before nearly every print.
+  void locate(int row, int column) {
+    cursor_.row = std::clamp(row, 1, kScreenRows);
+    cursor_.column = std::clamp(column, 1, kScreenColumns);
+    pastEnd_ = false;
+  }
   // Writes bytes at the cursor in the current colour.
-  void print(const std::string& bytes);
+  void print(const std::string& bytes) { print(bytes.data(), bytes.size()); }
+  // The same for n bytes of a text kept elsewhere, printed without a copy.
+  void print(const char* bytes, size_t n);
   // Cursor to column 1 of the next row (stays on row 25).
   void newline();
 

@@ -1,5 +1,6 @@
 #include "platform/text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -97,10 +98,21 @@ Text integerItem(long value) { return numberText(value) + " "; }
 Text integerItem(double value) { return numberText(value) + " "; }
 
 Text picturedNumber(long value, const Text& picture) {
-  Text digits = std::to_string(value);
-  int width = static_cast<int>(picture.size());
-  if (static_cast<int>(digits.size()) > width) return "%" + digits;  // overflow mark
-  return spaces(width - static_cast<int>(digits.size())) + digits;
+  Text out;
+  appendPictured(out, value, picture);
+  return out;
+}
+
+void appendPictured(Text& out, long value, const Text& picture) {
+  // Lists and dialog lines number every row they draw: the digits are made
+  // on the stack, not in a text of their own.
+  char digits[24];
+  const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (n > picture.size())
+    out += '%';  // overflow mark
+  else
+    out.append(picture.size() - n, ' ');
+  out.append(digits, n);
 }
 
 double leadingNumber(const Text& s) {

@@ -43,6 +43,8 @@ Text integerItem(long value);
 Text integerItem(double value);
 // Right-aligns value in a picture of '#' characters ("##").
 Text picturedNumber(long value, const Text& picture);
+// The same appended to out, for a line made in a kept buffer.
+void appendPictured(Text& out, long value, const Text& picture);
 // Text to number: the leading numeric part (blanks skipped, optional sign,
 // digits, one point); 0 when there is none.
 double leadingNumber(const Text& s);

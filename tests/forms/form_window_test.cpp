@@ -121,6 +121,23 @@ TEST(FormWindow, ImageWindowRulerAndColumnNumber) {
   EXPECT_EQ(r.at(3, 2, 14), "LF|RIGHT HALF ");
 }
 
+TEST(FormWindow, ALineShowsWhereItHasTextInTheWindow) {
+  // Text left and right of the middle window, and on the second row also
+  // within it.
+  SharedBlock b = formBlock();
+  addField(b, 1, 1, 1, 0, "A");
+  addField(b, 2, 1, 150, 0, "B");
+  addField(b, 3, 2, 1, 0, "C");
+  addField(b, 4, 2, 60, 0, "MID");
+  addField(b, 5, 2, 150, 0, "D");
+  b.FormLeft = 41;
+  FormRun r(b);
+  r.forms.window.buildFormImage();
+  r.forms.window.drawFormWindow();
+  EXPECT_EQ(codeAt(r.screen().rowBytes(1), 40), 196) << snapshot(r.screen());  // blank there: the border stays
+  EXPECT_EQ(r.at(2, 19, 5), " MID ") << snapshot(r.screen());
+}
+
 TEST(FormWindow, FrameStyleTwoHasNoRulerAndNoColumnNumber) {
   SharedBlock b = windowBlock();
   b.FrameStyle = 2;

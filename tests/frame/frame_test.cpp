@@ -9,6 +9,7 @@ namespace {
 using testing::attrsOf;
 using testing::Headless;
 using testing::screenIs;
+using testing::snapshot;
 using testing::standardBlock;
 
 const std::string kReverse = "70";
@@ -107,6 +108,40 @@ TEST(Frame, LastRowCornersOnATwentyFiveRowScreen) {
     EXPECT_EQ(attrsOf(s, r, 1, 1), c.left ? kReverse : "07") << c.bottomRow << "/" << c.editMode;
     EXPECT_EQ(attrsOf(s, r, 80, 1), c.right ? kReverse : "07") << c.bottomRow << "/" << c.editMode;
     EXPECT_EQ(attrsOf(s, r - 1, 80, 1), kReverse) << c.bottomRow << "/" << c.editMode;
+  }
+}
+
+TEST(Frame, RedrawAfterAChangeDrawsWhatAFirstDrawingWould) {
+  // A frame drawn again over a changed screen, after one of its inputs
+  // changed, is the frame a fresh screen gets from the same inputs.
+  struct Case {
+    const char* what;
+    void (*change)(Headless&);
+  };
+  const Case cases[] = {
+      {"nothing", [](Headless&) {}},
+      {"colour", [](Headless& h) { h.con.setColor(15, 2); }},
+      {"corner", [](Headless& h) { h.b.FrameChars(3) = "+"; }},
+      {"frame mode", [](Headless& h) { h.v.frame.FrameMode = 2; }},
+      {"hint row", [](Headless& h) { h.b.HintRow = 23; }},
+      {"prompt row", [](Headless& h) { h.b.PromptRow = 20; }},
+      {"bottom row", [](Headless& h) { h.b.BottomRow = 24; }},
+      {"edit mode", [](Headless& h) { h.b.EditMode = 2; }},
+      {"width", [](Headless& h) { h.b.ScreenWidth = 60; }},
+      {"work left", [](Headless& h) { h.b.WorkLeft = 3; }},
+  };
+  for (const Case& c : cases) {
+    Headless h, fresh;
+    h.v.frame.drawFramePreset();
+    h.con.locate(5, 5);
+    h.con.print("left over");
+    h.con.showCursor(true);
+    c.change(h);
+    c.change(fresh);
+    fresh.con.showCursor(true);
+    h.v.frame.drawFramePreset();
+    fresh.v.frame.drawFramePreset();
+    EXPECT_TRUE(h.con.screen() == fresh.con.screen()) << c.what << "\n" << snapshot(h.con.screen());
   }
 }
 
