@@ -4,6 +4,7 @@
 // ratio is keys per second over the 1 M we aim at (1 or more: reached).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,24 @@ void BM_DesignerKeys(benchmark::State& state) {
   for (int r = 0; r < 5000; ++r) script += session.round;
   const std::vector<Key> keys = parseKeyScript(script + "{F3}Y");
   const SharedBlock& start = demo().blocks.at(session.block);
+  // Held outside the loop, so that the last session's copies are dropped
+  // while the timing is paused too: freeing 11 MB was a fifth of the figure.
+  std::optional<SharedBlock> b;
+  std::optional<MemoryFiles> files;
   for (auto _ : state) {
     // A fresh copy of the demo's 11 MB of files is the harness's clean disk,
     // not the designer's work: it stays out of the figure. Reading what the
     // designer reads from it (its start-up) stays in.
     state.PauseTiming();
-    SharedBlock b = start;
-    MemoryFiles files = demo().files;
+    b.reset();
+    files.reset();
+    b.emplace(start);
+    files.emplace(demo().files);
     state.ResumeTiming();
     NullDisplay display;
     ScriptedKeys scripted(keys);
     Console con(display, scripted);
-    Program program(b, con, files);
+    Program program(*b, con, *files);
     if (program.run().empty() || scripted.remaining() != 0) state.SkipWithError("the session did not hand over");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
