@@ -30,7 +30,7 @@ bool isMark(unsigned char ch) {
 }  // namespace
 
 FieldEditModel::FieldEditModel(int start, int end, int column, Text buffer, Settings settings)
-    : start_(start), end_(end), column_(column), buffer_(std::move(buffer)), settings_(std::move(settings)) {
+    : start_(start), end_(end), column_(column), buffer_(std::move(buffer)), settings_(settings) {
   if (end_ < start_) throw std::invalid_argument("field end column before its start column");
   // The caller places the cursor on the field; a short buffer is blank-padded
   // so that every position of the field can hold a character.
