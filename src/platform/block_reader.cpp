@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
-#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -38,7 +36,7 @@ struct Scalar {
   enum Kind { Integer, Unsigned, Float, String, Boolean, Null } kind;
   std::int64_t integer = 0;
   std::uint64_t unsignedInteger = 0;
-  std::string* text = nullptr;  // the parser's string, free to move from
+  const std::string* text = nullptr;  // the parser's string
 };
 
 const char* typeName(Scalar::Kind k) {
@@ -200,6 +198,7 @@ class BlockReader {
       index_.emplace(name, items_.size());
       items_.push_back({name, ItemRef(&item)});
     });
+    seen_.assign(items_.size(), false);
   }
 
   bool Null() { return scalar({Scalar::Null}, nullptr); }
@@ -318,17 +317,16 @@ class BlockReader {
     auto known = index_.find(name);
     if (known != index_.end()) {
       currentIndex_ = known->second;
-      current_ = &items_[currentIndex_];
-      rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current_->ref);
+      rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current().ref);
       level_ = 0;
       open_ = 0;
       failed_ = false;
       ints_.clear();
       texts_.clear();
-      if (seen_.insert(name).second) after_ = name;
+      if (!seen_[currentIndex_]) after_ = name;
+      seen_[currentIndex_] = true;
       return true;
     }
-    current_ = nullptr;
     foreignName_ = std::move(name);
     foreign_.emplace();
     return true;
@@ -366,7 +364,7 @@ class BlockReader {
           longest = std::max(longest, length);
           if (level_ > 0) cells.lengths[static_cast<size_t>(level_)].push_back(length);
         },
-        current_->ref);
+        current().ref);
   }
 
   // A value begins at the current level: it is the next element of the
@@ -374,7 +372,8 @@ class BlockReader {
   void enterValue() {
     if (level_ > 0) ++path_[static_cast<size_t>(level_ - 1)];
   }
-  Place here() const { return Place{current_->name, path_, level_}; }
+  const Item& current() const { return items_[currentIndex_]; }
+  Place here() const { return Place{current().name, path_, level_}; }
 
   template <class Value>
   bool scalar(const Scalar& v, Value&& asJson) {
@@ -387,7 +386,7 @@ class BlockReader {
     guarded([&] {
       enterValue();
       if (level_ < rank_) fail(placeText(here()), std::string("expected an array, found ") + typeName(v.kind));
-      std::visit([&](auto* item) { cell(*item, v); }, current_->ref);
+      std::visit([&](auto* item) { cell(*item, v); }, current().ref);
     });
     if (open_ == 0) endOfValue();
     return true;
@@ -400,7 +399,7 @@ class BlockReader {
       take(v, item, here());
     } else {
       Cells<T>& cells = cellsOf(static_cast<T*>(nullptr));
-      if (cells.values.size() >= kMaxTableCells) checkCells(cells.values.size() + 1, current_->name);
+      if (cells.values.size() >= kMaxTableCells) checkCells(cells.values.size() + 1, current().name);
       cells.values.emplace_back();
       take(v, cells.values.back(), here());
     }
@@ -416,7 +415,7 @@ class BlockReader {
           return level_ < rank_ ? "expected an array"
                                 : expectedCell(static_cast<typename CellOf<Target>::type*>(nullptr));
         },
-        current_->ref);
+        current().ref);
     fail(placeText(here()), std::string(expected) + ", found " + found);
   }
 
@@ -425,9 +424,9 @@ class BlockReader {
         [&](auto* item) {
           using Target = std::remove_pointer_t<decltype(item)>;
           using T = typename CellOf<Target>::type;
-          if constexpr (kRank<Target> > 0) store(*item, cellsOf(static_cast<T*>(nullptr)), current_->name);
+          if constexpr (kRank<Target> > 0) store(*item, cellsOf(static_cast<T*>(nullptr)), current().name);
         },
-        current_->ref);
+        current().ref);
   }
 
   // After each event inside a foreign value: once the value is whole it is
@@ -447,7 +446,7 @@ class BlockReader {
 
   std::vector<Item> items_;
   std::unordered_map<std::string, size_t> index_;
-  std::set<std::string> seen_;
+  std::vector<bool> seen_;  // by item: given before (a name given twice keeps its first place)
   std::string after_;
   std::map<size_t, std::string> errors_;  // item index -> its refusal
   bool rootRefused_ = false;              // the text holds no object
@@ -455,7 +454,6 @@ class BlockReader {
 
   int depth_ = 0;  // JSON nesting, the block's own object being 1
   size_t currentIndex_ = 0;
-  const Item* current_ = nullptr;
   int rank_ = 0;
   int open_ = 0;                  // arrays and objects open inside the current item's value
   bool failed_ = false;           // the current value was refused
