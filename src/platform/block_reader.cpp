@@ -5,10 +5,13 @@
 // part of its peak memory. The events come from RapidJSON's reader, several
 // times faster on these files than the tree library's own lexer; only
 // foreign items, kept as text, are built as a tree, one at a time.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -55,14 +58,15 @@ const char* typeName(Scalar::Kind k) {
 // around it, outermost first. Spelled out ("Name(c, k)", innermost first as
 // the block's tables are indexed) only for a message.
 struct Place {
-  const std::string& name;
+  std::string_view name;
   const std::array<int, 3>& path;
   int depth;
 };
 
 std::string placeText(const Place& p) {
-  if (p.depth == 0) return p.name;
-  std::string out = p.name + "(";
+  std::string out(p.name);
+  if (p.depth == 0) return out;
+  out += "(";
   for (int i = p.depth - 1; i >= 0; --i) out += std::to_string(p.path[static_cast<size_t>(i)]) + (i > 0 ? ", " : "");
   return out + ")";
 }
@@ -101,8 +105,8 @@ template <class T> struct CellOf<List<T>> { using type = T; };
 template <class T> struct CellOf<Table<T>> { using type = T; };
 template <class T> struct CellOf<Table3<T>> { using type = T; };
 
-void checkCells(std::uint64_t cells, const std::string& name) {
-  if (cells > kMaxTableCells) fail(name, "table too large (" + std::to_string(cells) + " elements)");
+void checkCells(std::uint64_t cells, std::string_view name) {
+  if (cells > kMaxTableCells) fail(std::string(name), "table too large (" + std::to_string(cells) + " elements)");
 }
 
 // The list or table being read: its cells in the order of the text, and the
@@ -121,19 +125,36 @@ struct Cells {
   }
 };
 
+// The values read, moved into storage of their own size; the reading buffer
+// stays for the next item.
 template <class T>
-void store(List<T>& out, Cells<T>& cells, const std::string& name) {
+std::vector<T> taken(std::vector<T>& values) {
+  return std::vector<T>(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+}
+
+// A list's cells are its values in order.
+template <class T>
+void store(List<T>& out, Cells<T>& cells, std::string_view name) {
   checkCells(static_cast<std::uint64_t>(cells.longest[0]), name);
-  out.resize(0);
-  out.resize(cells.longest[0]);
-  for (size_t i = 0; i < cells.values.size(); ++i) out(static_cast<int>(i + 1)) = std::move(cells.values[i]);
+  out.raw() = taken(cells.values);
+}
+
+// Every array below the outermost as long as the longest at its level: the
+// values are then the table's cells in the order of its storage.
+template <class T>
+bool rectangular(const Cells<T>& cells) {
+  for (size_t d = 1; d < cells.lengths.size(); ++d)
+    for (int length : cells.lengths[d])
+      if (length != cells.longest[d]) return false;
+  return true;
 }
 
 // T(c, k) is T[k-1][c-1].
 template <class T>
-void store(Table<T>& out, Cells<T>& cells, const std::string& name) {
+void store(Table<T>& out, Cells<T>& cells, std::string_view name) {
   const std::array<int, 3>& n = cells.longest;
   checkCells(static_cast<std::uint64_t>(n[1]) * static_cast<std::uint64_t>(n[0]), name);
+  if (rectangular(cells)) return out.adopt(n[1], n[0], taken(cells.values));
   out.resize(0, 0);
   out.resize(n[1], n[0]);
   size_t next = 0;
@@ -143,11 +164,12 @@ void store(Table<T>& out, Cells<T>& cells, const std::string& name) {
 
 // T(a, b, c) is T[c-1][b-1][a-1].
 template <class T>
-void store(Table3<T>& out, Cells<T>& cells, const std::string& name) {
+void store(Table3<T>& out, Cells<T>& cells, std::string_view name) {
   const std::array<int, 3>& n = cells.longest;
   const std::uint64_t plane = static_cast<std::uint64_t>(n[2]) * static_cast<std::uint64_t>(n[1]);
   checkCells(plane, name);  // first on its own, so the product below cannot overflow
   checkCells(plane * static_cast<std::uint64_t>(n[0]), name);
+  if (rectangular(cells)) return out.adopt(n[2], n[1], n[0], taken(cells.values));
   out.resize(0, 0, 0);
   out.resize(n[2], n[1], n[0]);
   size_t next = 0, inner = 0;
@@ -206,11 +228,13 @@ class BlockReader {
   bool Int(int v) { return Int64(v); }
   bool Uint(unsigned v) { return Uint64(v); }
   bool Int64(std::int64_t v) {
+    if (v >= -32768 && v <= 32767 && intCellNext()) return intCell(static_cast<int>(v));
     Scalar s{Scalar::Integer};
     s.integer = v;
     return scalar(s, v);
   }
   bool Uint64(std::uint64_t v) {
+    if (v <= 32767 && intCellNext()) return intCell(static_cast<int>(v));
     Scalar s{Scalar::Unsigned};
     s.unsignedInteger = v;
     return scalar(s, v);
@@ -240,12 +264,13 @@ class BlockReader {
   }
   bool Key(const char* text, rapidjson::SizeType length, bool) {
     if (rootRefused_) return true;
-    if (depth_ == 1) return chooseItem(std::string(text, length));
+    if (depth_ == 1) return chooseItem(std::string_view(text, length));
     if (foreign_) foreign_->key(std::string(text, length));
     return true;  // a key inside a refused value
   }
   bool EndObject(rapidjson::SizeType) {
     --depth_;
+    if (depth_ == 0) intItem_ = false;
     if (depth_ == 0 || rootRefused_) return true;
     if (foreign_) {
       foreign_->close();
@@ -298,7 +323,7 @@ class BlockReader {
 
  private:
   struct Item {
-    std::string name;
+    std::string_view name;  // the block's own spelling, which lives as long as the program
     ItemRef ref;
   };
 
@@ -313,11 +338,14 @@ class BlockReader {
     return true;
   }
 
-  bool chooseItem(std::string name) {
+  bool chooseItem(std::string_view name) {
     auto known = index_.find(name);
     if (known != index_.end()) {
       currentIndex_ = known->second;
       rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current().ref);
+      intItem_ = std::visit(
+          [](auto* item) { return std::is_same_v<typename CellOf<std::remove_pointer_t<decltype(item)>>::type, int>; },
+          current().ref);
       level_ = 0;
       open_ = 0;
       failed_ = false;
@@ -327,8 +355,32 @@ class BlockReader {
       seen_[currentIndex_] = true;
       return true;
     }
-    foreignName_ = std::move(name);
+    intItem_ = false;
+    foreignName_ = name;
     foreign_.emplace();
+    return true;
+  }
+
+  // The next value is an integer cell of the current item read the plain way:
+  // in range, at the innermost level, nothing refused, nothing foreign. Any
+  // other number takes the general path, which finds its fault.
+  bool intCellNext() const { return intItem_ && !failed_ && level_ == rank_; }
+
+  // intCellNext() holds: what scalar() does for such a value, step by step.
+  bool intCell(int v) {
+    if (level_ == 0) {
+      *std::get<int*>(current().ref) = v;
+    } else {
+      Cells<int>& cells = ints_;
+      if (cells.values.size() >= kMaxTableCells) {
+        Scalar s{Scalar::Integer};
+        s.integer = v;
+        return scalar(s, v);
+      }
+      ++path_[static_cast<size_t>(level_ - 1)];
+      cells.values.push_back(v);
+    }
+    if (open_ == 0) endOfValue();
     return true;
   }
 
@@ -445,7 +497,7 @@ class BlockReader {
   }
 
   std::vector<Item> items_;
-  std::unordered_map<std::string, size_t> index_;
+  std::unordered_map<std::string_view, size_t> index_;
   std::vector<bool> seen_;  // by item: given before (a name given twice keeps its first place)
   std::string after_;
   std::map<size_t, std::string> errors_;  // item index -> its refusal
@@ -455,6 +507,7 @@ class BlockReader {
   int depth_ = 0;  // JSON nesting, the block's own object being 1
   size_t currentIndex_ = 0;
   int rank_ = 0;
+  bool intItem_ = false;  // the current item is a known one of integer cells
   int open_ = 0;                  // arrays and objects open inside the current item's value
   bool failed_ = false;           // the current value was refused
   int level_ = 0;                 // arrays open inside the current item, while it reads
@@ -474,13 +527,22 @@ SharedBlock parseBlock(const std::string& jsonText) {
   rapidjson::Reader json;
   // A NUL after the block ends the text, as it always has. The reader's
   // UTF-8 check takes the three bytes after a lead byte before it looks at
-  // them, so a text cut inside a character is read with NULs to spare.
+  // them, so a text that may end inside a character (a byte above 127 among
+  // its last three) is read from a copy with NULs to spare; any other is read
+  // where it lies.
+  const char* start = jsonText.c_str();
   std::string padded;
-  padded.reserve(jsonText.size() + 4);
-  padded.append(jsonText).append(4, '\0');
-  rapidjson::StringStream text(padded.c_str());
+  const size_t tail = std::min<size_t>(jsonText.size(), 3);
+  if (std::any_of(jsonText.end() - static_cast<std::ptrdiff_t>(tail), jsonText.end(),
+                  [](char c) { return static_cast<unsigned char>(c) > 127; })) {
+    padded.reserve(jsonText.size() + 4);
+    padded.append(jsonText).append(4, '\0');
+    start = padded.c_str();
+  }
+  rapidjson::StringStream text(start);
   // Strict JSON (no comments, no trailing commas), UTF-8 checked, exact
-  // numbers, and no recursion however deep the nesting.
+  // numbers; the nesting is bounded by the depth check, which keeps the
+  // parser's recursion short.
   constexpr unsigned kFlags =
       rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
   const rapidjson::ParseResult done = json.Parse<kFlags>(text, reader);

@@ -441,14 +441,21 @@ void setRecordInt16(std::string& record, int offset, int value) {
 // ---------------------------------------------------------------- host helpers
 
 // Plain descriptor reads: a file stream would bring the C++ locale machinery
-// into the program, whose pages were a sixth of its peak memory.
+// into the program, whose pages were a sixth of its peak memory. The bytes go
+// straight into the result, sized from the file's length when it has one, so
+// a block file is read in one call without a bounce buffer.
 std::string readHostFile(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError(systemError("cannot read", path, errno));
-  std::string bytes;
-  char chunk[65536];
+  struct stat st {};
+  size_t room = 4096;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    room = static_cast<size_t>(st.st_size) + 1;  // one to spare: the read that finds the end
+  std::string bytes(room, '\0');
+  size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -456,9 +463,10 @@ std::string readHostFile(const fs::path& path) {
       ::close(fd);
       throw FileError(systemError("cannot read", path, error));
     }
-    bytes.append(chunk, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
   }
   ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 

@@ -74,6 +74,15 @@ class Table {
   void ensure(int columns, int rows) {
     if (columns > columns_ || rows > rows_) resize(std::max(columns, columns_), std::max(rows, rows_));
   }
+  // Takes cells given row after row (the order of the storage) as the whole
+  // table.
+  void adopt(int columns, int rows, std::vector<T> cells) {
+    if (columns < 0 || rows < 0 || cells.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows))
+      throwIndexError(name_, "cells given do not fill the table");
+    cells_ = std::move(cells);
+    columns_ = columns;
+    rows_ = rows;
+  }
   T& operator()(int c, int k) { return cells_[check(c, k)]; }
   const T& operator()(int c, int k) const { return cells_[check(c, k)]; }
   void fill(const T& value) { std::fill(cells_.begin(), cells_.end(), value); }
@@ -124,6 +133,17 @@ class Table3 {
   }
   void ensure(int na, int nb, int nc) {
     if (na > na_ || nb > nb_ || nc > nc_) resize(std::max(na, na_), std::max(nb, nb_), std::max(nc, nc_));
+  }
+  // Takes cells given a fastest, then b, then c (the order of the storage) as
+  // the whole table.
+  void adopt(int na, int nb, int nc, std::vector<T> cells) {
+    if (na < 0 || nb < 0 || nc < 0 ||
+        cells.size() != static_cast<size_t>(na) * static_cast<size_t>(nb) * static_cast<size_t>(nc))
+      throwIndexError(name_, "cells given do not fill the table");
+    cells_ = std::move(cells);
+    na_ = na;
+    nb_ = nb;
+    nc_ = nc;
   }
   T& operator()(int a, int b, int c) { return cells_[check(a, b, c)]; }
   const T& operator()(int a, int b, int c) const { return cells_[check(a, b, c)]; }

@@ -207,6 +207,21 @@ TEST_F(HostFolder, AtomicWriteOverAFolderFailsAndCleansUp) {
   EXPECT_EQ(namesIn(root), std::vector<std::string>{"dir"});
 }
 
+// Whatever the file's length says, every byte arrives: an empty file, one
+// holding NULs and high bytes, one past the first guess of a file without a
+// length, and a file the kernel reports as empty that is not.
+TEST_F(HostFolder, ReadingGivesEveryByteWhateverTheLength) {
+  std::string odd("a\0b\xff\r\n", 6);
+  std::string big(200000, 'x');
+  for (size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>(i % 251);
+  for (const std::string& bytes : {std::string(), odd, big}) {
+    make("f.dat", bytes);
+    EXPECT_EQ(readHostFile(root / "f.dat"), bytes) << bytes.size() << " bytes";
+  }
+  const std::string status = readHostFile("/proc/self/status");
+  EXPECT_NE(status.find("VmRSS:"), std::string::npos);
+}
+
 TEST(HostHelpers, ReadingAMissingHostFileFails) {
   EXPECT_THROW(readHostFile("/nonexistent/varnok/x"), FileError);
 }
