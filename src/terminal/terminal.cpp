@@ -62,7 +62,7 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   // Our handlers go in before curses starts, so that curses leaves these
   // signals to us instead of installing its own.
   catchStopSignals();
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   SCREEN* screen = newterm(type, out, in);
   if (!screen) {
