@@ -215,7 +215,7 @@ void BM_FirstScreenBesideBareCurses(benchmark::State& state) {
   state.counters["memory_ratio"] = static_cast<double>(varnokPeak) / static_cast<double>(barePeak);
   state.SetLabel("targets: start_ratio <= 1.2, memory_ratio <= 1.5");
 }
-BENCHMARK(BM_FirstScreenBesideBareCurses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstScreenBesideBareCurses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // --- Bytes per typed character ---------------------------------------------
 
