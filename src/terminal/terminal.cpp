@@ -62,6 +62,9 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   // Our handlers go in before curses starts, so that curses leaves these
   // signals to us instead of installing its own.
   catchStopSignals();
+  // The terminal's character set is all the program takes from the locale:
+  // its texts and numbers are its own, and the other categories' files need
+  // not be loaded before the first screen.
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   SCREEN* screen = newterm(type, out, in);
