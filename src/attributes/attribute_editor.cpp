@@ -353,7 +353,10 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     }
     FormatText = expandFormat(b, f);
     if (FormatText != "NNLNNLNNNN" && FormatText != "NNLNNLNN") {
-      b.FieldSpecs(f) = typed;
+      // Kept unchecked until the picture is a date's; kept empty, it takes
+      // the compiled form of an empty specification with it.
+      if (typed.empty()) spec_.clearFieldSpecs(f);
+      else b.FieldSpecs(f) = typed;
       AttributeItem = 2;
       return formatFromPanel();
     }

@@ -72,6 +72,29 @@ TEST_F(CompiledForm, EmptiedSpecificationDropsItsLink) {
   }
 }
 
+// A date calculation on a field whose picture is not yet a date's, emptied
+// by an underscore typed before it: the text is kept unchecked for the
+// picture entry that follows, and kept empty it drops the link as well.
+TEST_F(CompiledForm, DateCalculationEmptiedBeforeItsPictureDropsItsLink) {
+  write("COMPUTE-DATE #1 + 5", [](Json& j) {
+    j["FieldFormat"][3] = "%N$A%N$A%N";  // NNANNANN: ten characters, no date
+    j["FieldTable"][3][2] = 8;
+  });
+  const fs::path run = dir.path() / "run.json";
+  ASSERT_EQ(check(run).exitCode, 0);
+  ASSERT_EQ(codesOfQty(read(run)), Json::parse("[[0,0,1001],[0,0,0]]"));
+
+  // SPECS. of field 4, "_" inserted before the text, Enter; the picture
+  // entry that follows left with Enter, then End.
+  ProgramResult r = runProgram("varnok-replay", {"-k", " 4{Enter*8}{Ins}_{Enter}{Enter}{End}", run.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  const Json out = read(run);
+  EXPECT_EQ(out["FieldSpecs"][3], "");
+  EXPECT_EQ(out["FieldFormat"][3], "%N$A%N$A%N");
+  EXPECT_EQ(codesOfQty(out), kNoCode);
+  EXPECT_EQ(markOfQty(out), 0);
+}
+
 // The list presentation erases a statement that has no number left
 // (message 11); the mark an earlier check left goes with it.
 TEST_F(CompiledForm, StatementErasedForWantOfNumbersDropsItsMark) {
