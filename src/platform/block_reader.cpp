@@ -7,8 +7,8 @@
 // foreign items, kept as text, are built as a tree, one at a time.
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -362,23 +362,20 @@ class BlockReader {
   }
 
   // The next value is an integer cell of the current item read the plain way:
-  // in range, at the innermost level, nothing refused, nothing foreign. Any
-  // other number takes the general path, which finds its fault.
-  bool intCellNext() const { return intItem_ && !failed_ && level_ == rank_; }
+  // in range, at the innermost level, with room in the table, nothing
+  // refused, nothing foreign. Any other number takes the general path, which
+  // finds its fault.
+  bool intCellNext() const {
+    return intItem_ && !failed_ && level_ == rank_ && ints_.values.size() < kMaxTableCells;
+  }
 
   // intCellNext() holds: what scalar() does for such a value, step by step.
   bool intCell(int v) {
     if (level_ == 0) {
       *std::get<int*>(current().ref) = v;
     } else {
-      Cells<int>& cells = ints_;
-      if (cells.values.size() >= kMaxTableCells) {
-        Scalar s{Scalar::Integer};
-        s.integer = v;
-        return scalar(s, v);
-      }
       ++path_[static_cast<size_t>(level_ - 1)];
-      cells.values.push_back(v);
+      ints_.values.push_back(v);
     }
     if (open_ == 0) endOfValue();
     return true;
