@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
   const fs::path folder = blockPath->parent_path();
   try {
     std::vector<std::string> lastRun;
-    if (handedBack) lastRun = varnok::describeRun(block, varnok::runNotes(block), varnok::folderFiles(folder, *blockPath));
+    if (handedBack)
+      lastRun = varnok::describeRun(block, varnok::runNotes(block), varnok::folderFiles(folder, *blockPath));
     const varnok::DesignChoice* choice = askForChoice(folder, block, lastRun);
     if (!choice) return 0;
 

@@ -14,8 +14,8 @@
 #include "program/application_check.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
-#include "program/program.hpp"
 #include "program/command_line.hpp"
+#include "program/program.hpp"
 
 namespace {
 
@@ -116,14 +116,13 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const varnok::CommandLine line = varnok::parseCommandLine(
-      argc, argv,
-      {.options = {{"--out", "--out needs a file"},
-                   {"--relations", ""},
-                   {"--procedure", ""},
-                   {"--form", ""},
-                   {"--all", ""},
-                   {"--json", ""}}});
+  const varnok::CommandLine line = varnok::parseCommandLine(argc, argv,
+                                                            {.options = {{"--out", "--out needs a file"},
+                                                                         {"--relations", ""},
+                                                                         {"--procedure", ""},
+                                                                         {"--form", ""},
+                                                                         {"--all", ""},
+                                                                         {"--json", ""}}});
   const varnok::Usage usage{"varnok-check", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
   const std::optional<std::string> out = line.value("--out");
@@ -147,9 +146,8 @@ int main(int argc, char** argv) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
     return checkApplication(*run, sel);
   }
-  varnok::PrintingDisplay display([](const std::string& screen) {
-    std::cout << screen << std::string(80, '=') << "\n";
-  });
+  varnok::PrintingDisplay display(
+      [](const std::string& screen) { std::cout << screen << std::string(80, '=') << "\n"; });
   varnok::ScriptedKeys keys({});
   keys.answerExhaustedWith(" ");
   bool anyMessage = false;

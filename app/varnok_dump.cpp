@@ -55,13 +55,14 @@ int main(int argc, char** argv) {
       positional.push_back(a);
     }
   }
-  if (positional.size() != 1) return fail(std::string(positional.empty() ? "no file given" : "one file only") + "\n" + kUsage);
+  if (positional.size() != 1)
+    return fail(std::string(positional.empty() ? "no file given" : "one file only") + "\n" + kUsage);
   const std::filesystem::path file = positional[0];
 
   try {
     if (load) {
-      const std::string text = *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {})
-                                            : varnok::readHostFile(*load);
+      const std::string text =
+          *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
       // The whole text is read before the file is touched.
       std::string bytes;
       try {

@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
                                                              .optionsFirst = true});
   const varnok::Usage usage{"varnok-replay", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
-  const std::optional<std::string> out = line.value("--out"), html = line.value("--html"),
-                                   svg = line.value("--svg"), script = line.value("-k");
+  const std::optional<std::string> out = line.value("--out"), html = line.value("--html"), svg = line.value("--svg"),
+                                   script = line.value("-k");
   const bool attrs = line.has("--attrs");
   const std::vector<std::string>& positional = line.operands;
   if (positional.empty()) return usage.error("no block file given");

@@ -24,8 +24,14 @@ SharedBlock twelveFieldScreen() {
 std::vector<Key> session(int rounds) {
   // One field: FIELD NO, a picture filling the field, WRITE, no key, RED,
   // BRIGHT, FULL, AUTO-DUPLICATE, a two-value list.
-  const std::string field = "{Enter}Y" "NNLLNNLL" "W{Enter}N" "RED{Enter}" "B{Enter}" "NN"
-                            "{Del*70}12345678/87654321{Enter}";
+  const std::string field =
+      "{Enter}Y"
+      "NNLLNNLL"
+      "W{Enter}N"
+      "RED{Enter}"
+      "B{Enter}"
+      "NN"
+      "{Del*70}12345678/87654321{Enter}";
   std::string script;
   for (int r = 0; r < rounds; ++r)
     for (int f = 0; f < 12; ++f) script += field;

@@ -14,9 +14,7 @@ using namespace varnok;
 
 const char* const kBlocks[] = {"ORDERS.json", "RELATIONS.json", "MONTHLY.json", "INVOICE.json"};
 
-std::string demoText(int i) {
-  return readHostFile(std::filesystem::path(VARNOK_BINARY_DIR) / "demo" / kBlocks[i]);
-}
+std::string demoText(int i) { return readHostFile(std::filesystem::path(VARNOK_BINARY_DIR) / "demo" / kBlocks[i]); }
 
 void BM_ReadBlock(benchmark::State& state) {
   const std::string text = demoText(static_cast<int>(state.range(0)));

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
-#include "frame/format_code.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace {
@@ -40,8 +40,8 @@ std::vector<FieldSetup> mix() {
       {8, datePicture(), "ASSIGN 'ABC' ON-ADD ELSE 'XYZ'"},
       {6, formatPair(6, 'Q'), "COMPUTE ((#1 + #2) * (#3 - #4)) + '12/31/90'"},
       {5, formatPair(5, 'B'), "ASSIGN A1 B2"},
-      {6, formatPair(6, 'Q'), "COMPUTE #1 + #0"},        // message 17
-      {3, formatPair(3, 'N'), "12/AB"},                 // message 96
+      {6, formatPair(6, 'Q'), "COMPUTE #1 + #0"},  // message 17
+      {3, formatPair(3, 'N'), "12/AB"},            // message 96
       {6, "", "LOOKUP CUSTNO IN FILE CUST COPY NAME, CITY"},
   };
 }

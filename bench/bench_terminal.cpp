@@ -66,8 +66,8 @@ void writeDump(const Screen& s, const fs::path& to) {
       if (wcwidth(wc) != 1) wc = static_cast<wchar_t>(glyphFallback(cell.ch).ascii);
       const int look = (st.bold ? 1 : 0) | (st.blink ? 2 : 0) | (st.reverse ? 4 : 0);
       if (st.pair != 0) pairs.insert(st.pair);
-      cells += std::to_string(static_cast<unsigned>(wc)) + "," + std::to_string(look) + "," +
-               std::to_string(st.pair) + (c == kScreenColumns ? "\n" : " ");
+      cells += std::to_string(static_cast<unsigned>(wc)) + "," + std::to_string(look) + "," + std::to_string(st.pair) +
+               (c == kScreenColumns ? "\n" : " ");
     }
   }
   std::ofstream out(to);
@@ -147,7 +147,9 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
   bool asked = false, ended = false;
   const auto deadline = start + std::chrono::seconds(10);
   while (!ended && std::chrono::steady_clock::now() < deadline) {
-    struct pollfd p {master, POLLIN, 0};
+    struct pollfd p {
+      master, POLLIN, 0
+    };
     if (poll(&p, 1, 5) > 0) {
       char buf[8192];
       const ssize_t n = read(master, buf, sizeof buf);
@@ -168,8 +170,10 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
       }
       if (WIFSTOPPED(status)) {
         int deliver = 0;
-        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) fig.peakKb = peakOf(pid);
-        else if (WSTOPSIG(status) != SIGTRAP) deliver = WSTOPSIG(status);
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+          fig.peakKb = peakOf(pid);
+        else if (WSTOPSIG(status) != SIGTRAP)
+          deliver = WSTOPSIG(status);
         ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
       }
     }
@@ -314,11 +318,12 @@ void BM_BytesPerTypedCharacter(benchmark::State& state) {
             row = r;
             column = c;
           }
-      if (changed != 1) throw std::runtime_error(std::string(t.field) + ": the key changed " +
-                                                 std::to_string(changed) + " cells, not one");
+      if (changed != 1)
+        throw std::runtime_error(std::string(t.field) + ": the key changed " + std::to_string(changed) +
+                                 " cells, not one");
       bytes = counting.lastBytes().size();
-      minimal = minimalBytes(counting.after().cell(row, column), counting.before().cursor(),
-                             counting.after().cursor(), row, column);
+      minimal = minimalBytes(counting.after().cell(row, column), counting.before().cursor(), counting.after().cursor(),
+                             row, column);
     }
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());

@@ -55,8 +55,8 @@ const testing::DemoFiles& demo() {
 Key keyOf(int b) {
   static const char plain[] = "ADCENY0123456789 _;FPW#+-()'";
   constexpr int nPlain = sizeof plain - 1;
-  static const int extended[] = {scan::Left, scan::Right, scan::Del,  scan::Ins,  scan::End,   scan::F1,
-                                 scan::F2,   scan::F3,    scan::F4,   scan::PgUp, scan::PgDn, scan::AltF4};
+  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins,  scan::End,  scan::F1,
+                                 scan::F2,   scan::F3,    scan::F4,  scan::PgUp, scan::PgDn, scan::AltF4};
   constexpr int nExtended = sizeof extended / sizeof extended[0];
   b %= nPlain + nExtended + 2;
   if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));

@@ -65,9 +65,8 @@ std::string definitionFile(Bytes& in) {
 void addKeys(std::vector<Key>& keys, int b) {
   static const char plain[] = "CDHLNTY0123456789 _?!QUS";
   constexpr int nPlain = sizeof plain - 1;
-  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins, scan::End,  scan::F1,
-                                 scan::F2,   scan::F3,    scan::F4,  scan::F5,  scan::PgUp, scan::PgDn,
-                                 scan::AltF4};
+  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins,  scan::End,  scan::F1,   scan::F2,
+                                 scan::F3,   scan::F4,    scan::F5,  scan::PgUp, scan::PgDn, scan::AltF4};
   constexpr int nExtended = sizeof extended / sizeof extended[0];
   b %= nPlain + nExtended + 2;
   if (b < nPlain) return keys.push_back(plainKey(static_cast<unsigned char>(plain[b])));

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_input.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
 #include "program/program.hpp"
-#include "fuzz_input.hpp"
 #include "support/standard_block.hpp"
 
 namespace {
@@ -52,8 +52,8 @@ struct Bytes : fuzzing::FuzzBytes {
 Key helpKey(int b) {
   static const char plain[] = "NPSEQ0123456789. ";
   constexpr int nPlain = sizeof plain - 1;
-  static const int extended[] = {scan::F1, scan::F2, scan::F3, scan::F4, scan::AltF4, scan::Left,
-                                 scan::Right, scan::End, scan::Del, scan::Ins, scan::Up, scan::PgDn};
+  static const int extended[] = {scan::F1,    scan::F2,  scan::F3,  scan::F4,  scan::AltF4, scan::Left,
+                                 scan::Right, scan::End, scan::Del, scan::Ins, scan::Up,    scan::PgDn};
   constexpr int nExtended = sizeof extended / sizeof extended[0];
   b %= nPlain + nExtended + 2;
   if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));
@@ -80,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int areas = in.next() % 7;
   b.HelpLayout.resize(5, areas);
   for (int a = 1; a <= areas; ++a) {
-    b.HelpLayout(1, a) = in.number(30, -2);  // row
-    b.HelpLayout(2, a) = in.number(90, -5);  // column
-    b.HelpLayout(3, a) = in.number(90, -5);  // length
-    b.HelpLayout(4, a) = in.number(20, -5);  // offset
-    b.HelpLayout(5, a) = in.number(130, -5); // position in the record
+    b.HelpLayout(1, a) = in.number(30, -2);   // row
+    b.HelpLayout(2, a) = in.number(90, -5);   // column
+    b.HelpLayout(3, a) = in.number(90, -5);   // length
+    b.HelpLayout(4, a) = in.number(20, -5);   // offset
+    b.HelpLayout(5, a) = in.number(130, -5);  // position in the record
   }
   b.HelpLastCode = in.text(8);
   b.HelpIndexInfo.resize(2);

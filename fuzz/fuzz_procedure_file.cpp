@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool writable = true;
   for (const ProcedureEntry& e : r.entries)
     for (const Text* t : {&e.ViewName, &e.TableName, &e.OutputOption, &e.Instruction})
-      writable = writable && !t->empty() && t->find_first_of("\"\r\n\x1A") == Text::npos && (*t)[0] != ' ' &&
-                 (*t)[0] != '\t';
+      writable =
+          writable && !t->empty() && t->find_first_of("\"\r\n\x1A") == Text::npos && (*t)[0] != ' ' && (*t)[0] != '\t';
   if (r.state == ProcedureRead::State::Clean && writable) {
     writeProcedureFile(files, "C:\\BACK.PRC", r.entries);
     ProcedureRead back = readProcedureFile(files, "C:\\BACK.PRC", 5);

@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/format_code.hpp"
+#include "fuzz_input.hpp"
+#include "fuzz_run.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
 #include "procedures/admin_file.hpp"
 #include "program/program.hpp"
-#include "frame/format_code.hpp"
-#include "fuzz_input.hpp"
-#include "fuzz_run.hpp"
 #include "support/standard_block.hpp"
 
 namespace {
@@ -33,24 +33,37 @@ using namespace varnok;
 
 using Bytes = fuzzing::FuzzBytes;
 
-
 Text picture(int choice, int length) {
   const int w = length > 0 ? length : 1;
   switch (choice % 14) {
-    case 0: return "";
-    case 1: return formatPair(w, 'L');
-    case 2: return formatPair(2, 'Q');
-    case 3: return formatPair(w, 'N');
-    case 4: return formatPair(w, 'A');
-    case 5: return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N');
-    case 6: return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(4, 'N');
-    case 7: return formatPair(w, 'B');
-    case 8: return formatPair(w, '$');
-    case 9: return formatPair(1, 'N') + formatPair(w + 5, 'A');  // longer than the field
-    case 10: return formatPair(w, 'I');
-    case 11: return "%";                                         // odd length
-    case 12: return chr(20) + "N" + chr(250) + "A";              // counts out of range
-    default: return formatPair(w / 2 + 1, 'N') + "X";            // shorter, and a stray letter
+    case 0:
+      return "";
+    case 1:
+      return formatPair(w, 'L');
+    case 2:
+      return formatPair(2, 'Q');
+    case 3:
+      return formatPair(w, 'N');
+    case 4:
+      return formatPair(w, 'A');
+    case 5:
+      return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N');
+    case 6:
+      return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(4, 'N');
+    case 7:
+      return formatPair(w, 'B');
+    case 8:
+      return formatPair(w, '$');
+    case 9:
+      return formatPair(1, 'N') + formatPair(w + 5, 'A');  // longer than the field
+    case 10:
+      return formatPair(w, 'I');
+    case 11:
+      return "%";  // odd length
+    case 12:
+      return chr(20) + "N" + chr(250) + "A";  // counts out of range
+    default:
+      return formatPair(w / 2 + 1, 'N') + "X";  // shorter, and a stray letter
   }
 }
 
@@ -71,10 +84,45 @@ constexpr int kSpecCount = sizeof kSpecs / sizeof kSpecs[0];
 
 // A specification put together from words and characters of the language.
 Text specText(Bytes& in) {
-  static const char* const tokens[] = {
-      "COMPUTE ", "COMPUTE-DATE ", "TALLY ", "LOOKUP ", "ASSIGN ", " IN FILE ", " IN-FILE ", " COPY ", " ON-ADD",
-      " ON-UPDATE", " ON-ASSIGN ", " ELSE ", "SKIP", "CUST", "C:CUST.DAT", "FIELD", "'12/31/90'", "'MM/DD/YY'",
-      "#", "+", "-", "*", "/", "(", ")", "'", ",", ".", ":", " ", "0", "1", "2", "3", "5", "9", "A", "Z", "_"};
+  static const char* const tokens[] = {"COMPUTE ",
+                                       "COMPUTE-DATE ",
+                                       "TALLY ",
+                                       "LOOKUP ",
+                                       "ASSIGN ",
+                                       " IN FILE ",
+                                       " IN-FILE ",
+                                       " COPY ",
+                                       " ON-ADD",
+                                       " ON-UPDATE",
+                                       " ON-ASSIGN ",
+                                       " ELSE ",
+                                       "SKIP",
+                                       "CUST",
+                                       "C:CUST.DAT",
+                                       "FIELD",
+                                       "'12/31/90'",
+                                       "'MM/DD/YY'",
+                                       "#",
+                                       "+",
+                                       "-",
+                                       "*",
+                                       "/",
+                                       "(",
+                                       ")",
+                                       "'",
+                                       ",",
+                                       ".",
+                                       ":",
+                                       " ",
+                                       "0",
+                                       "1",
+                                       "2",
+                                       "3",
+                                       "5",
+                                       "9",
+                                       "A",
+                                       "Z",
+                                       "_"};
   constexpr int nTokens = sizeof tokens / sizeof tokens[0];
   Text t;
   for (int n = in.next() % 24; n > 0; --n) t += tokens[in.next() % nTokens];
@@ -86,11 +134,11 @@ Text specText(Bytes& in) {
 void addKeys(std::vector<Key>& keys, int b) {
   static const char plain[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _#+-*/()'.,$";
   constexpr int nPlain = sizeof plain - 1;
-  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins, scan::End, scan::F1, scan::F2,
-                                 scan::F3, scan::F4, scan::AltF4, scan::Up, scan::Down};
+  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins,   scan::End, scan::F1,
+                                 scan::F2,   scan::F3,    scan::F4,  scan::AltF4, scan::Up,  scan::Down};
   constexpr int nExtended = sizeof extended / sizeof extended[0];
-  static const char* const words[] = {"COMPUTE ", "TALLY ", "COMPUTE-DATE ", "LOOKUP ", " IN FILE CUST",
-                                      " COPY ", "ASSIGN ", " ON-ADD", " ELSE "};
+  static const char* const words[] = {"COMPUTE ", "TALLY ",  "COMPUTE-DATE ", "LOOKUP ", " IN FILE CUST",
+                                      " COPY ",   "ASSIGN ", " ON-ADD",       " ELSE "};
   constexpr int nWords = sizeof words / sizeof words[0];
   b %= nPlain + nExtended + 2 + nWords;
   if (b < nPlain) return keys.push_back(plainKey(static_cast<unsigned char>(plain[b])));

@@ -9,18 +9,18 @@
 // Input: 8 header bytes (field count, statement/group/slot limits, flags,
 // counter and step), 2 bytes per field (length, picture), then one
 // specification per line.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "fuzz_input.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
-#include "frame/format_code.hpp"
 #include "speclang/spec_checker.hpp"
-#include "fuzz_input.hpp"
 #include "support/standard_block.hpp"
 
 namespace {
@@ -32,22 +32,38 @@ using Bytes = fuzzing::FuzzBytes;
 Text picture(int choice, int width) {
   int w = width > 0 ? width : 1;
   switch (choice % 16) {
-    case 0: return "";
-    case 1: return formatPair(w, 'Q');
-    case 2: return formatPair(2, 'Q');
-    case 3: return formatPair(w, 'N');
-    case 4: return formatPair(w, 'A');
-    case 5: return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N');
-    case 6: return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(4, 'N');
-    case 7: return formatPair(w, 'B');
-    case 8: return formatPair(w, '$');
-    case 9: return formatPair(w, 'L');
-    case 10: return formatPair(w, '*');
-    case 11: return formatPair(1, 'N') + formatPair(w, 'A');
-    case 12: return formatPair(w, 'I') + formatPair(3, 'N');
-    case 13: return "%";                                   // odd length
-    case 14: return chr(20) + "N" + chr(250) + "A";        // counts out of range
-    default: return formatPair(w / 2 + 1, 'N');  // shorter than the field
+    case 0:
+      return "";
+    case 1:
+      return formatPair(w, 'Q');
+    case 2:
+      return formatPair(2, 'Q');
+    case 3:
+      return formatPair(w, 'N');
+    case 4:
+      return formatPair(w, 'A');
+    case 5:
+      return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N');
+    case 6:
+      return formatPair(2, 'N') + formatPair(1, 'L') + formatPair(2, 'N') + formatPair(1, 'L') + formatPair(4, 'N');
+    case 7:
+      return formatPair(w, 'B');
+    case 8:
+      return formatPair(w, '$');
+    case 9:
+      return formatPair(w, 'L');
+    case 10:
+      return formatPair(w, '*');
+    case 11:
+      return formatPair(1, 'N') + formatPair(w, 'A');
+    case 12:
+      return formatPair(w, 'I') + formatPair(3, 'N');
+    case 13:
+      return "%";  // odd length
+    case 14:
+      return chr(20) + "N" + chr(250) + "A";  // counts out of range
+    default:
+      return formatPair(w / 2 + 1, 'N');  // shorter than the field
   }
 }
 

@@ -42,8 +42,7 @@ std::string textField(const std::string& utf8, const char* name, size_t width) {
   if (!bytes) throw SourceError{std::string(name) + " is not UTF-8 or holds a character outside code page 437"};
   std::string text = varnok::trimRight(*bytes);
   if (text.size() > width)
-    throw SourceError{std::string(name) + " \"" + utf8 + "\" is longer than " + std::to_string(width) +
-                      " characters"};
+    throw SourceError{std::string(name) + " \"" + utf8 + "\" is longer than " + std::to_string(width) + " characters"};
   return text;
 }
 
@@ -59,8 +58,7 @@ int extraCode(const std::string& text) {
 
 AdminRecord parseLine(const std::string& line) {
   std::vector<std::string> f = splitFields(line);
-  if (f.size() != 7)
-    throw SourceError{"expected 7 fields separated by \"|\", found " + std::to_string(f.size())};
+  if (f.size() != 7) throw SourceError{"expected 7 fields separated by \"|\", found " + std::to_string(f.size())};
   AdminRecord r;
   r.EntryName = textField(f[0], "EntryName", 10);
   r.SecondName = textField(f[1], "SecondName", 10);

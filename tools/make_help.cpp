@@ -35,10 +35,10 @@ namespace {
 using varnok::Text;
 
 constexpr int kCodeLength = 8;
-constexpr int kRows = 19;        // text rows 2..20
+constexpr int kRows = 19;  // text rows 2..20
 constexpr int kFirstRow = 2;
 constexpr int kColumn = 3;
-constexpr int kRowWidth = 76;    // columns 3..78
+constexpr int kRowWidth = 76;  // columns 3..78
 constexpr int kCodeRow = 1, kCodeColumn = 71;
 constexpr int kAreas = 1 + kRows;
 constexpr int kRecordLength = kCodeLength + kRows * kRowWidth;
@@ -59,8 +59,8 @@ struct SourceError {
 
 struct Page {
   Text code;
-  int line;                 // where the page starts in the source
-  std::vector<Text> rows;   // code page 437
+  int line;                // where the page starts in the source
+  std::vector<Text> rows;  // code page 437
 };
 
 bool validCode(const std::string& code) {
@@ -72,8 +72,8 @@ void checkRow(const Text& row, int line) {
   for (unsigned char c : row)
     if (c < 32 || c == 127) throw SourceError{line, "control character (a tab?) in the page text"};
   if (row.size() > static_cast<size_t>(kRowWidth))
-    throw SourceError{line, "text row of " + std::to_string(row.size()) + " characters, longer than " +
-                                std::to_string(kRowWidth)};
+    throw SourceError{
+        line, "text row of " + std::to_string(row.size()) + " characters, longer than " + std::to_string(kRowWidth)};
   // The viewer cannot show a brace: an opening one without its partner, or
   // an empty pair, would silently turn into a blank.
   for (size_t open = row.find('{'); open != std::string::npos; open = row.find('{', open + 1)) {
@@ -95,8 +95,8 @@ std::vector<Page> parsePages(std::istream& in) {
     if (line.rfind("@@", 0) == 0) {
       std::string rest = varnok::trim(line.substr(2));
       if (!validCode(rest))
-        throw SourceError{number, "page code \"" + rest + "\" is not 1 to " + std::to_string(kCodeLength) +
-                                      " digits and points"};
+        throw SourceError{
+            number, "page code \"" + rest + "\" is not 1 to " + std::to_string(kCodeLength) + " digits and points"};
       if (auto it = seen.find(rest); it != seen.end())
         throw SourceError{number, "page " + rest + " already defined on line " + std::to_string(it->second)};
       seen[rest] = number;
@@ -116,8 +116,8 @@ std::vector<Page> parsePages(std::istream& in) {
   for (Page& p : pages) {
     while (!p.rows.empty() && p.rows.back().empty()) p.rows.pop_back();
     if (p.rows.size() > static_cast<size_t>(kRows))
-      throw SourceError{p.line, "page " + p.code + " has " + std::to_string(p.rows.size()) +
-                                    " text rows, more than " + std::to_string(kRows)};
+      throw SourceError{p.line, "page " + p.code + " has " + std::to_string(p.rows.size()) + " text rows, more than " +
+                                    std::to_string(kRows)};
   }
   if (pages.empty()) throw SourceError{number, "no pages (a page starts with a line \"@@ CODE\")"};
   return pages;

@@ -355,8 +355,10 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     if (FormatText != "NNLNNLNNNN" && FormatText != "NNLNNLNN") {
       // Kept unchecked until the picture is a date's; kept empty, it takes
       // the compiled form of an empty specification with it.
-      if (typed.empty()) spec_.clearFieldSpecs(f);
-      else b.FieldSpecs(f) = typed;
+      if (typed.empty())
+        spec_.clearFieldSpecs(f);
+      else
+        b.FieldSpecs(f) = typed;
       AttributeItem = 2;
       return formatFromPanel();
     }

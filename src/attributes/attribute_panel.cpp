@@ -15,8 +15,7 @@ struct ItemPlace {
   int row, column, width;
 };
 constexpr ItemPlace kItems[9] = {
-    {0, 9, 2},  {0, 26, 1}, {0, 41, 5}, {0, 58, 1}, {1, 6, 5},
-    {1, 31, 6}, {1, 50, 1}, {1, 74, 1}, {2, 7, 70},
+    {0, 9, 2}, {0, 26, 1}, {0, 41, 5}, {0, 58, 1}, {1, 6, 5}, {1, 31, 6}, {1, 50, 1}, {1, 74, 1}, {2, 7, 70},
 };
 constexpr int kSpecsWidth = 70;
 constexpr int kDoneHintColumn = 25;

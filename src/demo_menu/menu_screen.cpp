@@ -18,7 +18,9 @@ void MenuScreen::at(int row, int column, int fg, int bg, const std::string& text
 
 void MenuScreen::frame() {
   const int width = kScreenColumns;
-  auto ch = [&](int k) { return k <= b_.FrameChars.size() && !b_.FrameChars(k).empty() ? b_.FrameChars(k) : Text("+"); };
+  auto ch = [&](int k) {
+    return k <= b_.FrameChars.size() && !b_.FrameChars(k).empty() ? b_.FrameChars(k) : Text("+");
+  };
   Text line;
   for (int i = 0; i < width - 2; ++i) line += ch(1);
   at(kTopRow, 1, 0, 7, ch(3) + line + ch(4));
@@ -32,9 +34,10 @@ void MenuScreen::frame() {
 void MenuScreen::draw(const std::vector<std::string>& lastRun) {
   c_.setColor(7, 0);
   c_.clearScreen();
-  at(1, 1, 0, 7, left(" QUINTEL - THE DEMO'S STAND-IN FOR THE DESIGN MENU PROGRAM    APPLICATION " + b_.AppCode +
-                          Text(kScreenColumns, ' '),
-                      kScreenColumns));
+  at(1, 1, 0, 7,
+     left(" QUINTEL - THE DEMO'S STAND-IN FOR THE DESIGN MENU PROGRAM    APPLICATION " + b_.AppCode +
+              Text(kScreenColumns, ' '),
+          kScreenColumns));
   frame();
   at(kTopRow + 1, 3, 14, 0, "THE LAST RUN OF VARNOK");
   if (lastRun.empty()) at(kTopRow + 2, 5, 7, 0, "NONE YET: CHOOSE A DESIGN FUNCTION BELOW.");

@@ -30,10 +30,14 @@ std::string fieldList(const std::vector<int>& fields) {
 std::string outcomeText(const SharedBlock& b) {
   const Text& s = b.DesignStatus;
   switch (b.DesignFunction) {
-    case 45: return "LAYOUT ACCEPTED";
-    case 44: return "LAYOUT REJECTED: A RULE IS BROKEN";
-    case 4: return s == "E" ? "ABORTED" : "NOT RUN YET";
-    case 6: return s == "E" ? "FINISHED (THE RELATION FILE IS SAVED WHEN IT CHANGED)" : "NOT RUN YET";
+    case 45:
+      return "LAYOUT ACCEPTED";
+    case 44:
+      return "LAYOUT REJECTED: A RULE IS BROKEN";
+    case 4:
+      return s == "E" ? "ABORTED" : "NOT RUN YET";
+    case 6:
+      return s == "E" ? "FINISHED (THE RELATION FILE IS SAVED WHEN IT CHANGED)" : "NOT RUN YET";
     case 7:
       if (s == "7") return "A NEW PROCEDURE TO RECORD";
       if (s == "8") return "THE PROCEDURE'S DESCRIPTOR CHANGED";

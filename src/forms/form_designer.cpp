@@ -106,8 +106,7 @@ void FormDesigner::setEntryColumns() {
 
 void FormDesigner::readDataFields() {
   SharedBlock& b = v_.b;
-  const std::vector<DataField> fields =
-      readDataScreen(v_.files, v_.appPath(dataScreenFileName(b.FormScreenName)));
+  const std::vector<DataField> fields = readDataScreen(v_.files, v_.appPath(dataScreenFileName(b.FormScreenName)));
   DataFieldCount = static_cast<int>(fields.size());
   DataFieldLengths.fill(0);
   b.FieldSpecs.ensure(DataFieldCount);

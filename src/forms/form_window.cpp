@@ -210,7 +210,8 @@ void FormWindow::showPageMap() {
   for (int i = 1; i <= b.FormPages; ++i) {
     const size_t from = static_cast<size_t>((i - 1) * b.FormPages + kRulerChars - 1);
     row_.assign(static_cast<size_t>(kMapWidth) + 1, ' ');
-    for (size_t k = 0; k < static_cast<size_t>(kMapWidth) && from + k < b.CharMapTo.size(); ++k) row_[k] = b.CharMapTo[from + k];
+    for (size_t k = 0; k < static_cast<size_t>(kMapWidth) && from + k < b.CharMapTo.size(); ++k)
+      row_[k] = b.CharMapTo[from + k];
     con.locate(b.PromptRow + i - 1, b.WorkLeft);
     con.print(row_);
   }

@@ -17,7 +17,6 @@ namespace varnok {
 
 class Varnok;
 
-
 // The image has room for this many lines.
 inline constexpr int kFormImageLines = 60;
 
@@ -96,7 +95,7 @@ class FormWindow {
     size_t first = Text::npos, last = Text::npos;
   };
   std::array<TextSpan, kFormImageLines> textSpans_{};
-  Text row_;  // a row of the page map, reused row by row
+  Text row_;              // a row of the page map, reused row by row
   Text rulerCell_ = " ";  // a cell of the ruler
 };
 

@@ -218,11 +218,20 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
     case 3: {
       int& size = b.FieldTable(6, f);
       switch (firstOf(buffer)) {
-        case 'D': size = FormSize::Double; break;
-        case 'H': size = FormSize::Half; break;
-        case 'L': size = FormSize::Large; break;
-        case 'N': size = FormSize::Normal; break;
-        default: return Step::Entry;
+        case 'D':
+          size = FormSize::Double;
+          break;
+        case 'H':
+          size = FormSize::Half;
+          break;
+        case 'L':
+          size = FormSize::Large;
+          break;
+        case 'N':
+          size = FormSize::Normal;
+          break;
+        default:
+          return Step::Entry;
       }
       fitSizeToSection(b, f);
       if (!isFormField(b, f)) return Step::NextItem;
@@ -232,10 +241,17 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
     default: {
       int& section = b.FieldTable(7, f);
       switch (firstOf(buffer)) {
-        case 'C': section = FormSection::Column; break;
-        case 'T': section = FormSection::Total; break;
-        case 'H': section = FormSection::Header; break;
-        default: return Step::Entry;
+        case 'C':
+          section = FormSection::Column;
+          break;
+        case 'T':
+          section = FormSection::Total;
+          break;
+        case 'H':
+          section = FormSection::Header;
+          break;
+        default:
+          return Step::Entry;
       }
       fitSizeToSection(b, f);
       return Step::NextItem;
@@ -253,8 +269,7 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
   }
   const long n = roundNumber(leadingNumber(text));
   if (n != 0) {
-    if (n < 0 || n > DataFieldCount || DataFieldLengths(static_cast<int>(n)) <= 0)
-      return Link::Unchanged;
+    if (n < 0 || n > DataFieldCount || DataFieldLengths(static_cast<int>(n)) <= 0) return Link::Unchanged;
     b.FieldTable(5, f) = static_cast<int>(n);
     b.FieldFormat(f) = dataFieldLabel(static_cast<int>(n));
     return Link::Done;

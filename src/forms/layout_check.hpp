@@ -36,9 +36,9 @@ class LayoutCheck {
   // in the order they are to be shown.
   void run(SharedBlock& b);
 
-  int ColumnFirst = 0;     // first and last row of the COLUMN block, 0: none
+  int ColumnFirst = 0;  // first and last row of the COLUMN block, 0: none
   int ColumnLast = 0;
-  int LastHeaderRow = 0;   // 0: no HEADER field
+  int LastHeaderRow = 0;     // 0: no HEADER field
   int FirstTotalRow = 1000;  // 1000: no TOTAL field
   std::vector<LayoutFinding> findings;
 

@@ -68,13 +68,20 @@ void FieldEditModel::pressNormal(const Key& key) {
     const bool arrows = mode == 0 || mode == 6;
     const bool oneChar = mode == 6 && start_ == end_;
     switch (ch) {
-      case scan::F1: return leave(EditExit::F1);
-      case scan::F2: return leave(EditExit::F2);
-      case scan::F3: return leave(EditExit::F3);
-      case scan::AltF4: return leave(EditExit::AltF4);
-      case scan::F4: return leave(EditExit::F4);
-      case scan::F5: return leave(EditExit::F5);
-      default: break;
+      case scan::F1:
+        return leave(EditExit::F1);
+      case scan::F2:
+        return leave(EditExit::F2);
+      case scan::F3:
+        return leave(EditExit::F3);
+      case scan::AltF4:
+        return leave(EditExit::AltF4);
+      case scan::F4:
+        return leave(EditExit::F4);
+      case scan::F5:
+        return leave(EditExit::F5);
+      default:
+        break;
     }
     if (ch == scan::F6 && mode == 0) {
       exitKey_ = EditExit::F6;
@@ -153,8 +160,7 @@ void FieldEditModel::store(char ch) {
 
 void FieldEditModel::cursorRight(char ch) {
   ++column_;
-  if (settings_.letterEndsInput && column_ - 1 == start_ && isLetter(static_cast<unsigned char>(ch)))
-    return endEntry();
+  if (settings_.letterEndsInput && column_ - 1 == start_ && isLetter(static_cast<unsigned char>(ch))) return endEntry();
   if (column_ > end_) endEntry();
 }
 

@@ -70,7 +70,7 @@ class FieldEditModel {
   void pressInsert(const Key& key);
   void store(char ch);
   void cursorRight(char ch);
-  void endEntry();          // ends with translation of what lies before the cursor
+  void endEntry();               // ends with translation of what lies before the cursor
   void leave(EditExit exitKey);  // ends at once, nothing translated
   void reprint();
 

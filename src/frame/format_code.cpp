@@ -10,9 +10,7 @@ namespace {
 constexpr int kExpansionWidth = 80;
 }  // namespace
 
-bool isQuantityLetter(const SharedBlock& b, char c) {
-  return b.QuantityLetters.find(c) != Text::npos;
-}
+bool isQuantityLetter(const SharedBlock& b, char c) { return b.QuantityLetters.find(c) != Text::npos; }
 
 Text formatPair(int count, char letter) { return chr(count + 35) + Text(1, letter); }
 

@@ -33,8 +33,15 @@ void Frame::drawFrame() {
 
 Frame::Inputs Frame::inputs() const {
   const SharedBlock& b = v_.b;
-  return {v_.con.screen().color(), FrameMode, b.ScreenWidth, b.HintRow, b.PromptRow, b.BottomRow, b.EditMode,
-          b.WorkLeft, {b.FrameChars(1), b.FrameChars(2), b.FrameChars(3), b.FrameChars(4), b.FrameChars(5), b.FrameChars(6)}};
+  return {v_.con.screen().color(),
+          FrameMode,
+          b.ScreenWidth,
+          b.HintRow,
+          b.PromptRow,
+          b.BottomRow,
+          b.EditMode,
+          b.WorkLeft,
+          {b.FrameChars(1), b.FrameChars(2), b.FrameChars(3), b.FrameChars(4), b.FrameChars(5), b.FrameChars(6)}};
 }
 
 void Frame::drawFramePreset() {

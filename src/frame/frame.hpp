@@ -29,9 +29,9 @@ class Frame {
   explicit Frame(Varnok& v) : v_(v) {}
   // 2 = draw only the lower part of the frame; set back to 0 by every drawing.
   int FrameMode = 0;
-  void drawFrame();        // frame mode = FrameStyle, then draw
-  void drawFramePreset();  // draw with the frame mode just set
-  void clearMessageArea(); // three message rows blanked in the colour in force
+  void drawFrame();         // frame mode = FrameStyle, then draw
+  void drawFramePreset();   // draw with the frame mode just set
+  void clearMessageArea();  // three message rows blanked in the colour in force
 
  private:
   // Everything a drawing reads: equal inputs draw equal screens.

@@ -13,12 +13,18 @@ constexpr int kItemSpacing = 19;
 // The function keys a one-key answer recognises, by scan code.
 Answer answerOf(int scanCode) {
   switch (scanCode) {
-    case scan::F1: return Answer::F1;
-    case scan::F2: return Answer::F2;
-    case scan::F3: return Answer::F3;
-    case scan::F4: return Answer::F4;
-    case scan::AltF4: return Answer::AltF4;
-    default: return Answer::Other;
+    case scan::F1:
+      return Answer::F1;
+    case scan::F2:
+      return Answer::F2;
+    case scan::F3:
+      return Answer::F3;
+    case scan::F4:
+      return Answer::F4;
+    case scan::AltF4:
+      return Answer::AltF4;
+    default:
+      return Answer::Other;
   }
 }
 }  // namespace
@@ -220,8 +226,12 @@ void Prompts::readMenuChoice() {
   editor.LetterEndsInput = false;
 
   switch (v_.editExit()) {
-    case EditExit::F1: case EditExit::F2: case EditExit::F3: case EditExit::F4:
-    case EditExit::PgUp: case EditExit::PgDn:
+    case EditExit::F1:
+    case EditExit::F2:
+    case EditExit::F3:
+    case EditExit::F4:
+    case EditExit::PgUp:
+    case EditExit::PgDn:
       return;
     default:
       break;

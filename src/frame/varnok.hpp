@@ -32,11 +32,11 @@ struct HandOver {
 // run entry per design function, the help viewer and the note pad. An empty
 // run entry is a design function this build does not contain.
 struct Hooks {
-  std::function<void()> editFieldAttributes;   // screen attribute editor
+  std::function<void()> editFieldAttributes;  // screen attribute editor
   std::function<void()> runFormDesigner;
   std::function<void()> runRelationsDesigner;
   std::function<void()> runProcedureDesigner;
-  std::function<void()> showHelp;              // the page of Varnok::HelpPageCode
+  std::function<void()> showHelp;  // the page of Varnok::HelpPageCode
   std::function<void()> takeNotes;
 };
 

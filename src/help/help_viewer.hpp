@@ -23,9 +23,9 @@ class HelpViewer {
   std::string PageRecord;
 
  private:
-  void leafThrough();      // the menu loop over the open help file
-  bool selectByCode();     // true: the designer leaves the viewer
-  void showEntry();        // the page of index entry CurrentIndex, leafing
+  void leafThrough();   // the menu loop over the open help file
+  bool selectByCode();  // true: the designer leaves the viewer
+  void showEntry();     // the page of index entry CurrentIndex, leafing
   void printHighlighted(const std::string& text);
 
   Varnok& v_;

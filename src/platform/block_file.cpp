@@ -1,9 +1,8 @@
 #include "platform/block_file.hpp"
 
 #include <cstdint>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/block_items.hpp"
 #include "platform/cp437.hpp"
@@ -15,7 +14,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const char* const kDrivesKey = "$drives";
-
 
 const std::set<std::string>& knownNames() {
   static const std::set<std::string> names = [] {

@@ -5,20 +5,20 @@
 // part of its peak memory. The events come from RapidJSON's reader, several
 // times faster on these files than the tree library's own lexer; only
 // foreign items, kept as text, are built as a tree, one at a time.
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
 
 #include "platform/block_file.hpp"
 #include "platform/block_items.hpp"
@@ -46,10 +46,14 @@ const char* typeName(Scalar::Kind k) {
   switch (k) {
     case Scalar::Integer:
     case Scalar::Unsigned:
-    case Scalar::Float: return "number";
-    case Scalar::String: return "string";
-    case Scalar::Boolean: return "boolean";
-    case Scalar::Null: return "null";
+    case Scalar::Float:
+      return "number";
+    case Scalar::String:
+      return "string";
+    case Scalar::Boolean:
+      return "boolean";
+    case Scalar::Null:
+      return "null";
   }
   return "value";
 }
@@ -95,15 +99,31 @@ void take(const Scalar& v, Text& out, const Place& where) {
 const char* expectedCell(const int*) { return "expected an integer"; }
 const char* expectedCell(const Text*) { return "expected a text"; }
 
-template <class T> constexpr int kRank = 0;
-template <class T> constexpr int kRank<List<T>> = 1;
-template <class T> constexpr int kRank<Table<T>> = 2;
-template <class T> constexpr int kRank<Table3<T>> = 3;
+template <class T>
+constexpr int kRank = 0;
+template <class T>
+constexpr int kRank<List<T>> = 1;
+template <class T>
+constexpr int kRank<Table<T>> = 2;
+template <class T>
+constexpr int kRank<Table3<T>> = 3;
 
-template <class T> struct CellOf { using type = T; };
-template <class T> struct CellOf<List<T>> { using type = T; };
-template <class T> struct CellOf<Table<T>> { using type = T; };
-template <class T> struct CellOf<Table3<T>> { using type = T; };
+template <class T>
+struct CellOf {
+  using type = T;
+};
+template <class T>
+struct CellOf<List<T>> {
+  using type = T;
+};
+template <class T>
+struct CellOf<Table<T>> {
+  using type = T;
+};
+template <class T>
+struct CellOf<Table3<T>> {
+  using type = T;
+};
 
 void checkCells(std::uint64_t cells, std::string_view name) {
   if (cells > kMaxTableCells) fail(std::string(name), "table too large (" + std::to_string(cells) + " elements)");
@@ -180,8 +200,8 @@ void store(Table3<T>& out, Cells<T>& cells, std::string_view name) {
     }
 }
 
-using ItemRef = std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*,
-                             Table3<Text>*>;
+using ItemRef =
+    std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*, Table3<Text>*>;
 
 // Builds one foreign item's value, so that it can be kept as its JSON text.
 class ForeignValue {
@@ -365,9 +385,7 @@ class BlockReader {
   // in range, at the innermost level, with room in the table, nothing
   // refused, nothing foreign. Any other number takes the general path, which
   // finds its fault.
-  bool intCellNext() const {
-    return intItem_ && !failed_ && level_ == rank_ && ints_.values.size() < kMaxTableCells;
-  }
+  bool intCellNext() const { return intItem_ && !failed_ && level_ == rank_ && ints_.values.size() < kMaxTableCells; }
 
   // intCellNext() holds: what scalar() does for such a value, step by step.
   bool intCell(int v) {
@@ -473,7 +491,7 @@ class BlockReader {
         [&](auto* item) {
           using Target = std::remove_pointer_t<decltype(item)>;
           using T = typename CellOf<Target>::type;
-          if constexpr (kRank<Target> > 0) store(*item, cellsOf(static_cast<T*>(nullptr)), current().name);
+          if constexpr (kRank < Target >> 0) store(*item, cellsOf(static_cast<T*>(nullptr)), current().name);
         },
         current().ref);
   }
@@ -504,11 +522,11 @@ class BlockReader {
   int depth_ = 0;  // JSON nesting, the block's own object being 1
   size_t currentIndex_ = 0;
   int rank_ = 0;
-  bool intItem_ = false;  // the current item is a known one of integer cells
-  int open_ = 0;                  // arrays and objects open inside the current item's value
-  bool failed_ = false;           // the current value was refused
-  int level_ = 0;                 // arrays open inside the current item, while it reads
-  std::array<int, 3> path_{};     // the place of the current value in each open array
+  bool intItem_ = false;       // the current item is a known one of integer cells
+  int open_ = 0;               // arrays and objects open inside the current item's value
+  bool failed_ = false;        // the current value was refused
+  int level_ = 0;              // arrays open inside the current item, while it reads
+  std::array<int, 3> path_{};  // the place of the current value in each open array
   Cells<int> ints_;
   Cells<Text> texts_;
 
@@ -540,8 +558,7 @@ SharedBlock parseBlock(const std::string& jsonText) {
   // Strict JSON (no comments, no trailing commas), UTF-8 checked, exact
   // numbers; the nesting is bounded by the depth check, which keeps the
   // parser's recursion short.
-  constexpr unsigned kFlags =
-      rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+  constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
   const rapidjson::ParseResult done = json.Parse<kFlags>(text, reader);
   if (done.IsError())
     throw BlockError(std::string("block file is not valid JSON: ") + rapidjson::GetParseError_En(done.Code()) +

@@ -21,8 +21,8 @@ namespace {
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return upper(x) == upper(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
 }
 
 // Characters no DOS name can hold, and the host's own separator: a name
@@ -31,7 +31,15 @@ bool forbiddenInName(unsigned char c) {
   // A switch, not a search of the list: every file access checks each
   // character of its path.
   switch (c) {
-    case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': case 127:
+    case '/':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case 127:
       return true;
     default:
       return c < 32;
@@ -407,8 +415,8 @@ namespace {
 
 void checkField(const std::string& record, int offset, int width) {
   if (offset < 1 || width < 0 || static_cast<size_t>(offset - 1) + static_cast<size_t>(width) > record.size())
-    throw FileError("record field " + std::to_string(offset) + ", " + std::to_string(width) +
-                    " outside a record of " + std::to_string(record.size()) + " bytes");
+    throw FileError("record field " + std::to_string(offset) + ", " + std::to_string(width) + " outside a record of " +
+                    std::to_string(record.size()) + " bytes");
 }
 
 }  // namespace
@@ -485,8 +493,8 @@ void writeHostFileAtomically(const fs::path& requested, const std::string& bytes
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++));
+    temp = folder /
+           ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

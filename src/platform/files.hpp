@@ -57,8 +57,7 @@ class FileLayer {
 // Files on the host, under the block file's folder (or the drive table's).
 class HostFiles : public FileLayer {
  public:
-  explicit HostFiles(std::filesystem::path defaultFolder,
-                     const std::map<char, std::filesystem::path>& drives = {});
+  explicit HostFiles(std::filesystem::path defaultFolder, const std::map<char, std::filesystem::path>& drives = {});
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
@@ -105,11 +104,11 @@ class TextFile {
  public:
   static TextFile openForReading(FileLayer& files, const Text& dosPath);  // missing: FileError
   static TextFile openForWriting(FileLayer& files, const Text& dosPath);
-  Text readItem();         // FileError past the end
-  long readInteger();      // an item read as a number (its leading numeric part)
+  Text readItem();     // FileError past the end
+  long readInteger();  // an item read as a number (its leading numeric part)
   bool atEnd() const;
   void writeLine(const std::vector<TextItem>& items);
-  void close();            // writes a file opened for writing
+  void close();  // writes a file opened for writing
   ~TextFile();
 
   TextFile(TextFile&&) noexcept;
@@ -157,7 +156,7 @@ void writeHostFileAtomically(const std::filesystem::path& path, const std::strin
 // Fixed-width fields laid over a record, offsets counted from 1.
 Text recordText(const std::string& record, int offset, int width);
 void setRecordText(std::string& record, int offset, int width, const Text& value);  // left-aligned, blank-padded
-int recordInt16(const std::string& record, int offset);  // two bytes, low byte first, signed
+int recordInt16(const std::string& record, int offset);                             // two bytes, low byte first, signed
 void setRecordInt16(std::string& record, int offset, int value);
 
 }  // namespace varnok

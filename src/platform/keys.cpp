@@ -153,8 +153,7 @@ std::string formatKeys(const std::vector<Key>& keys) {
     while (j < keys.size() && keys[j] == keys[i]) ++j;
     size_t run = j - i;
     const Key& k = keys[i];
-    bool printable = k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32 &&
-                     static_cast<unsigned char>(k[0]) < 127;
+    bool printable = k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32 && static_cast<unsigned char>(k[0]) < 127;
     if (printable && run < 4) {
       for (size_t n = 0; n < run; ++n) out += (k == "{" ? "{{" : k == "}" ? "}}" : k);
     } else {

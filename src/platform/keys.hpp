@@ -12,8 +12,7 @@ using Key = std::string;
 
 namespace scan {
 constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
-constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81,
-              Ins = 82, Del = 83;
+constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
 constexpr int AltF4 = 107, Alt1 = 120, Alt8 = 127;
 // The rest of the extended keys a PC keyboard delivers, which the terminal
 // front end decodes: Shift+Tab, keypad 5, Alt with the top row and "[",

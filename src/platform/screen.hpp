@@ -36,7 +36,7 @@ struct Cell {
 };
 
 struct Cursor {
-  int row = 1, column = 1;   // 1-based
+  int row = 1, column = 1;  // 1-based
   bool visible = false;
   int firstLine = 0, lastLine = 7;  // scan lines of the cursor shape
   bool operator==(const Cursor&) const = default;

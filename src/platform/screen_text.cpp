@@ -47,29 +47,32 @@ const char* const kPalette[16] = {"#000000", "#0000aa", "#00aa00", "#00aaaa", "#
 
 std::string escaped(char32_t g) {
   switch (g) {
-    case U'<': return "&lt;";
-    case U'>': return "&gt;";
-    case U'&': return "&amp;";
-    default: return utf8Encode(g);
+    case U'<':
+      return "&lt;";
+    case U'>':
+      return "&gt;";
+    case U'&':
+      return "&amp;";
+    default:
+      return utf8Encode(g);
   }
 }
 
 }  // namespace
 
 std::string screenHtml(const Screen& s, const std::string& title) {
-  std::string out =
-      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-      "</title>\n<style>body{background:#202020}pre{font-family:monospace;line-height:1.15;"
-      "display:inline-block;border:1px solid #444}.b{animation:blink 1s steps(1) infinite}"
-      "@keyframes blink{50%{color:transparent}}</style></head><body><pre>";
+  std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+                    "</title>\n<style>body{background:#202020}pre{font-family:monospace;line-height:1.15;"
+                    "display:inline-block;border:1px solid #444}.b{animation:blink 1s steps(1) infinite}"
+                    "@keyframes blink{50%{color:transparent}}</style></head><body><pre>";
   for (int r = 1; r <= kScreenRows; ++r) {
     int c = 1;
     while (c <= kScreenColumns) {
       Attr a = s.cell(r, c).attr;
       std::string run;
       while (c <= kScreenColumns && s.cell(r, c).attr == a) run += escaped(cp437Glyph(s.cell(r, c++).ch));
-      out += std::string("<span") + (a.blink() ? " class=\"b\"" : "") + " style=\"color:" +
-             kPalette[a.foreground()] + ";background:" + kPalette[a.background()] + "\">" + run + "</span>";
+      out += std::string("<span") + (a.blink() ? " class=\"b\"" : "") + " style=\"color:" + kPalette[a.foreground()] +
+             ";background:" + kPalette[a.background()] + "\">" + run + "</span>";
     }
     out += "\n";
   }
@@ -82,9 +85,9 @@ namespace {
 // The arms of the box-drawing characters 179-218 of code page 437: up, down,
 // left, right; 0 none, 1 a single line, 2 a double line.
 const char* const kBoxArms[40] = {
-    "1100", "1110", "1120", "2210", "0210", "0120", "2220", "2200", "0220", "2020",  // 179-188
-    "2010", "1020", "0110", "1001", "1011", "0111", "1101", "0011", "1111", "1102",  // 189-198
-    "2201", "2002", "0202", "2022", "0222", "2202", "0022", "2222", "1022", "2011",  // 199-208
+    "1100", "1110", "1120", "2210", "0210", "0120", "2220", "2200", "0220", "2020",   // 179-188
+    "2010", "1020", "0110", "1001", "1011", "0111", "1101", "0011", "1111", "1102",   // 189-198
+    "2201", "2002", "0202", "2022", "0222", "2202", "0022", "2222", "1022", "2011",   // 199-208
     "0122", "0211", "2001", "1002", "0102", "0201", "2211", "1122", "1010", "0101"};  // 209-218
 
 std::string num(double v) {
@@ -94,23 +97,32 @@ std::string num(double v) {
 }
 
 std::string rect(double x, double y, double w, double h, const char* fill, const char* extra = "") {
-  return "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
-         "\" fill=\"" + fill + "\"" + extra + "/>";
+  return "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\" fill=\"" +
+         fill + "\"" + extra + "/>";
 }
 
 // A cell's character drawn as shapes; empty when it is text.
 std::string cellShape(std::uint8_t ch, double x, double y, const char* colour) {
   const double w = kSvgCellWidth, h = kSvgCellHeight, cx = x + w / 2, cy = y + h / 2;
   switch (ch) {
-    case 176: return rect(x, y, w, h, colour, " fill-opacity=\"0.25\"");
-    case 177: return rect(x, y, w, h, colour, " fill-opacity=\"0.5\"");
-    case 178: return rect(x, y, w, h, colour, " fill-opacity=\"0.75\"");
-    case 219: return rect(x, y, w, h, colour);
-    case 220: return rect(x, cy, w, h / 2, colour);
-    case 221: return rect(x, y, w / 2, h, colour);
-    case 222: return rect(cx, y, w / 2, h, colour);
-    case 223: return rect(x, y, w, h / 2, colour);
-    default: break;
+    case 176:
+      return rect(x, y, w, h, colour, " fill-opacity=\"0.25\"");
+    case 177:
+      return rect(x, y, w, h, colour, " fill-opacity=\"0.5\"");
+    case 178:
+      return rect(x, y, w, h, colour, " fill-opacity=\"0.75\"");
+    case 219:
+      return rect(x, y, w, h, colour);
+    case 220:
+      return rect(x, cy, w, h / 2, colour);
+    case 221:
+      return rect(x, y, w / 2, h, colour);
+    case 222:
+      return rect(cx, y, w / 2, h, colour);
+    case 223:
+      return rect(x, y, w, h / 2, colour);
+    default:
+      break;
   }
   if (ch < 179 || ch > 218) return "";
   // Each arm runs from the edge to just past the centre, so arms meet
@@ -161,8 +173,9 @@ std::string screenSvg(const Screen& s, const std::string& title) {
   }
   // Then the characters: shapes, and text in runs of one colour with every
   // glyph placed on its own cell.
-  out += "<g font-family=\"'DejaVu Sans Mono', 'Liberation Mono', Consolas, 'Courier New', monospace\" "
-         "font-size=\"14\" text-rendering=\"geometricPrecision\">\n";
+  out +=
+      "<g font-family=\"'DejaVu Sans Mono', 'Liberation Mono', Consolas, 'Courier New', monospace\" "
+      "font-size=\"14\" text-rendering=\"geometricPrecision\">\n";
   for (int r = 1; r <= kScreenRows; ++r) {
     const double y = (r - 1) * kSvgCellHeight;
     std::string xs, text;

@@ -71,8 +71,8 @@ struct SharedBlock {
   Text RelationFileName;
   int RelationCount = 0;
   List<int> ColorBackground{"ColorBackground"};
-  Table<Text> MenuTexts{"MenuTexts"};          // MenuTexts(c, n), c = 1..3
-  Table<int> HelpLayout{"HelpLayout"};         // HelpLayout(c, a), c = 1..5
+  Table<Text> MenuTexts{"MenuTexts"};   // MenuTexts(c, n), c = 1..3
+  Table<int> HelpLayout{"HelpLayout"};  // HelpLayout(c, a), c = 1..5
   List<int> HelpIndexInfo{"HelpIndexInfo"};
   List<Text> HelpPageCodes{"HelpPageCodes"};
   List<int> HelpPageRecords{"HelpPageRecords"};
@@ -80,22 +80,22 @@ struct SharedBlock {
   List<Text> NoteLines{"NoteLines"};
   List<int> MenuItems{"MenuItems"};
   List<Text> FieldLabel{"FieldLabel"};
-  Table<int> FieldTable{"FieldTable"};         // FieldTable(c, f), c = 1..16
+  Table<int> FieldTable{"FieldTable"};  // FieldTable(c, f), c = 1..16
   List<Text> FieldFormat{"FieldFormat"};
   List<Text> FieldSpecs{"FieldSpecs"};
   List<Text> AppAccessKey{"AppAccessKey"};
   List<Text> AppAccessName{"AppAccessName"};
   List<Text> AppFileName{"AppFileName"};
   List<Text> DesignDescriptors{"DesignDescriptors"};
-  Table3<int> FieldSpecCode{"FieldSpecCode"};  // FieldSpecCode(j, k, f), j = 1..3, k = 1..2
-  Table<int> LookupTable{"LookupTable"};       // LookupTable(k, c), c = 1..4
-  Table<Text> LookupNames{"LookupNames"};      // LookupNames(k, c), c = 1..2 + copy limit
+  Table3<int> FieldSpecCode{"FieldSpecCode"};        // FieldSpecCode(j, k, f), j = 1..3, k = 1..2
+  Table<int> LookupTable{"LookupTable"};             // LookupTable(k, c), c = 1..4
+  Table<Text> LookupNames{"LookupNames"};            // LookupNames(k, c), c = 1..2 + copy limit
   Table3<int> LookupCopyFields{"LookupCopyFields"};  // LookupCopyFields(k, m, j), j = 1..2
-  Table3<int> CalcSlots{"CalcSlots"};          // CalcSlots(j, g, n)
-  Table<int> CalcSlotCount{"CalcSlotCount"};   // CalcSlotCount(g, n)
-  Table3<int> CalcOperands{"CalcOperands"};    // CalcOperands(i, k, n), i = 1..2
-  List<Text> CalcConstants{"CalcConstants"};   // CalcConstants(n)
-  Table<int> RelationMatrix{"RelationMatrix"}; // RelationMatrix(cell, line), cells 1..11
+  Table3<int> CalcSlots{"CalcSlots"};                // CalcSlots(j, g, n)
+  Table<int> CalcSlotCount{"CalcSlotCount"};         // CalcSlotCount(g, n)
+  Table3<int> CalcOperands{"CalcOperands"};          // CalcOperands(i, k, n), i = 1..2
+  List<Text> CalcConstants{"CalcConstants"};         // CalcConstants(n)
+  Table<int> RelationMatrix{"RelationMatrix"};       // RelationMatrix(cell, line), cells 1..11
 
   // Items only the sibling programs use, and the platform's "$drives"
   // setting: name and JSON text, with the name of the known item they

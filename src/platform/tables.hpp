@@ -44,8 +44,7 @@ class List {
 
  private:
   size_t check(int k) const {
-    if (k < 1 || k > size())
-      throwListIndexError(name_, k, size());
+    if (k < 1 || k > size()) throwListIndexError(name_, k, size());
     return static_cast<size_t>(k - 1);
   }
   std::string name_;
@@ -87,17 +86,14 @@ class Table {
   const T& operator()(int c, int k) const { return cells_[check(c, k)]; }
   void fill(const T& value) { std::fill(cells_.begin(), cells_.end(), value); }
   const std::string& name() const { return name_; }
-  bool operator==(const Table& o) const {
-    return columns_ == o.columns_ && rows_ == o.rows_ && cells_ == o.cells_;
-  }
+  bool operator==(const Table& o) const { return columns_ == o.columns_ && rows_ == o.rows_ && cells_ == o.cells_; }
 
  private:
   size_t index(int c, int k) const {
     return static_cast<size_t>(k - 1) * static_cast<size_t>(columns_) + static_cast<size_t>(c - 1);
   }
   size_t check(int c, int k) const {
-    if (c < 1 || c > columns_ || k < 1 || k > rows_)
-      throwTableIndexError(name_, c, k, columns_, rows_);
+    if (c < 1 || c > columns_ || k < 1 || k > rows_) throwTableIndexError(name_, c, k, columns_, rows_);
     return index(c, k);
   }
   std::string name_;
@@ -149,9 +145,7 @@ class Table3 {
   const T& operator()(int a, int b, int c) const { return cells_[check(a, b, c)]; }
   void fill(const T& value) { std::fill(cells_.begin(), cells_.end(), value); }
   const std::string& name() const { return name_; }
-  bool operator==(const Table3& o) const {
-    return na_ == o.na_ && nb_ == o.nb_ && nc_ == o.nc_ && cells_ == o.cells_;
-  }
+  bool operator==(const Table3& o) const { return na_ == o.na_ && nb_ == o.nb_ && nc_ == o.nc_ && cells_ == o.cells_; }
 
  private:
   size_t index(int a, int b, int c) const {
@@ -160,8 +154,7 @@ class Table3 {
            static_cast<size_t>(a - 1);
   }
   size_t check(int a, int b, int c) const {
-    if (a < 1 || a > na_ || b < 1 || b > nb_ || c < 1 || c > nc_)
-      throwTable3IndexError(name_, a, b, c, na_, nb_, nc_);
+    if (a < 1 || a > na_ || b < 1 || b > nb_ || c < 1 || c > nc_) throwTable3IndexError(name_, a, b, c, na_, nb_, nc_);
     return index(a, b, c);
   }
   std::string name_;

@@ -76,17 +76,13 @@ bool startsWith(const Text& s, const Text& prefix) {
 }
 
 bool endsWith(const Text& s, const Text& suffix) {
-  return s.size() >= suffix.size() &&
-         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-Text numberText(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
-}
+Text numberText(long value) { return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value); }
 
 Text numberText(double value) {
-  if (std::floor(value) == value && std::fabs(value) < 1e15)
-    return numberText(static_cast<long>(value));
+  if (std::floor(value) == value && std::fabs(value) < 1e15) return numberText(static_cast<long>(value));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.7g", std::fabs(value));
   Text digits = buf;

@@ -117,9 +117,12 @@ void ProcedureDesigner::runProcedureDesigner() {
 
 ProcedureDesigner::Step ProcedureDesigner::after(Next next) {
   switch (next) {
-    case Next::Finish: return Step::Finish;
-    case Next::Abort: return Step::Abort;
-    case Next::Menu: break;
+    case Next::Finish:
+      return Step::Finish;
+    case Next::Abort:
+      return Step::Abort;
+    case Next::Menu:
+      break;
   }
   return Step::MenuStart;
 }
@@ -169,18 +172,24 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   con.setColor(7, 0);
   Choice_ = choice;
   switch (choice) {
-    case EnterDescriptor: return Step::Descriptor;
-    case FinishProcedure: return Step::Finish;
-    default: return Step::Position;
+    case EnterDescriptor:
+      return Step::Descriptor;
+    case FinishProcedure:
+      return Step::Finish;
+    default:
+      return Step::Position;
   }
 }
 
 std::optional<ProcedureDesigner::Step> ProcedureDesigner::readOneKey(Step afterHelp) {
   v_.prompts.readAnswer();
   switch (v_.answer()) {
-    case Answer::F1: return Step::MenuStart;
-    case Answer::F2: return Step::Finish;
-    case Answer::F3: return Step::Abort;
+    case Answer::F1:
+      return Step::MenuStart;
+    case Answer::F2:
+      return Step::Finish;
+    case Answer::F3:
+      return Step::Abort;
     case Answer::F4:
       if (v_.b.HelpEnabled <= 0) break;
       v_.showHelp(kMenuHelpPage);
@@ -210,9 +219,12 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   if (n < 1 || n > last) return Step::ReadChoice;
   Position_ = n;
   switch (Choice_) {
-    case AddEntry: return Step::Add;
-    case DeleteEntry: return Step::Delete;
-    default: return Step::Change;
+    case AddEntry:
+      return Step::Add;
+    case DeleteEntry:
+      return Step::Delete;
+    default:
+      return Step::Change;
   }
 }
 
@@ -258,12 +270,14 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
     con.print(repeatText(b.FrameChars(1), b.WorkWidth));
 
     switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
-      case EntryEnd::Restart: return Next::Menu;
+      case EntryEnd::Restart:
+        return Next::Menu;
       case EntryEnd::Finish:
         // End accepts the descriptor as Enter does; only F2 finishes here.
         if (v_.editExit() == EditExit::End) break;
         return Next::Finish;
-      case EntryEnd::Abort: return Next::Abort;
+      case EntryEnd::Abort:
+        return Next::Abort;
       case EntryEnd::Help:
         v_.showHelp(kDescriptorHelpPage);
         drawProcedureScreen();

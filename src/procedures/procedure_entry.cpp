@@ -88,10 +88,14 @@ bool checkOutputOption(Text& buffer) {
 
 Text instructionFor(LinkKind kind, const Text& typed) {
   switch (kind) {
-    case LinkKind::Alternate: return "A";
-    case LinkKind::Own: return "M";
-    case LinkKind::Both: return typed == "A" ? "A" : "M";
-    case LinkKind::None: break;
+    case LinkKind::Alternate:
+      return "A";
+    case LinkKind::Own:
+      return "M";
+    case LinkKind::Both:
+      return typed == "A" ? "A" : "M";
+    case LinkKind::None:
+      break;
   }
   return typed == "B" ? "B" : " ";
 }

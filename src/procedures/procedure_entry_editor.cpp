@@ -26,10 +26,14 @@ void ProcedureDesigner::initWorkingEntry() {
 
 Text& ProcedureDesigner::workingField(int k) {
   switch (k) {
-    case kView: return WorkingEntry.ViewName;
-    case kTable: return WorkingEntry.TableName;
-    case kOption: return WorkingEntry.OutputOption;
-    default: return WorkingEntry.Instruction;
+    case kView:
+      return WorkingEntry.ViewName;
+    case kTable:
+      return WorkingEntry.TableName;
+    case kOption:
+      return WorkingEntry.OutputOption;
+    default:
+      return WorkingEntry.Instruction;
   }
 }
 

@@ -28,8 +28,7 @@ void ProcedureDesigner::drawProcedureScreen() {
   printAt(con, b.PromptRow - 1, b.WorkLeft, kExitHint);
   con.showCursor(false);
   printAt(con, kTitleRow, b.WorkLeft, repeatText(b.FrameChars(1), b.WorkWidth));
-  printAt(con, kTitleRow, kTitleColumn,
-          kTitle + left(b.DesignFileName, static_cast<int>(b.DesignFileName.size()) - 4));
+  printAt(con, kTitleRow, kTitleColumn, kTitle + left(b.DesignFileName, static_cast<int>(b.DesignFileName.size()) - 4));
   available.PanelTop = 1;
   available.showAvailablePanel();
   con.setColor(0, 7);

@@ -76,7 +76,8 @@ void ApplicationCheck::checkRelations() {
     throw UnreadableInput(name + ": the relation file cannot be read whole");
   const std::string place = withoutExtension(name);
   for (const UnknownSlot& s : unknownRelationSlots(bytes, length, b))
-    add("relations", numbered("line", s.line), "file " + trim(s.name) + " of the relation chain is not an application file");
+    add("relations", numbered("line", s.line),
+        "file " + trim(s.name) + " of the relation chain is not an application file");
   normaliseGrid(b.RelationMatrix);
   for (const auto& found : {gapFindings(b.RelationMatrix), duplicateFindings(b.RelationMatrix), chainFindings(b)})
     for (const RelationFinding& f : found) add("relations", place, joined(f.text, f.secondRow));
@@ -87,7 +88,8 @@ void ApplicationCheck::checkProcedure() {
   const SharedBlock& b = v.b;
   const Text path = v.appPath(procedureDesignName(b));
   const ProcedureRead r = readProcedureFile(v.files, path, b.MaxProcedureReports);
-  if (r.state == ProcedureRead::State::Damaged) throw UnreadableInput(path + ": the procedure file cannot be read whole");
+  if (r.state == ProcedureRead::State::Damaged)
+    throw UnreadableInput(path + ": the procedure file cannot be read whole");
   int n = 0;
   for (const ProcedureEntry& e : r.entries) {
     const std::string place = numbered("entry", ++n);
@@ -152,11 +154,11 @@ std::optional<Text> ApplicationCheck::lookupFault(int field) {
   const LookupParse s = parseLookup(b.FieldSpecs(field), left(b.DesignFileName, 2), b.AppDrive, 1);
   if (s.fault != LookupFault::None) return Text("the lookup statement names no key field and master file");
   const Text key = s.definition.keyField, master = trimRight(s.definition.masterFile);
-  const std::optional<AdminRecord> record =
-      findLookupMaster(v.files, v.ScreenAdmPath, b, key, s.definition.masterFile);
+  const std::optional<AdminRecord> record = findLookupMaster(v.files, v.ScreenAdmPath, b, key, s.definition.masterFile);
   if (!record) return "master " + master + " with key " + key + " has no record in SCREEN.ADM";
   // The drive letter the record is shown with is no name.
-  if (trim(mid(record->SecondName, 3, 8)).empty()) return "the SCREEN.ADM record of " + master + " names no control file";
+  if (trim(mid(record->SecondName, 3, 8)).empty())
+    return "the SCREEN.ADM record of " + master + " names no control file";
   const Text control = lookupControlFile(*record);
   const Text path = v.appPath(control);
   bool exists = false;
@@ -187,9 +189,7 @@ void ApplicationCheck::addScreenFinding(int field, const std::string& shown) {
   add("screen", numbered("field", field), shown);
 }
 
-std::string findingLine(const Finding& f) {
-  return f.object + ": " + f.place + ": " + cp437ToUtf8(f.text);
-}
+std::string findingLine(const Finding& f) { return f.object + ": " + f.place + ": " + cp437ToUtf8(f.text); }
 
 std::string findingsJson(const std::vector<Finding>& findings) {
   nlohmann::ordered_json a = nlohmann::ordered_json::array();

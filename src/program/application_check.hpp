@@ -42,7 +42,7 @@ class ApplicationCheck {
   // has a screen record in SCREEN.ADM, also one that message 03 lets pass
   // by its access name.
   void checkProcedure();
-  void checkForm();       // rules 82-85; linked data fields
+  void checkForm();  // rules 82-85; linked data fields
   // Every field with a LOOKUP finds its master in SCREEN.ADM and a usable
   // control file; a field the screen check already reported is left to
   // the designer's own message.

@@ -38,9 +38,7 @@ void BlockRun::runWith(Display& display, KeySource& keys, const std::function<vo
   *screen_ = console.screen();
 }
 
-void BlockRun::writeBlock(const std::filesystem::path& out) const {
-  writeHostFileAtomically(out, formatBlock(block_));
-}
+void BlockRun::writeBlock(const std::filesystem::path& out) const { writeHostFileAtomically(out, formatBlock(block_)); }
 
 std::optional<std::filesystem::path> BlockRun::executableFor(const Text& dosProgram) const {
   try {

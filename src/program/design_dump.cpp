@@ -27,11 +27,16 @@ struct KindName {
   bool records;
 };
 constexpr KindName kKinds[] = {
-    {DumpKind::Help, "help", true},           {DumpKind::Admin, "admin", true},
-    {DumpKind::Relations, "relations", true}, {DumpKind::Selection, "selection", true},
-    {DumpKind::ScreenDefinition, "screen", false}, {DumpKind::Procedure, "procedure", false},
+    {DumpKind::Help, "help", true},
+    {DumpKind::Admin, "admin", true},
+    {DumpKind::Relations, "relations", true},
+    {DumpKind::Selection, "selection", true},
+    {DumpKind::ScreenDefinition, "screen", false},
+    {DumpKind::Procedure, "procedure", false},
 };
-const KindName& kindName(DumpKind k) { return *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& n) { return n.kind == k; }); }
+const KindName& kindName(DumpKind k) {
+  return *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& n) { return n.kind == k; });
+}
 
 // One named value of an entry: a text (CP437 bytes) or a number.
 struct Field {
@@ -83,8 +88,7 @@ class FieldSet {
   }
   void only(const std::vector<std::string>& names) const {
     for (const Field& x : f_)
-      if (std::find(names.begin(), names.end(), x.name) == names.end())
-        throw DumpError("unknown field " + x.name);
+      if (std::find(names.begin(), names.end(), x.name) == names.end()) throw DumpError("unknown field " + x.name);
   }
 
  private:
@@ -108,7 +112,8 @@ std::string bytesOfSlices(const std::vector<Slice>& layout, const FieldSet& set,
       setRecordInt16(record, s.offset, static_cast<int>(v));
     } else {
       const Text& t = set.text(s.name);
-      if (static_cast<int>(t.size()) != s.width) throw DumpError(s.name + " must be " + std::to_string(s.width) + " characters");
+      if (static_cast<int>(t.size()) != s.width)
+        throw DumpError(s.name + " must be " + std::to_string(s.width) + " characters");
       record.replace(static_cast<size_t>(s.offset - 1), t.size(), t);
     }
   }
@@ -133,8 +138,8 @@ std::vector<Slice> relationLayout(int n, int length) {
   return l;
 }
 
-const std::vector<std::string> kAdminNames = {"EntryName", "SecondName", "OwnerCode", "EntryType",
-                                              "KeyFieldName", "ExtraCode", "Description"};
+const std::vector<std::string> kAdminNames = {"EntryName",    "SecondName", "OwnerCode",  "EntryType",
+                                              "KeyFieldName", "ExtraCode",  "Description"};
 
 Fields adminFields(const std::string& record, int) {
   const AdminRecord a = AdminRecord::fromBytes(record);
@@ -172,7 +177,8 @@ std::string selectionBytes(const Fields& f, int n, int length) {
   const FieldSet s(f);
   s.only({"TableName", "ScreenName", "Description"});
   std::string r = s.text("TableName") + chr(255) + s.text("ScreenName") + chr(255) + s.text("Description");
-  if (static_cast<int>(r.size()) != length) throw DumpError("record " + std::to_string(n) + " is not " + std::to_string(length) + " bytes long");
+  if (static_cast<int>(r.size()) != length)
+    throw DumpError("record " + std::to_string(n) + " is not " + std::to_string(length) + " bytes long");
   return r;
 }
 
@@ -190,19 +196,21 @@ struct RecordCodec {
 
 RecordCodec recordCodec(DumpKind kind, int length) {
   switch (kind) {
-    case DumpKind::Admin: return {adminFields, adminBytes};
-    case DumpKind::Selection: return {selectionFields, selectionBytes};
+    case DumpKind::Admin:
+      return {adminFields, adminBytes};
+    case DumpKind::Selection:
+      return {selectionFields, selectionBytes};
     case DumpKind::Relations:
       if (length < kMinRelationRecordLength) break;
       return {[length](const std::string& r, int n) { return slicesOf(relationLayout(n, length), r); },
-              [](const Fields& f, int n, int len) {
-                return bytesOfSlices(relationLayout(n, len), FieldSet(f), len);
-              }};
-    default: break;
+              [](const Fields& f, int n, int len) { return bytesOfSlices(relationLayout(n, len), FieldSet(f), len); }};
+    default:
+      break;
   }
   if (kind == DumpKind::Help) return {helpFields, helpBytes};
   // Records too short for their layout are shown whole.
-  return {[](const std::string&, int) { return Fields{}; }, [](const Fields&, int, int) -> std::string { throw DumpError("no fields in this kind"); }};
+  return {[](const std::string&, int) { return Fields{}; },
+          [](const Fields&, int, int) -> std::string { throw DumpError("no fields in this kind"); }};
 }
 
 // ---- text-file lines ------------------------------------------------------
@@ -250,12 +258,14 @@ std::string lineBytes(const Fields& f, int n, const std::vector<std::string>& na
   std::string line;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i].name != itemName(names, i))
-      throw DumpError("line " + std::to_string(n) + ": item " + std::to_string(i + 1) + " must be " + itemName(names, i));
+      throw DumpError("line " + std::to_string(n) + ": item " + std::to_string(i + 1) + " must be " +
+                      itemName(names, i));
     if (i) line += ',';
     if (f[i].number) {
       line += std::to_string(f[i].value);
     } else {
-      if (f[i].text.find('"') != Text::npos) throw DumpError("line " + std::to_string(n) + ": " + f[i].name + " holds a double quote");
+      if (f[i].text.find('"') != Text::npos)
+        throw DumpError("line " + std::to_string(n) + ": " + f[i].name + " holds a double quote");
       line += '"' + f[i].text + '"';
     }
   }
@@ -407,11 +417,16 @@ std::optional<DumpKind> dumpKindOf(const std::string& fileName, const SharedBloc
 
 int dumpRecordLength(DumpKind kind, const SharedBlock* block) {
   switch (kind) {
-    case DumpKind::Help: return block && block->HelpRecordLength > 0 ? block->HelpRecordLength : 0;
-    case DumpKind::Admin: return AdminRecord::kLength;
-    case DumpKind::Relations: return 2 * (block ? block->RelationRecordWords : SharedBlock{}.RelationRecordWords);
-    case DumpKind::Selection: return kSelectionRecordLength;
-    default: return 0;
+    case DumpKind::Help:
+      return block && block->HelpRecordLength > 0 ? block->HelpRecordLength : 0;
+    case DumpKind::Admin:
+      return AdminRecord::kLength;
+    case DumpKind::Relations:
+      return 2 * (block ? block->RelationRecordWords : SharedBlock{}.RelationRecordWords);
+    case DumpKind::Selection:
+      return kSelectionRecordLength;
+    default:
+      return 0;
   }
 }
 
@@ -422,7 +437,8 @@ std::string dumpDesignFile(DumpKind kind, int length, const std::string& bytes, 
   if (kind == DumpKind::Help && block && block->HelpIndexInfo.size() >= 2) {
     const int pages = std::min({block->HelpIndexInfo(2), block->HelpPageCodes.size(), block->HelpPageRecords.size()});
     for (int i = 1; i <= pages; ++i)
-      out << entryLine("index", i, {textField("Code", block->HelpPageCodes(i)), numberField("Record", block->HelpPageRecords(i))});
+      out << entryLine("index", i,
+                       {textField("Code", block->HelpPageCodes(i)), numberField("Record", block->HelpPageRecords(i))});
   }
   size_t done = 0;
   int n = 0;
@@ -499,7 +515,8 @@ std::string loadDesignDump(const std::string& text) {
         if (e.fields[0].number) throw DumpError("Bytes must be a text");
         part = e.fields[0].text;
         if (kind->records ? static_cast<int>(part.size()) != length : part.find("\r\n") != std::string::npos)
-          throw DumpError(kind->records ? "Bytes must be " + std::to_string(length) + " bytes long" : "Bytes holds a line end");
+          throw DumpError(kind->records ? "Bytes must be " + std::to_string(length) + " bytes long"
+                                        : "Bytes holds a line end");
         if (!kind->records) part += "\r\n";
       } else {
         part = kind->records ? codec.bytes(e.fields, e.n, length) : lineBytes(e.fields, e.n, names);

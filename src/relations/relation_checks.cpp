@@ -87,9 +87,9 @@ std::vector<RelationFinding> duplicateFindings(const Table<int>& g) {
       for (int c = j + 1; c <= kLastSourceCell; ++c) {
         if (g(c, k) != g(j, k)) continue;
         const int position = c - (kLastSourceCell - k);
-        found.push_back({kDuplicate + integerItem(static_cast<long>(k)) + kPosition +
-                             integerItem(static_cast<long>(position)),
-                         ""});
+        found.push_back(
+            {kDuplicate + integerItem(static_cast<long>(k)) + kPosition + integerItem(static_cast<long>(position)),
+             ""});
         break;
       }
     }

@@ -44,9 +44,7 @@ bool recordComplete(const std::string& bytes, int n, int recordLength) {
 
 }  // namespace
 
-Text relationFileName(const Text& controlFileName) {
-  return withoutExtension(controlFileName) + ".CTR";
-}
+Text relationFileName(const Text& controlFileName) { return withoutExtension(controlFileName) + ".CTR"; }
 
 Text withoutExtension(const Text& fileName) {
   return left(fileName, std::max(0, static_cast<int>(fileName.size()) - 4));

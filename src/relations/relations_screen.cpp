@@ -34,8 +34,8 @@ struct LegendPlace {
   int row, column;
   bool follows;
 };
-constexpr LegendPlace kLegendPlaces[kRelationTypes] = {{0, 0, false},  {0, 57, false}, {1, 0, false}, {1, 47, false},
-                                                       {2, 0, false},  {2, 38, false}, {2, 0, true}};
+constexpr LegendPlace kLegendPlaces[kRelationTypes] = {{0, 0, false}, {0, 57, false}, {1, 0, false}, {1, 47, false},
+                                                       {2, 0, false}, {2, 38, false}, {2, 0, true}};
 }  // namespace
 
 void RelationsDesigner::fullRedraw(bool fromFileList) {

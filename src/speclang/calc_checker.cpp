@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/varnok.hpp"
 #include "frame/format_code.hpp"
+#include "frame/varnok.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -28,14 +28,14 @@ CalcChecker::CalcChecker(Varnok& v, SpecChecker& spec)
 
 int CalcChecker::groupLimit() const {
   const SharedBlock& b = v_.b;
-  return std::min({b.MaxCalcGroups, GroupBounds.rows(), GroupFill.size(), b.CalcSlots.sizeB(),
-                   b.CalcSlotCount.columns()});
+  return std::min(
+      {b.MaxCalcGroups, GroupBounds.rows(), GroupFill.size(), b.CalcSlots.sizeB(), b.CalcSlotCount.columns()});
 }
 
 double CalcChecker::operandLimit() const {
   const SharedBlock& b = v_.b;
-  return std::min({b.CalcSlotLimit / 2.0, static_cast<double>(OperandTable.rows()),
-                   static_cast<double>(b.CalcOperands.sizeB())});
+  return std::min(
+      {b.CalcSlotLimit / 2.0, static_cast<double>(OperandTable.rows()), static_cast<double>(b.CalcOperands.sizeB())});
 }
 
 int CalcChecker::statementLimit() const {
@@ -111,8 +111,7 @@ bool CalcChecker::prepareAndCount() {
 
   int opening = countOf(CalcText, '(');
   if (opening != countOf(CalcText, ')') || opening + 1 > groupLimit())
-    return fail("13-PARENTHESIS INEQUALITY, OR MORE THAN" + integerItem(static_cast<long>(groupLimit())) +
-                " SETS");
+    return fail("13-PARENTHESIS INEQUALITY, OR MORE THAN" + integerItem(static_cast<long>(groupLimit())) + " SETS");
 
   Text line14 = "14-WRONG CONSTRUCTION,OR MORE THAN" + integerItem(operandLimit()) + " OPERATIONS";
   OperatorCount = 0;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
 #include "speclang/calc_checker.hpp"
-#include "frame/format_code.hpp"
 
 namespace varnok {
 

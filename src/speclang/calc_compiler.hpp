@@ -21,8 +21,8 @@ class CalcCompiler {
   // Each check works on statement CalcCounter; the steps below return false
   // once they have shown their message.
   void clearCalcTables();
-  bool compileGroups();   // message 16
-  bool checkOperands();   // message 17
+  bool compileGroups();  // message 16
+  bool checkOperands();  // message 17
   void storeGroupSizes();
 
   // True when statement n has a place in the block's compiled tables.

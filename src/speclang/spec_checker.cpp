@@ -1,7 +1,7 @@
 #include "speclang/spec_checker.hpp"
 
-#include "frame/varnok.hpp"
 #include "frame/format_code.hpp"
+#include "frame/varnok.hpp"
 
 namespace varnok {
 

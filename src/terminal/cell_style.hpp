@@ -12,9 +12,9 @@ namespace varnok {
 
 // What the terminal can do with colour, chosen once at start-up.
 enum class ColorMode {
-  Mono,       // no colours: reverse video for light backgrounds, bold for bright
-  Eight,      // 8 colours, 64 pairs: bright foregrounds as bold
-  Sixteen,    // 16 colours and at least 129 pairs: one pair per (fg, bg)
+  Mono,     // no colours: reverse video for light backgrounds, bold for bright
+  Eight,    // 8 colours, 64 pairs: bright foregrounds as bold
+  Sixteen,  // 16 colours and at least 129 pairs: one pair per (fg, bg)
 };
 
 ColorMode chooseColorMode(bool hasColors, int colors, int pairs);
@@ -24,8 +24,8 @@ ColorMode chooseColorMode(bool hasColors, int colors, int pairs);
 int terminalColor(int dosColor);
 
 struct CellStyle {
-  int pair = 0;          // colour pair, 0 when monochrome
-  int foreground = 0;    // terminal colour numbers of the pair
+  int pair = 0;        // colour pair, 0 when monochrome
+  int foreground = 0;  // terminal colour numbers of the pair
   int background = 0;
   bool bold = false;
   bool blink = false;
@@ -43,7 +43,7 @@ CellStyle cellStyle(Attr attr, ColorMode mode);
 // letter (the key of curses' alternate character set) when one fits, and
 // always a printable ASCII character (used where no line drawing is there).
 struct GlyphFallback {
-  char acs = 0;    // 0: none
+  char acs = 0;  // 0: none
   char ascii = '?';
 };
 GlyphFallback glyphFallback(std::uint8_t byte);

@@ -33,13 +33,26 @@ std::optional<TermInput> functionKey(int n, int modifier) {
   int offset = 0;
   switch (modifier) {
     case 0:
-    case 1: offset = 0; break;
-    case 2: offset = 12; break;
-    case 5: offset = 24; break;
-    case 6: offset = 36; break;
-    case 3: offset = 48; break;
-    case 4: offset = 60; break;
-    default: return std::nullopt;
+    case 1:
+      offset = 0;
+      break;
+    case 2:
+      offset = 12;
+      break;
+    case 5:
+      offset = 24;
+      break;
+    case 6:
+      offset = 36;
+      break;
+    case 3:
+      offset = 48;
+      break;
+    case 4:
+      offset = 60;
+      break;
+    default:
+      return std::nullopt;
   }
   return TermInput::functionKey(n + offset);
 }
@@ -55,13 +68,19 @@ std::optional<TermInput> namedKey(NamedKey k, int modifier) {
 std::optional<TermInput> tildeKey(int code, int modifier) {
   switch (code) {
     case 1:
-    case 7: return namedKey(NamedKey::Home, modifier);
-    case 2: return namedKey(NamedKey::Insert, modifier);
-    case 3: return namedKey(NamedKey::Delete, modifier);
+    case 7:
+      return namedKey(NamedKey::Home, modifier);
+    case 2:
+      return namedKey(NamedKey::Insert, modifier);
+    case 3:
+      return namedKey(NamedKey::Delete, modifier);
     case 4:
-    case 8: return namedKey(NamedKey::End, modifier);
-    case 5: return namedKey(NamedKey::PageUp, modifier);
-    case 6: return namedKey(NamedKey::PageDown, modifier);
+    case 8:
+      return namedKey(NamedKey::End, modifier);
+    case 5:
+      return namedKey(NamedKey::PageUp, modifier);
+    case 6:
+      return namedKey(NamedKey::PageDown, modifier);
   }
   if (code >= 11 && code <= 15) return functionKey(code - 10, modifier);
   if (code >= 17 && code <= 21) return functionKey(code - 11, modifier);
@@ -72,18 +91,26 @@ std::optional<TermInput> tildeKey(int code, int modifier) {
 // A final letter of either introducer: cursor keys, F1-F4, keypad 5.
 std::optional<TermInput> letterKey(char32_t final, int modifier) {
   switch (final) {
-    case 'A': return namedKey(NamedKey::Up, modifier);
-    case 'B': return namedKey(NamedKey::Down, modifier);
-    case 'C': return namedKey(NamedKey::Right, modifier);
-    case 'D': return namedKey(NamedKey::Left, modifier);
-    case 'H': return namedKey(NamedKey::Home, modifier);
-    case 'F': return namedKey(NamedKey::End, modifier);
+    case 'A':
+      return namedKey(NamedKey::Up, modifier);
+    case 'B':
+      return namedKey(NamedKey::Down, modifier);
+    case 'C':
+      return namedKey(NamedKey::Right, modifier);
+    case 'D':
+      return namedKey(NamedKey::Left, modifier);
+    case 'H':
+      return namedKey(NamedKey::Home, modifier);
+    case 'F':
+      return namedKey(NamedKey::End, modifier);
     case 'E':
-    case 'G': return namedKey(NamedKey::Center, modifier);
+    case 'G':
+      return namedKey(NamedKey::Center, modifier);
     case 'P':
     case 'Q':
     case 'R':
-    case 'S': return functionKey(static_cast<int>(final - 'P') + 1, modifier);
+    case 'S':
+      return functionKey(static_cast<int>(final - 'P') + 1, modifier);
   }
   return std::nullopt;
 }
@@ -118,12 +145,17 @@ std::optional<TermInput> escapeSequenceKey(SequenceKind kind, std::string_view p
     return letterKey(final, modifier);
   }
   switch (final) {
-    case '~': return p->empty() ? std::nullopt : tildeKey(first, second);
+    case '~':
+      return p->empty() ? std::nullopt : tildeKey(first, second);
     // rxvt puts the modifier into the final byte.
-    case '^': return p->size() == 1 ? tildeKey(first, 5) : std::nullopt;
-    case '$': return p->size() == 1 ? tildeKey(first, 2) : std::nullopt;
-    case '@': return p->size() == 1 ? tildeKey(first, 6) : std::nullopt;
-    case 'Z': return p->empty() ? std::optional<TermInput>(TermInput::key(NamedKey::BackTab)) : std::nullopt;
+    case '^':
+      return p->size() == 1 ? tildeKey(first, 5) : std::nullopt;
+    case '$':
+      return p->size() == 1 ? tildeKey(first, 2) : std::nullopt;
+    case '@':
+      return p->size() == 1 ? tildeKey(first, 6) : std::nullopt;
+    case 'Z':
+      return p->empty() ? std::optional<TermInput>(TermInput::key(NamedKey::BackTab)) : std::nullopt;
   }
   return letterKey(final, second);
 }

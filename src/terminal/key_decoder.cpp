@@ -47,20 +47,33 @@ std::optional<int> functionScan(int n) {
 
 int namedScan(NamedKey k) {
   switch (k) {
-    case NamedKey::Up: return scan::Up;
-    case NamedKey::Down: return scan::Down;
-    case NamedKey::Left: return scan::Left;
-    case NamedKey::Right: return scan::Right;
-    case NamedKey::Home: return scan::Home;
-    case NamedKey::End: return scan::End;
-    case NamedKey::PageUp: return scan::PgUp;
-    case NamedKey::PageDown: return scan::PgDn;
-    case NamedKey::Insert: return scan::Ins;
-    case NamedKey::Delete: return scan::Del;
-    case NamedKey::BackTab: return scan::BackTab;
-    case NamedKey::Center: return scan::Center;
+    case NamedKey::Up:
+      return scan::Up;
+    case NamedKey::Down:
+      return scan::Down;
+    case NamedKey::Left:
+      return scan::Left;
+    case NamedKey::Right:
+      return scan::Right;
+    case NamedKey::Home:
+      return scan::Home;
+    case NamedKey::End:
+      return scan::End;
+    case NamedKey::PageUp:
+      return scan::PgUp;
+    case NamedKey::PageDown:
+      return scan::PgDn;
+    case NamedKey::Insert:
+      return scan::Ins;
+    case NamedKey::Delete:
+      return scan::Del;
+    case NamedKey::BackTab:
+      return scan::BackTab;
+    case NamedKey::Center:
+      return scan::Center;
     case NamedKey::Enter:
-    case NamedKey::Backspace: break;
+    case NamedKey::Backspace:
+      break;
   }
   return 0;
 }
@@ -81,11 +94,17 @@ std::optional<Key> prefixedAlt(const Key& k) {
 
 void KeyDecoder::feed(const TermInput& input) {
   switch (sequence_) {
-    case Sequence::None: plain(input); return;
-    case Sequence::Escape: afterEscape(input); return;
+    case Sequence::None:
+      plain(input);
+      return;
+    case Sequence::Escape:
+      afterEscape(input);
+      return;
     case Sequence::Csi:
     case Sequence::Ss3:
-    case Sequence::LinuxFunction: inSequence(input); return;
+    case Sequence::LinuxFunction:
+      inSequence(input);
+      return;
   }
 }
 
@@ -94,7 +113,8 @@ void KeyDecoder::endOfBurst() {
   const bool bare = parameters_.empty() && !overlong_;
   sequence_ = Sequence::None;
   switch (cut) {
-    case Sequence::None: return;
+    case Sequence::None:
+      return;
     case Sequence::Escape:
       // A lone Esc still waiting gives way to this one.
       if (loneEscape_) push(plainKey(27));
@@ -108,7 +128,8 @@ void KeyDecoder::endOfBurst() {
     case Sequence::Ss3:
       if (bare) emit(extendedKey(*altLetterScan('O')));
       return;
-    case Sequence::LinuxFunction: return;
+    case Sequence::LinuxFunction:
+      return;
   }
 }
 
@@ -193,8 +214,10 @@ void KeyDecoder::inSequence(const TermInput& input) {
   }
   const bool final = ch >= 0x40 || ch == '$' || sequence_ == Sequence::LinuxFunction;
   if (!final) {
-    if (parameters_.size() < kLongestParameters) parameters_ += static_cast<char>(ch);
-    else overlong_ = true;
+    if (parameters_.size() < kLongestParameters)
+      parameters_ += static_cast<char>(ch);
+    else
+      overlong_ = true;
     return;
   }
   const SequenceKind kind = sequence_ == Sequence::Csi   ? SequenceKind::Csi
@@ -232,17 +255,31 @@ void KeyDecoder::plain(const TermInput& input) {
     return;
   }
   switch (ch) {
-    case kEsc: sequence_ = Sequence::Escape; return;
+    case kEsc:
+      sequence_ = Sequence::Escape;
+      return;
     case '\r':
-    case '\n': emit(plainKey(13)); return;
+    case '\n':
+      emit(plainKey(13));
+      return;
     case 127:
-    case 8: emit(plainKey(8)); return;
+    case 8:
+      emit(plainKey(8));
+      return;
     // The alternate bindings (see the header).
-    case 14: emit(extendedKey(scan::AltF4)); return;  // Ctrl+N
-    case 6: emit(extendedKey(scan::F1)); return;      // Ctrl+F
-    case 20: emit(extendedKey(scan::F10)); return;    // Ctrl+T
-    case 0: return;  // a lone NUL would read as the lead of an extended key
-    default: break;
+    case 14:
+      emit(extendedKey(scan::AltF4));
+      return;  // Ctrl+N
+    case 6:
+      emit(extendedKey(scan::F1));
+      return;  // Ctrl+F
+    case 20:
+      emit(extendedKey(scan::F10));
+      return;  // Ctrl+T
+    case 0:
+      return;  // a lone NUL would read as the lead of an extended key
+    default:
+      break;
   }
   if (ch < 127) {
     emit(plainKey(static_cast<int>(ch)));

@@ -37,14 +37,26 @@ namespace varnok {
 
 // A key curses has recognised by name.
 enum class NamedKey {
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-  Enter, Backspace, BackTab, Center,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  Enter,
+  Backspace,
+  BackTab,
+  Center,
 };
 
 struct TermInput {
   enum Kind { Character, Function, Named } kind = Character;
-  char32_t ch = 0;        // Character: a Unicode character
-  int function = 0;       // Function: F1 = 1 ... (F13-F24 shifted, F25-F36 with Ctrl, F49-F60 with Alt)
+  char32_t ch = 0;   // Character: a Unicode character
+  int function = 0;  // Function: F1 = 1 ... (F13-F24 shifted, F25-F36 with Ctrl, F49-F60 with Alt)
   NamedKey named = NamedKey::Enter;
 
   static TermInput character(char32_t c) { return {Character, c, 0, NamedKey::Enter}; }

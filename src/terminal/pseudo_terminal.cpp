@@ -40,7 +40,9 @@ std::string PseudoTerminal::drain() {
   for (;;) {
     size_t at = got.find(kMarker);
     if (at != std::string::npos) return got.substr(0, at);
-    struct pollfd p {master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("the pseudo-terminal went quiet");
     char buf[4096];
     ssize_t n = read(master_, buf, sizeof buf);

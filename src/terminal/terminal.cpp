@@ -39,9 +39,12 @@ void releaseStopSignals() {
 
 const char* signalName(int sig) {
   switch (sig) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
   }
   return "a signal";
 }
@@ -97,8 +100,7 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
         for (int bg = 0; bg < 8; ++bg) {
           CellStyle s = cellStyle(Attr::of(fg, bg), colorMode_);
           if (s.pair == 0) continue;
-          init_pair(static_cast<short>(s.pair), static_cast<short>(s.foreground),
-                    static_cast<short>(s.background));
+          init_pair(static_cast<short>(s.pair), static_cast<short>(s.foreground), static_cast<short>(s.background));
         }
     }
   } else {

@@ -14,8 +14,8 @@
 namespace varnok {
 
 std::string sizeNotice(int columns, int rows) {
-  return "VARNOK needs a terminal of 80 x 25; this one is " + std::to_string(columns) + " x " +
-         std::to_string(rows) + ". Please enlarge it.";
+  return "VARNOK needs a terminal of 80 x 25; this one is " + std::to_string(columns) + " x " + std::to_string(rows) +
+         ". Please enlarge it.";
 }
 
 namespace {
@@ -127,8 +127,10 @@ struct TerminalDisplay::Impl {
       word.clear();
     };
     for (char ch : text) {
-      if (ch == ' ') flushWord();
-      else word += ch;
+      if (ch == ' ')
+        flushWord();
+      else
+        word += ch;
     }
     flushWord();
     if (!line.empty()) lines.push_back(line);
@@ -161,8 +163,14 @@ struct TerminalDisplay::Impl {
 };
 
 TerminalDisplay::TerminalDisplay(Terminal& terminal, int normalCursorBottom)
-    : impl_(std::make_unique<Impl>(Impl{terminal, normalCursorBottom, buildGlyphs(terminal.utf8()),
-                                        buildLooks(terminal.colorMode()), {}, {}, false, -1})) {}
+    : impl_(std::make_unique<Impl>(Impl{terminal,
+                                        normalCursorBottom,
+                                        buildGlyphs(terminal.utf8()),
+                                        buildLooks(terminal.colorMode()),
+                                        {},
+                                        {},
+                                        false,
+                                        -1})) {}
 
 TerminalDisplay::~TerminalDisplay() = default;
 

@@ -18,26 +18,40 @@ constexpr std::chrono::milliseconds kPrefixPatience{1000};
 std::optional<TermInput> fromKeyCode(int code) {
   if (code > KEY_F0 && code <= KEY_F(63)) return TermInput::functionKey(code - KEY_F0);
   switch (code) {
-    case KEY_UP: return TermInput::key(NamedKey::Up);
-    case KEY_DOWN: return TermInput::key(NamedKey::Down);
-    case KEY_LEFT: return TermInput::key(NamedKey::Left);
-    case KEY_RIGHT: return TermInput::key(NamedKey::Right);
+    case KEY_UP:
+      return TermInput::key(NamedKey::Up);
+    case KEY_DOWN:
+      return TermInput::key(NamedKey::Down);
+    case KEY_LEFT:
+      return TermInput::key(NamedKey::Left);
+    case KEY_RIGHT:
+      return TermInput::key(NamedKey::Right);
     case KEY_HOME:
     case KEY_A1:
-    case KEY_FIND: return TermInput::key(NamedKey::Home);
+    case KEY_FIND:
+      return TermInput::key(NamedKey::Home);
     case KEY_END:
     case KEY_C1:
-    case KEY_SELECT: return TermInput::key(NamedKey::End);
+    case KEY_SELECT:
+      return TermInput::key(NamedKey::End);
     case KEY_PPAGE:
-    case KEY_A3: return TermInput::key(NamedKey::PageUp);
+    case KEY_A3:
+      return TermInput::key(NamedKey::PageUp);
     case KEY_NPAGE:
-    case KEY_C3: return TermInput::key(NamedKey::PageDown);
-    case KEY_IC: return TermInput::key(NamedKey::Insert);
-    case KEY_DC: return TermInput::key(NamedKey::Delete);
-    case KEY_ENTER: return TermInput::key(NamedKey::Enter);
-    case KEY_BACKSPACE: return TermInput::key(NamedKey::Backspace);
-    case KEY_BTAB: return TermInput::key(NamedKey::BackTab);
-    case KEY_B2: return TermInput::key(NamedKey::Center);
+    case KEY_C3:
+      return TermInput::key(NamedKey::PageDown);
+    case KEY_IC:
+      return TermInput::key(NamedKey::Insert);
+    case KEY_DC:
+      return TermInput::key(NamedKey::Delete);
+    case KEY_ENTER:
+      return TermInput::key(NamedKey::Enter);
+    case KEY_BACKSPACE:
+      return TermInput::key(NamedKey::Backspace);
+    case KEY_BTAB:
+      return TermInput::key(NamedKey::BackTab);
+    case KEY_B2:
+      return TermInput::key(NamedKey::Center);
   }
   return std::nullopt;
 }

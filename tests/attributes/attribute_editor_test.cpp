@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -101,11 +102,20 @@ TEST(AttributePanel, SpecsTextAndRulerOfLabelOnlyField) {
 // finished with End: what the block carries back.
 TEST(AttributeEditor, WalkStoresAttributesAndFinishes) {
   EditorRun r(screenBlock(),
-              "{Enter}" "Y" "NN{Enter}"            // field 1: FIELD NO, FORMAT (picture NN)
-              "W{Enter}" "Y" "RED{Enter}" "B{Enter}" "Y" "Y"
-              "12ABCD/34WXYZ{Enter}"               // SPECS: a value list
-              "{Enter}" "GRE{Enter}" "{Enter}"     // field 2: FIELD NO, COLOR, INTENSITY
-              "{End}");                             // field 3: finish
+              "{Enter}"
+              "Y"
+              "NN{Enter}"  // field 1: FIELD NO, FORMAT (picture NN)
+              "W{Enter}"
+              "Y"
+              "RED{Enter}"
+              "B{Enter}"
+              "Y"
+              "Y"
+              "12ABCD/34WXYZ{Enter}"  // SPECS: a value list
+              "{Enter}"
+              "GRE{Enter}"
+              "{Enter}"  // field 2: FIELD NO, COLOR, INTENSITY
+              "{End}");  // field 3: finish
   EXPECT_EQ(r.startUp(), "C:\\GEN\\SALES\\QUINTEL") << snapshot(r.screen());
   const SharedBlock& b = r.h.b;
   EXPECT_EQ(b.DesignStatus, "4");
@@ -145,8 +155,7 @@ TEST(AttributeEditor, ItemOrderAndSkips) {
       {"KeyLocked skips KEY", [](SharedBlock& b) { b.KeyLocked = 1; }, acceptItems(3), 1, 5},
       {"KeyLocked: back from COLOR", [](SharedBlock& b) { b.KeyLocked = 1; }, acceptItems(3) + "{Left}", 1, 3},
       {"no label: no KEY", [](SharedBlock& b) { b.FieldTable(4, 1) = 0; }, acceptItems(3), 1, 5},
-      {"no label: back from COLOR", [](SharedBlock& b) { b.FieldTable(4, 1) = 0; }, acceptItems(3) + "{Left}", 1,
-       3},
+      {"no label: back from COLOR", [](SharedBlock& b) { b.FieldTable(4, 1) = 0; }, acceptItems(3) + "{Left}", 1, 3},
       {"label-only field: COLOR after FIELD NO", none, " 2{Enter}", 2, 5},
       {"label-only field: back to FIELD NO", none, " 2{Enter}{Left}", 2, 1},
       {"label-only field: INTENSITY ends it", none, " 2{Enter*3}", 3, 1},
@@ -213,13 +222,10 @@ TEST(AttributeEditor, ColourNumberFromTypedName) {
     int colour, background;
   };
   const Case cases[] = {
-      {"RED", false, 10, 5, 4},
-      {"red", false, 10, 5, 4},
-      {"WHI", false, 10, 8, 1},
-      {"CKB", false, 10, 2, 7},  // found at the fourth character: rounds up to the next colour
-      {"MON", true, 10, 10, 3},
-      {"MON", true, 8, 10, 1},  // beyond the listed backgrounds: the default one
-      {"PUR", false, 10, 8, 1},  // not a colour: unchanged, edited again
+      {"RED", false, 10, 5, 4}, {"red", false, 10, 5, 4}, {"WHI", false, 10, 8, 1},
+      {"CKB", false, 10, 2, 7},                           // found at the fourth character: rounds up to the next colour
+      {"MON", true, 10, 10, 3}, {"MON", true, 8, 10, 1},  // beyond the listed backgrounds: the default one
+      {"PUR", false, 10, 8, 1},                           // not a colour: unchanged, edited again
   };
   for (const Case& c : cases) {
     SharedBlock b = screenBlock();
@@ -253,8 +259,8 @@ TEST(AttributeEditor, SpecificationEntry) {
     int step, autoDuplicateAfter;
     bool inFormatEntry;
   };
-  const Text date = "%N$L%N$L'N";      // NNLNNLNNNN
-  const Text notDate = "&N$L%N$L'N";   // NNNLNNLNNNN
+  const Text date = "%N$L%N$L'N";     // NNLNNLNNNN
+  const Text notDate = "&N$L%N$L'N";  // NNNLNNLNNNN
   const Case cases[] = {
       {"blanks after the text are dropped", 2, "", "", 0, "AB/CD   {Enter}", "AB/CD", 1, 0, false},
       {"underscore first clears", 2, "", "AB/CD", 0, "_{Enter}", "", 1, 0, false},
@@ -266,10 +272,9 @@ TEST(AttributeEditor, SpecificationEntry) {
       {"calculation replaced by a value list", 6, ")Q", "TALLY #2", 1, "{Del*70}5{Enter}", "     5", -1, 1, false},
       {"date calculation replaced by date calculation", 10, date, "COMPUTE-DATE #2 + 1", 1,
        "{Del*70}COMPUTE-DATE #2 + 5{Enter}", "COMPUTE-DATE #2 + 5", -1, 1, false},
-      {"date calculation needs a ten-character picture", 6, ")L", "", 0, "COMPUTE-DATE #2 + 5{Enter}", "", 1, 0,
-       true},
-      {"date calculation needs a date picture", 11, notDate, "", 0, "COMPUTE-DATE #2 + 5{Enter}",
-       "COMPUTE-DATE #2 + 5", 1, 0, true},
+      {"date calculation needs a ten-character picture", 6, ")L", "", 0, "COMPUTE-DATE #2 + 5{Enter}", "", 1, 0, true},
+      {"date calculation needs a date picture", 11, notDate, "", 0, "COMPUTE-DATE #2 + 5{Enter}", "COMPUTE-DATE #2 + 5",
+       1, 0, true},
   };
   for (const Case& c : cases) {
     SharedBlock b = standardBlock();
@@ -459,7 +464,12 @@ TEST(AttributeEditor, RepeatedReentriesDoNotDeepenTheStack) {
   SharedBlock b = screenBlock();
   b.HelpEnabled = 1;
   std::string keys;
-  for (int i = 0; i < 2000; ++i) keys += "{F3}N" "{Enter}{F1}" "{Alt+F4}" "{F4}";  // help at FIELD NO
+  for (int i = 0; i < 2000; ++i)
+    keys +=
+        "{F3}N"
+        "{Enter}{F1}"
+        "{Alt+F4}"
+        "{F4}";                                           // help at FIELD NO
   for (int i = 0; i < 1000; ++i) keys += "{Enter}Y{F4}";  // help in the picture entry
   for (int i = 0; i < 1000; ++i) keys += "{F3}{F4}N";     // help at the abort question
   keys += "{End}";

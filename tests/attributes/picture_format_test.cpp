@@ -66,10 +66,10 @@ TEST(PictureFormat, ShownOverTheInputArea) {
   };
   const Case cases[] = {
       {11, "&N$L%N$L'N", "NNNLNNLNNNN", "&N$L%N$L'N"},
-      {7, "%Q", "QQQQ.QQ", "%Q"},   // two decimal places
-      {7, "*Q", "QQQQQQQ", "*Q"},   // no decimal point
-      {5, "$I", "IIIII", "$I"},     // other quantity letters cover the field
-      {6, "", "LLLLLL", ")L"},      // no picture: L over the whole field, stored
+      {7, "%Q", "QQQQ.QQ", "%Q"},  // two decimal places
+      {7, "*Q", "QQQQQQQ", "*Q"},  // no decimal point
+      {5, "$I", "IIIII", "$I"},    // other quantity letters cover the field
+      {6, "", "LLLLLL", ")L"},     // no picture: L over the whole field, stored
       {10, "%N$L%N$L'N", "NNLNNLNNNN", "%N$L%N$L'N"},
   };
   for (const Case& c : cases) {
@@ -138,7 +138,9 @@ TEST(PictureFormat, EraseAnywhereClearsPictureAndSpecs) {
     EXPECT_EQ(r.ed.AttributeItem, 3) << keys;
   }
   // The next visit shows L over the whole field again.
-  EditorRun again(pictureBlock(6, "%N'L"), kIntoEntry + "E{Enter}{F1}" " 2{Enter}{F1} 1");
+  EditorRun again(pictureBlock(6, "%N'L"), kIntoEntry +
+                                               "E{Enter}{F1}"
+                                               " 2{Enter}{F1} 1");
   EXPECT_FALSE(again.edit());
   EXPECT_EQ(again.ed.CurrentField, 1);
   EXPECT_EQ(again.at(3, 10, 6), "LLLLLL");
@@ -159,7 +161,9 @@ TEST(PictureFormat, WrongPictureBlinksAndIsEditedAgain) {
     EXPECT_EQ(r.at(22, 2, 13), "ENTER FORMAT:") << keys;
   }
   // The refused picture is what is edited next; typed characters are not blinking.
-  EditorRun r(pictureBlock(6, "%N'L"), kIntoEntry + "NNX{Enter}" "NNN{Enter}");
+  EditorRun r(pictureBlock(6, "%N'L"), kIntoEntry +
+                                           "NNX{Enter}"
+                                           "NNN{Enter}");
   EXPECT_FALSE(r.edit());
   EXPECT_EQ(r.h.b.FieldFormat(1), "&N&L");
   EXPECT_EQ(r.attr(3, 10), 0x07);

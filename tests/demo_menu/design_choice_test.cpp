@@ -128,11 +128,16 @@ TEST(DemoMenuReport, CompletionCodesPerDesigner) {
     const char* says;
   };
   const Row rows[] = {
-      {1, "3", "FINISHED (KEY LOCKED)"},       {1, "E", "ABORTED"},
-      {6, "E", "FINISHED (THE RELATION FILE"}, {7, "7", "A NEW PROCEDURE TO RECORD"},
-      {7, "8", "DESCRIPTOR CHANGED"},          {7, "E", "NOTHING NEW TO RECORD, OR ABORTED"},
-      {45, "E", "LAYOUT ACCEPTED"},            {44, "E", "LAYOUT REJECTED"},
-      {4, "E", "ABORTED"},                     {4, " ", "NOT RUN YET"},
+      {1, "3", "FINISHED (KEY LOCKED)"},
+      {1, "E", "ABORTED"},
+      {6, "E", "FINISHED (THE RELATION FILE"},
+      {7, "7", "A NEW PROCEDURE TO RECORD"},
+      {7, "8", "DESCRIPTOR CHANGED"},
+      {7, "E", "NOTHING NEW TO RECORD, OR ABORTED"},
+      {45, "E", "LAYOUT ACCEPTED"},
+      {44, "E", "LAYOUT REJECTED"},
+      {4, "E", "ABORTED"},
+      {4, " ", "NOT RUN YET"},
   };
   for (const Row& row : rows) {
     SharedBlock b;

@@ -32,9 +32,9 @@ TEST(DemoMenuScreen, ShowsTheLastRunAndEveryDesignerOneKeyAway) {
   EXPECT_EQ(choice->designFunction, 4);
   const Screen& s = m.console.screen();
   const std::string text = screenText(s);
-  for (const char* shown : {"COMPLETION CODE: \"E\" ABORTED", "1-EDIT THE SCREEN'S ATTRIBUTES", "2-DESIGN THE RELATIONS",
-                            "3-DESIGN THE PROCEDURE", "4-DESIGN THE FORM", "E-END", "not part of",
-                            "PRESS 1, 2, 3 OR 4 FOR A DESIGNER, E TO END", "┌───", "└───"})
+  for (const char* shown : {"COMPLETION CODE: \"E\" ABORTED", "1-EDIT THE SCREEN'S ATTRIBUTES",
+                            "2-DESIGN THE RELATIONS", "3-DESIGN THE PROCEDURE", "4-DESIGN THE FORM", "E-END",
+                            "not part of", "PRESS 1, 2, 3 OR 4 FOR A DESIGNER, E TO END", "┌───", "└───"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << " missing:\n" << text;
   EXPECT_EQ(s.cell(11, 6).attr, Attr::of(15, 1)) << "a menu item";
   EXPECT_EQ(s.cell(25, 1).attr, Attr::of(0, 7)) << "the hint bar";

@@ -64,8 +64,9 @@ class TourInTmux : public ::testing::Test {
 };
 
 TEST_F(TourInTmux, MakeRunGoesThroughTheMenuToTwoDesignersAndEnds) {
-  const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) + " && s=$(stty -g) && make -s run BUILD=" +
-                             quoted(VARNOK_BINARY_DIR) + " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
+  const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) +
+                             " && s=$(stty -g) && make -s run BUILD=" + quoted(VARNOK_BINARY_DIR) +
+                             " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
                              "t=changed; echo TOUR-EXIT-$r-TTY-$t; exec sleep 120";
   tmux("new-session -d -s t -x 80 -y 25 env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) +
        " sh -c " + quoted(script));

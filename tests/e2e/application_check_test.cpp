@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "run_program.hpp"
 
@@ -58,7 +58,8 @@ const char* const kSkipLookups = "FeatureLevels";
 const Case kCases[] = {
     // the relation grid: a file named twice on a line, a chain broken
     {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
-     "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK", "relations: C:ORDERS: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", 129},
+     "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK",
+     "relations: C:ORDERS: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", 129},
     // a procedure view unknown to SCREEN.ADM, a table built for another screen
     {"view", "MONTHLY.json", "SALES/SCREEN.ADM", "EntryName=\"C:ORDVIEW \" SecondName=\"C:ORDVIEW \"",
      "EntryName=\"C:ORDVUE  \" SecondName=\"C:ORDVUE  \"",
@@ -85,7 +86,8 @@ const Case kCases[] = {
      "KeyFieldName=\"CUSTID      \"", "screen: field 4: master C:CUSTOMER with key CUSTNO has no record in SCREEN.ADM",
      0, kSkipLookups, 1, 1},
     {"lookup no control name", "ORDERS.json", "SALES/SCREEN.ADM", "SecondName=\"C:CUSTOMER\"",
-     "SecondName=\"          \"", "screen: field 4: the SCREEN.ADM record of C:CUSTOMER names no control file", 0, kSkipLookups, 1, 1},
+     "SecondName=\"          \"", "screen: field 4: the SCREEN.ADM record of C:CUSTOMER names no control file", 0,
+     kSkipLookups, 1, 1},
     {"lookup control missing", "ORDERS.json", "SALES/CUSTOMER.CTL", "", "",
      "screen: field 4: control file C:CUSTOMER.CTL of C:CUSTOMER does not exist", 0, kSkipLookups, 1, 1},
     {"lookup control unusable", "ORDERS.json", "SALES/CUSTOMER.CTL", "", "1,0,0,0,1,0\r\n",

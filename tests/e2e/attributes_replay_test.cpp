@@ -62,16 +62,24 @@ TEST(AttributesReplay, DemoFieldsEditedAndHandedBack) {
 
     const std::string keyYes = keyLocked ? "" : "Y", keyNo = keyLocked ? "" : "N";
     const std::string script =
-        " 9{Enter}"                                  // ITEM NO (length 5)
-        "YNNNNN"                                     // picture: five digits
-        "R{Enter}" + keyYes +                        // READ; a key field
-        "CYA{Enter}" "B{Enter}" "N" "Y"              // CYAN, BRIGHT, FULL no, AUTO-DUPLICATE yes
-        "10000-99999{Enter}"                         // a range of values
-        "13{Enter}"                                  // STATUS (length 1)
-        "YN"                                         // picture: one digit
-        "R{Enter}" + keyNo +                         // READ; not a key
-        "GRE{Enter}" "H{Enter}" "Y" "Y"              // GREEN, HIDDEN, FULL, AUTO-DUPLICATE
-        "1/2/3{Del*70}{Enter}"                       // typed over the old ASSIGN statement
+        " 9{Enter}"  // ITEM NO (length 5)
+        "YNNNNN"     // picture: five digits
+        "R{Enter}" +
+        keyYes +  // READ; a key field
+        "CYA{Enter}"
+        "B{Enter}"
+        "N"
+        "Y"                   // CYAN, BRIGHT, FULL no, AUTO-DUPLICATE yes
+        "10000-99999{Enter}"  // a range of values
+        "13{Enter}"           // STATUS (length 1)
+        "YN"                  // picture: one digit
+        "R{Enter}" +
+        keyNo +  // READ; not a key
+        "GRE{Enter}"
+        "H{Enter}"
+        "Y"
+        "Y"                     // GREEN, HIDDEN, FULL, AUTO-DUPLICATE
+        "1/2/3{Del*70}{Enter}"  // typed over the old ASSIGN statement
         "{End}";
     ProgramResult r = replay(block, script);
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;

@@ -95,14 +95,19 @@ TEST_F(Check, MixedSpecificationsScreensAndResults) {
   const Json j = Json::parse(readFile(out));
   EXPECT_EQ(j["EditMode"], 2) << "the check's own EditMode must not stay in the block";
 
-  const std::vector<std::string> specs = {
-      "100/  5", "ASSIGN 'AB' ON-UPDATE ELSE 'XY'", "ASSIGN Y ON-ADD ", "COMPUTE #1 + 10", "ZZ-AA",
-      "ASSIGN 'ABC", "COMPUTE #0 + 1", "ZZZ", "COMPUTE (#4 - 2) * #1"};
+  const std::vector<std::string> specs = {"100/  5",
+                                          "ASSIGN 'AB' ON-UPDATE ELSE 'XY'",
+                                          "ASSIGN Y ON-ADD ",
+                                          "COMPUTE #1 + 10",
+                                          "ZZ-AA",
+                                          "ASSIGN 'ABC",
+                                          "COMPUTE #0 + 1",
+                                          "ZZZ",
+                                          "COMPUTE (#4 - 2) * #1"};
   // FieldSpecCode(j, k, f) is [f-1][k-1][j-1].
   const char* const codes[] = {
-      "[[0,0,0],[0,0,0]]",     "[[9,10,2],[29,30,0]]", "[[8,8,1],[0,0,0]]",
-      "[[0,0,1001],[0,0,0]]",  "[[0,0,0],[0,0,0]]",    "[[0,0,0],[0,0,0]]",
-      "[[0,0,0],[0,0,0]]",     "[[0,0,0],[0,0,0]]",    "[[0,0,1002],[0,0,0]]",
+      "[[0,0,0],[0,0,0]]", "[[9,10,2],[29,30,0]]", "[[8,8,1],[0,0,0]]", "[[0,0,1001],[0,0,0]]", "[[0,0,0],[0,0,0]]",
+      "[[0,0,0],[0,0,0]]", "[[0,0,0],[0,0,0]]",    "[[0,0,0],[0,0,0]]", "[[0,0,1002],[0,0,0]]",
   };
   for (size_t f = 0; f < specs.size(); ++f) {
     SCOPED_TRACE("field " + std::to_string(f + 1));
@@ -164,11 +169,7 @@ TEST_F(Check, UsageAndBadBlocks) {
   const struct {
     std::vector<std::string> args;
   } cases[] = {
-      {{}},
-      {{"--out"}},
-      {{"--bogus", "B"}},
-      {{"B", "B"}},
-      {{"/nonexistent/block.json"}},
+      {{}}, {{"--out"}}, {{"--bogus", "B"}}, {{"B", "B"}}, {{"/nonexistent/block.json"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args;

@@ -91,21 +91,21 @@ TEST(FormsReplay, FirstScreen) {
 // with its SKIP line, TOTAL fields on page 2; End on item 14, the window on
 // page 2 at the right.
 const std::string kWalk =
-    "{Enter}D{Enter}"                              // 1 the title: DOUBL
-    "{Enter*4}"                                    // 2 ORDER NO: relinked by its name
-    "{Enter}2{Enter}{Enter*2}"                     // 3 ORDER DATE: by number
-    "{Enter}CUST{Del*6}{Enter}{Enter*2}"           // 4 CUSTNO: by a prefix
-    "{Enter}5{Enter}{Enter*2}"                     // 5 NAME:, right of the middle
-    "{Enter}CITY{Del*6}{Enter}{Enter*2}"           // 6
-    "{Enter*2}"                                    // 7 the column headings
-    "{Enter}9{Enter}{Enter}C{Enter}"               // 8-11 the COLUMN row
+    "{Enter}D{Enter}"                     // 1 the title: DOUBL
+    "{Enter*4}"                           // 2 ORDER NO: relinked by its name
+    "{Enter}2{Enter}{Enter*2}"            // 3 ORDER DATE: by number
+    "{Enter}CUST{Del*6}{Enter}{Enter*2}"  // 4 CUSTNO: by a prefix
+    "{Enter}5{Enter}{Enter*2}"            // 5 NAME:, right of the middle
+    "{Enter}CITY{Del*6}{Enter}{Enter*2}"  // 6
+    "{Enter*2}"                           // 7 the column headings
+    "{Enter}9{Enter}{Enter}C{Enter}"      // 8-11 the COLUMN row
     "{Enter}QTY{Del*7}{Enter}D{Enter}C{Enter}"
     "{Enter}11{Enter}{Enter}C{Enter}"
     "{Enter}12{Enter}L{Enter}C{Enter}"
-    "{Enter*2}"                                    // 12 SKIP
-    "{Enter}TOTAL{Del*5}{Enter}Y{Enter}T{Enter}"   // 13 a name of its own, page 2
-    "{Enter}13{Enter}{Enter}T{Enter}"              // 14 STATUS:, page 2 at the right
-    "14";                                          // from 15 back to 14
+    "{Enter*2}"                                   // 12 SKIP
+    "{Enter}TOTAL{Del*5}{Enter}Y{Enter}T{Enter}"  // 13 a name of its own, page 2
+    "{Enter}13{Enter}{Enter}T{Enter}"             // 14 STATUS:, page 2 at the right
+    "14";                                         // from 15 back to 14
 
 TEST(FormsReplay, WalkThroughEveryItemHandsBack45) {
   Demo demo;
@@ -118,17 +118,18 @@ TEST(FormsReplay, WalkThroughEveryItemHandsBack45) {
   EXPECT_EQ(out["FormTop"], 21);
   EXPECT_EQ(out["FormLeft"], 81);
   const std::vector<std::vector<int>> columns = {
-      {0, 2, 0}, {1, 1, 1}, {2, 1, 1}, {4, 1, 1}, {5, 1, 1},  {6, 1, 1},  {0, 1, 0}, {9, 1, 2},
+      {0, 2, 0},  {1, 1, 1},  {2, 1, 1},  {4, 1, 1}, {5, 1, 1}, {6, 1, 1},  {0, 1, 0}, {9, 1, 2},
       {10, 1, 2}, {11, 1, 2}, {12, 1, 2}, {0, 1, 2}, {0, 1, 3}, {13, 1, 3}, {0, 1, 0},
   };
   for (int f = 1; f <= 15; ++f) EXPECT_EQ(formColumns(out, f), columns[static_cast<size_t>(f - 1)]) << "item " << f;
-  const std::vector<std::string> formats = {"",        "ORDER NO:", "ORDER DATE:", "CUSTNO:", "NAME:",
-                                            "CITY:",   "",          "ITEM NO:",    "QTY:",    "PRICE:",
-                                            "AMOUNT:", "",          "TOTAL",       "STATUS:", ""};
+  const std::vector<std::string> formats = {
+      "",     "ORDER NO:", "ORDER DATE:", "CUSTNO:", "NAME:", "CITY:",   "", "ITEM NO:",
+      "QTY:", "PRICE:",    "AMOUNT:",     "",        "TOTAL", "STATUS:", ""};
   for (int f = 1; f <= 15; ++f) EXPECT_EQ(out["FieldFormat"][f - 1], formats[static_cast<size_t>(f - 1)]) << f;
   // The data screen's labels are the form's working list.
   EXPECT_EQ(out["FieldSpecs"][8], "ITEM NO:");
-  EXPECT_EQ(out["QuintelMenuState"], Json::parse(readFile(fs::path(VARNOK_BINARY_DIR) / "demo/INVOICE.json"))["QuintelMenuState"]);
+  EXPECT_EQ(out["QuintelMenuState"],
+            Json::parse(readFile(fs::path(VARNOK_BINARY_DIR) / "demo/INVOICE.json"))["QuintelMenuState"]);
 }
 
 TEST(FormsReplay, WindowFollowsTheItems) {

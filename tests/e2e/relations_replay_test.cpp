@@ -47,7 +47,9 @@ TEST(RelationsReplay, DemoOpensOnItsThreeLines) {
   EXPECT_EQ(rows[23], " 5. NO_MATCH from A + NO_MATCH from B. 6. NO_MATCH from A.  7. NO_MATCH from B.");
   // Attribute bytes, two hex digits a cell: labels and the file list 15 on
   // 2, bars 0 on 7, cells 15 on 0, legend texts 7 on 0.
-  auto attr = [&](int row, int column) { return rows[static_cast<size_t>(24 + row)].substr(static_cast<size_t>(2 * (column - 1)), 2); };
+  auto attr = [&](int row, int column) {
+    return rows[static_cast<size_t>(24 + row)].substr(static_cast<size_t>(2 * (column - 1)), 2);
+  };
   EXPECT_EQ(attr(3, 25), "2f");
   EXPECT_EQ(attr(12, 38), "2f");
   EXPECT_EQ(attr(12, 45), "0f");
@@ -84,11 +86,12 @@ TEST(RelationsReplay, KeyWalkAddsALineAndEndSavesIt) {
   ASSERT_EQ(before.size(), 600u);
   const std::string keys =
       "{Enter*4}{Enter*5}{Enter*6}"  // to line 4's first source cell
-      "9{Enter}"                      // file 9 is not in the application
-      "{Enter}{Left}{Enter}{Enter}"   // back one cell and on again, to cell 7
-      "3{Enter}{PgDn}4{Enter}"        // files 3 and 4 (the list scrolled between)
-      "05" "6"                        // target 5, type 6: DUP set, on to line 5
-      "{End} ";                       // finish; a key for the message
+      "9{Enter}"                     // file 9 is not in the application
+      "{Enter}{Left}{Enter}{Enter}"  // back one cell and on again, to cell 7
+      "3{Enter}{PgDn}4{Enter}"       // files 3 and 4 (the list scrolled between)
+      "05"
+      "6"        // target 5, type 6: DUP set, on to line 5
+      "{End} ";  // finish; a key for the message
   ProgramResult r = runProgram("varnok-replay", {"-k", keys, demo.block().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "handed over to C:\\GEN\\SALES\\QUINTEL\n");

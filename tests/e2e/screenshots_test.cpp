@@ -22,8 +22,9 @@ TEST(Screenshots, CheckedInPicturesAreWhatTheirScriptsMake) {
     TempDir tmp;
     fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", tmp.path() / "demo", fs::copy_options::recursive);
     const fs::path svg = tmp.path() / "shot.svg";
-    ProgramResult r = runProgram("varnok-replay", {"--svg", svg.string(), (tmp.path() / "demo" / (name + ".json")).string(),
-                                                   entry.path().string()});
+    ProgramResult r =
+        runProgram("varnok-replay",
+                   {"--svg", svg.string(), (tmp.path() / "demo" / (name + ".json")).string(), entry.path().string()});
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.err;
     EXPECT_EQ(readFile(svg), readFile(shots / (name + ".svg"))) << "run 'make screenshots' and check the pictures";
   }

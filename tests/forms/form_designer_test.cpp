@@ -262,7 +262,14 @@ TEST(FormDesigner, RepeatedReentriesDoNotDeepenTheStack) {
   b.HelpEnabled = 1;
   std::string keys;
   // Abort answered "N", F1, notes, item 2 chosen, its list cleared, help.
-  for (int i = 0; i < 2000; ++i) keys += "{F3}N" "{F1}" "{Alt+F4}" " 2" "{F5}" "{F4}";
+  for (int i = 0; i < 2000; ++i)
+    keys +=
+        "{F3}N"
+        "{F1}"
+        "{Alt+F4}"
+        " 2"
+        "{F5}"
+        "{F4}";
   // Back at item 1: a name that is no data field, help at message 81.
   keys += "{F3}N";
   for (int i = 0; i < 1000; ++i) keys += "{Enter}ZZ{Enter}{F4}";

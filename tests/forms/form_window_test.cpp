@@ -17,8 +17,8 @@ using testing::snapshot;
 TEST(FormWindow, FollowsTheItemByPagesAndThreePositions) {
   struct Case {
     const char* what;
-    int top, left;                // the window before
-    int row, column, labelLength; // the item
+    int top, left;                 // the window before
+    int row, column, labelLength;  // the item
     int newTop, newLeft;
     bool moved;
     int markerRow, markerColumn;
@@ -90,7 +90,7 @@ TEST(FormWindow, ImageWindowRulerAndColumnNumber) {
   EXPECT_EQ(r.at(3, 75, 5), "LEFT ");
   EXPECT_EQ(codeAt(s.rowBytes(3), 80), 179);  // the frame's side beyond the window
   EXPECT_EQ(codeAt(s.rowBytes(2), 2), 32);
-  EXPECT_EQ(codeAt(s.rowBytes(1), 2), 196);   // a blank form row leaves the border
+  EXPECT_EQ(codeAt(s.rowBytes(1), 2), 196);  // a blank form row leaves the border
   // The ruler: the ten characters after the alphabet, twice, reverse video.
   for (int row = 1; row <= 20; ++row) {
     EXPECT_EQ(r.at(row, 1, 1), std::string(1, "1234567890"[(row - 1) % 10])) << row;
@@ -98,7 +98,9 @@ TEST(FormWindow, ImageWindowRulerAndColumnNumber) {
   }
   EXPECT_EQ(r.at(21, 1, 1), "\xC0");
   // The page map: three characters per page, the marker on page 1, left.
-  EXPECT_EQ(r.at(22, 2, 4), "\x04" "23 ");
+  EXPECT_EQ(r.at(22, 2, 4),
+            "\x04"
+            "23 ");
   EXPECT_EQ(r.at(23, 2, 4), "456 ");
   EXPECT_EQ(r.at(24, 2, 4), "789 ");
   EXPECT_EQ(r.attr(22, 2), 0x2F);
@@ -113,7 +115,9 @@ TEST(FormWindow, ImageWindowRulerAndColumnNumber) {
   EXPECT_EQ(r.at(1, 1, 2), "41");
   EXPECT_EQ(r.attr(1, 1), 0x0F);
   EXPECT_EQ(r.at(3, 35, 20), "LEFT HALF|RIGHT HALF");
-  EXPECT_EQ(r.at(22, 2, 4), "1\x04" "3 ");
+  EXPECT_EQ(r.at(22, 2, 4),
+            "1\x04"
+            "3 ");
   r.h.b.FormLeft = 81;
   w.drawFormWindow();
   EXPECT_EQ(r.at(1, 1, 2), "81");

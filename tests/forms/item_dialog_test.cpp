@@ -24,8 +24,7 @@ SharedBlock dialogBlock() {
 TEST(ItemDialog, LineOfAFieldAndOfATextItem) {
   FormRun r(dialogBlock());
   EXPECT_FALSE(r.run());
-  EXPECT_EQ(r.at(22, 6, 74),
-            "FIELD NO: 1:* NAME/#:?!________* SIZE:NORML* SECTION (HEAD/COL/TOT):HEADER")
+  EXPECT_EQ(r.at(22, 6, 74), "FIELD NO: 1:* NAME/#:?!________* SIZE:NORML* SECTION (HEAD/COL/TOT):HEADER")
       << snapshot(r.screen());
   for (int c = 6; c <= 79; ++c) EXPECT_EQ(r.attr(22, c), 0x2F) << c;
   EXPECT_EQ(r.at(21, 27, 23), "PRESS End Key WHEN DONE");
@@ -74,12 +73,8 @@ TEST(ItemDialog, NameValue) {
     std::string shown;
   };
   const Case cases[] = {
-      {"", 0, "?!________"},
-      {"", -1, "?!________"},
-      {"", 4, "4_________"},
-      {"QTY:", 4, "QTY:______"},
-      {"ORDER DATE:", 2, "ORDER DATE"},
-      {"TOTAL", 0, "TOTAL_____"},
+      {"", 0, "?!________"},     {"", -1, "?!________"},           {"", 4, "4_________"},
+      {"QTY:", 4, "QTY:______"}, {"ORDER DATE:", 2, "ORDER DATE"}, {"TOTAL", 0, "TOTAL_____"},
   };
   for (const Case& c : cases) {
     SharedBlock b = dialogBlock();
@@ -101,7 +96,7 @@ TEST(ItemDialog, LinkingByNumberNamePrefixAndMessage81) {
     std::string keys;    // typed at entry 2
     int nowLinked;
     std::string nowFormat;
-    int entry;           // the entry the dialog waits on
+    int entry;  // the entry the dialog waits on
   };
   const Case cases[] = {
       {"never linked, accepted as shown", "", 0, "{Enter}", 0, "", 3},
@@ -249,7 +244,9 @@ TEST(ItemDialog, NotesClearedListAndHelpPages) {
   EXPECT_EQ(cleared.forms.CurrentEntry, 1);
   for (int row = 10; row <= 18; ++row) EXPECT_EQ(cleared.at(row, 65, 15), spaces(15)) << row;
   EXPECT_EQ(cleared.at(22, 6, 12), "FIELD NO: 1:");
-  EXPECT_EQ(cleared.at(22, 2, 4), "\x04" "23 ");
+  EXPECT_EQ(cleared.at(22, 2, 4),
+            "\x04"
+            "23 ");
 
   // F4: the page of the entry; the window and list box again.
   struct Case {
@@ -257,11 +254,8 @@ TEST(ItemDialog, NotesClearedListAndHelpPages) {
     std::vector<Text> pages;
   };
   const Case cases[] = {
-      {"{F4}", {"1.07.4"}},
-      {"{Enter}{F4}", {"1.07.4"}},
-      {"{Enter*2}{F4}", {"1.07.5"}},
-      {"{Enter*3}{F4}", {"1.07.5"}},
-      {" 2{Enter}{F4}", {"1.07.5"}},
+      {"{F4}", {"1.07.4"}},          {"{Enter}{F4}", {"1.07.4"}},   {"{Enter*2}{F4}", {"1.07.5"}},
+      {"{Enter*3}{F4}", {"1.07.5"}}, {" 2{Enter}{F4}", {"1.07.5"}},
   };
   for (const Case& c : cases) {
     SharedBlock b = dialogBlock();

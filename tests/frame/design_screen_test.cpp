@@ -12,7 +12,6 @@ using testing::rowAttrs;
 using testing::snapshot;
 using testing::standardBlock;
 
-
 const std::string kMono = std::string(45, ' ') + "MONO";
 
 TEST(SetFieldColor, ColourRules) {
@@ -22,24 +21,17 @@ TEST(SetFieldColor, ColourRules) {
     int attr;
   };
   const Case cases[] = {
-      {false, 8, 1, 1, 0x07},   // the default
-      {false, 8, 1, 2, 0x0F},   // bright adds 8
-      {false, 8, 1, 3, 0x07},   // hidden draws like normal
-      {false, 3, 5, 1, 0x42},
-      {false, 3, 5, 2, 0x4A},
-      {false, 1, 8, 1, 0x70},
-      {true, 3, 5, 1, 0x07},    // monochrome: colours 2-7 become the default
-      {true, 3, 5, 2, 0x0F},
-      {true, 7, 2, 1, 0x07},
-      {true, 2, 4, 1, 0x07},
-      {true, 8, 3, 1, 0x27},    // but not colours 1 and 8
-      {true, 1, 1, 1, 0x00},
-      {false, 0, 5, 1, 0x07},   // not above 0: the default, whatever the background
-      {false, -3, 7, 2, 0x0F},
-      {false, 12, 5, 1, 0x01},  // 9 and more: colour 2 on black
-      {false, 12, 5, 2, 0x09},
-      {false, 9, 3, 1, 0x01},
-      {false, 5, 0, 1, 0x04},   // a background number outside 1-8 shows black
+      {false, 8, 1, 1, 0x07},  // the default
+      {false, 8, 1, 2, 0x0F},  // bright adds 8
+      {false, 8, 1, 3, 0x07},  // hidden draws like normal
+      {false, 3, 5, 1, 0x42},  {false, 3, 5, 2, 0x4A},
+      {false, 1, 8, 1, 0x70},  {true, 3, 5, 1, 0x07},  // monochrome: colours 2-7 become the default
+      {true, 3, 5, 2, 0x0F},   {true, 7, 2, 1, 0x07},
+      {true, 2, 4, 1, 0x07},   {true, 8, 3, 1, 0x27},    // but not colours 1 and 8
+      {true, 1, 1, 1, 0x00},   {false, 0, 5, 1, 0x07},   // not above 0: the default, whatever the background
+      {false, -3, 7, 2, 0x0F}, {false, 12, 5, 1, 0x01},  // 9 and more: colour 2 on black
+      {false, 12, 5, 2, 0x09}, {false, 9, 3, 1, 0x01},
+      {false, 5, 0, 1, 0x04},  // a background number outside 1-8 shows black
       {false, 5, 9, 1, 0x04},
   };
   for (const Case& c : cases) {
@@ -50,9 +42,8 @@ TEST(SetFieldColor, ColourRules) {
     h.b.FieldTable(8, 1) = c.colour;
     h.b.FieldTable(9, 1) = c.background;
     h.v.designScreen.setFieldColor(1);
-    EXPECT_EQ(h.con.screen().color().value, c.attr)
-        << (c.mono ? "mono " : "") << "colour " << c.colour << " background " << c.background << " intensity "
-        << c.intensity;
+    EXPECT_EQ(h.con.screen().color().value, c.attr) << (c.mono ? "mono " : "") << "colour " << c.colour
+                                                    << " background " << c.background << " intensity " << c.intensity;
   }
 }
 
@@ -80,7 +71,7 @@ TEST(ShowDesignScreen, LabelsAndInputAreasInTheFieldsColours) {
   EXPECT_EQ(s.rowBytes(3).substr(4, 17), "NAME:__________  ") << snapshot(s);
   EXPECT_EQ(attrsOf(s, 3, 5, 15), repeatText("14", 15));
   EXPECT_EQ(s.rowBytes(4).substr(29, 12), "ORDER FORM  ");  // no input area
-  EXPECT_EQ(s.rowBytes(6).substr(4, 10), "CODE:____ ");  // hidden, HideHidden 0
+  EXPECT_EQ(s.rowBytes(6).substr(4, 10), "CODE:____ ");     // hidden, HideHidden 0
   EXPECT_EQ(s.rowBytes(7).substr(4, 4), ":__ ");
   EXPECT_EQ(codeAt(s.rowBytes(1), 1), 218);  // the whole frame
   EXPECT_EQ(s.color().value, 0x07);

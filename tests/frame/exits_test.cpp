@@ -90,18 +90,13 @@ TEST(StartUp, PrefixExtension) {
 TEST(StartUp, Dispatch) {
   struct Case {
     int designFunction, keyLocked;
-    Text status;          // DesignStatus handed over
-    int function;         // DesignFunction handed over
+    Text status;   // DesignStatus handed over
+    int function;  // DesignFunction handed over
     int attributes, form, relations, procedures;
   };
   const Case cases[] = {
-      {1, 0, "4", 1, 1, 0, 0, 0},
-      {1, 1, "3", 1, 1, 0, 0, 0},
-      {0, 0, "4", 0, 1, 0, 0, 0},
-      {9, 1, "3", 9, 1, 0, 0, 0},
-      {4, 0, "-", 45, 0, 1, 0, 0},
-      {6, 0, "E", 6, 0, 0, 1, 0},
-      {7, 0, "-", 7, 0, 0, 0, 1},
+      {1, 0, "4", 1, 1, 0, 0, 0},  {1, 1, "3", 1, 1, 0, 0, 0}, {0, 0, "4", 0, 1, 0, 0, 0}, {9, 1, "3", 9, 1, 0, 0, 0},
+      {4, 0, "-", 45, 0, 1, 0, 0}, {6, 0, "E", 6, 0, 0, 1, 0}, {7, 0, "-", 7, 0, 0, 0, 1},
   };
   for (const Case& c : cases) {
     Headless h;
@@ -145,7 +140,8 @@ x                                                                              x
 x                                                                              x| 1f*80
 x                                                                              x| 1f*80
 x                                                                              x| 1f 70*78 1f
-)", {.first = 22}));
+)",
+                       {.first = 22}));
   EXPECT_EQ(s.color().value, 0x07);
 }
 
@@ -169,9 +165,9 @@ TEST(StartUp, NegativeEditModeAsksTheAbortQuestion) {
       {"N", 0, "abcdefghijklmnopqrstuvwxyz", "-", 1, 0},
       {"Y", 0, "abcdefghijklmnopqrstuvwxyz", "E", 0, 0},
       {"y", 0, "abcdefghijklmnopqrstuvwxyz", "E", 0, 0},
-      {"y", 0, "", "-", 1, 0},          // untranslated "y" is not "Y"
-      {"{F4}", 0, "", "-", 1, 0},       // no help: F4 is just another key
-      {"{F4}{F4}y", 1, "y", "E", 0, 2}, // help, then the question again
+      {"y", 0, "", "-", 1, 0},           // untranslated "y" is not "Y"
+      {"{F4}", 0, "", "-", 1, 0},        // no help: F4 is just another key
+      {"{F4}{F4}y", 1, "y", "E", 0, 2},  // help, then the question again
       {"{F4}n", 1, "", "-", 1, 1},
       {"{F3}", 0, "", "-", 1, 0},
   };
@@ -207,7 +203,8 @@ TEST(AbortScreenDesign, QuestionOnTheFrameLineAndEcho) {
   EXPECT_TRUE(screenIs(s, R"(
 └──────────────────────────────────────────────────────────────────────────────┘| 70*80
  DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)N                                   | 70 0f*78 70
-)", {.first = 21, .last = 22}));
+)",
+                       {.first = 21, .last = 22}));
 }
 
 TEST(AbortScreenDesign, HelpRedrawsTheDesignScreen) {

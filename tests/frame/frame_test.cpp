@@ -14,7 +14,6 @@ using testing::standardBlock;
 
 const std::string kReverse = "70";
 
-
 TEST(Frame, WholeFrame) {
   Headless h;
   h.b.HintRow = 25;
@@ -163,7 +162,8 @@ xx                                                                            xx
 xx                                                                            xx| 07*2 70*76
 xx                                                                            xx| 07*2 70*76
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|
-)", {.first = 21}));
+)",
+                       {.first = 21}));
   EXPECT_EQ(s.cursor().row, 22);
   EXPECT_EQ(s.cursor().column, 3);
   EXPECT_EQ(s.color().value, 0x70);

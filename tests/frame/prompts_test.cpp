@@ -14,7 +14,6 @@ using testing::rowText;
 using testing::snapshot;
 using testing::standardBlock;
 
-
 // A keyboard with keys already typed ahead of the question (dropped when the
 // buffer is emptied) and keys typed while the program waits.
 struct TypeAheadKeys : KeySource {
@@ -40,7 +39,7 @@ struct TypeAheadRun {
 
 TEST(PressAnyKey, PromptStaysOnTheRowOrWrapsToTheNext) {
   struct Case {
-    int messageEnd;  // column after the message
+    int messageEnd;   // column after the message
     int row, column;  // where the prompt starts
   };
   // WorkWidth 78: the prompt fits after column 50.
@@ -150,7 +149,12 @@ TEST(ReadAnswer, ExitKeysAndEcho) {
     EXPECT_EQ(h.v.ExitKey, c.exitKey) << c.keys;
     EXPECT_EQ(h.v.KeyText, c.keyText) << c.keys;
     std::string row = s.rowBytes(22);
-    std::string expected = "xxxxxxxxx" "xxxxxxxxxx" "xxxxxxxxxx" "xxxxxxxxxx" + c.echo;
+    std::string expected =
+        "xxxxxxxxx"
+        "xxxxxxxxxx"
+        "xxxxxxxxxx"
+        "xxxxxxxxxx" +
+        c.echo;
     expected += std::string(79 - expected.size(), ' ') + "x";
     EXPECT_EQ(row, expected) << c.keys << "\n" << snapshot(s);
     EXPECT_FALSE(s.cursor().visible) << c.keys;
@@ -165,7 +169,8 @@ TEST(ReadAnswer, BlanksFromWorkLeftOnlyInTheMessageRows) {
   h.con.print(std::string(80, 'x'));
   h.con.locate(10, 5);
   h.v.prompts.readAnswer();
-  EXPECT_EQ(rowText(h.con.screen(), 10), "xxxxAxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
+  EXPECT_EQ(rowText(h.con.screen(), 10),
+            "xxxxAxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
   // Left of WorkLeft: the blanks are counted from WorkLeft and the answer
   // lands there.
   h.con.locate(23, 1);
@@ -214,7 +219,8 @@ TEST(OfferMenu, ItemLayout) {
     for (size_t i = 0; i < 4; ++i) {
       auto [row, column] = c.places[i];
       EXPECT_EQ(s.rowBytes(row).substr(static_cast<size_t>(column - 1), strlen(shown[i])), shown[i])
-          << "WorkLeft " << c.workLeft << " item " << shown[i] << "\n" << snapshot(s);
+          << "WorkLeft " << c.workLeft << " item " << shown[i] << "\n"
+          << snapshot(s);
     }
     EXPECT_EQ(s.rowBytes(22).find("TWO"), std::string::npos);
     EXPECT_EQ(attrsOf(s, 22, c.workLeft + 3, 1), "1f");
@@ -239,16 +245,11 @@ TEST(ReadMenuChoice, Choices) {
     int choice;
   };
   const Case cases[] = {
-      {"3", 1, 3},
-      {"2", 1, 0},            // the disabled item
-      {"9", 1, 0},            // no such item
-      {"/{{4", 1, 4},         // marks are not taken
-      {"a", 1, 5},            // a letter ends at once and is translated
-      {"{F1}", 5, 0},
-      {"{F2}", 6, 0},
-      {"{F3}", 7, 0},
-      {"{F4}", 11, 0},
-      {"{Enter}", 20, 0},
+      {"3", 1, 3},    {"2", 1, 0},  // the disabled item
+      {"9", 1, 0},                  // no such item
+      {"/{{4", 1, 4},               // marks are not taken
+      {"a", 1, 5},                  // a letter ends at once and is translated
+      {"{F1}", 5, 0}, {"{F2}", 6, 0}, {"{F3}", 7, 0}, {"{F4}", 11, 0}, {"{Enter}", 20, 0},
   };
   for (const Case& c : cases) {
     Headless h(menuBlock(), c.keys);

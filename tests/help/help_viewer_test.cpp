@@ -59,8 +59,8 @@ SharedBlock helpBlock() {
     b.HelpPageCodes(i) = kPages[i - 1].code;
     b.HelpPageRecords(i) = kPages[i - 1].record;
   }
-  const char* menu[4][3] = {{"N", "NEXT PAGE", "Y"}, {"P", "PREVIOUS PAGE", "Y"}, {"S", "SELECT", "Y"},
-                            {"Q", "QUIT", "Y"}};
+  const char* menu[4][3] = {
+      {"N", "NEXT PAGE", "Y"}, {"P", "PREVIOUS PAGE", "Y"}, {"S", "SELECT", "Y"}, {"Q", "QUIT", "Y"}};
   const int items[4] = {60, 61, 34, 78};
   for (int i = 0; i < 4; ++i)
     for (int c = 1; c <= 3; ++c) b.MenuTexts(c, items[i]) = menu[i][c - 1];
@@ -175,11 +175,9 @@ TEST(HelpViewer, RecordNumbersOutsideTheFile) {
     const char* shown;  // "" = the viewer returned at once
   };
   const Case cases[] = {
-      {2, 0, "1.04", "", ""},                  // first lookup: not found
-      {2, 5, "1.04", "", ""},
-      {3, 9, "1.04", "NQ", "1.04"},            // leafing onto it: the start page
-      {3, -1, "1.04", "NQ", "1.04"},
-      {3, 5, "1.04", "S1.04.2{Enter}Q", "1.04"},  // selection: nothing shown
+      {2, 0, "1.04", "", ""},                                                    // first lookup: not found
+      {2, 5, "1.04", "", ""},        {3, 9, "1.04", "NQ", "1.04"},               // leafing onto it: the start page
+      {3, -1, "1.04", "NQ", "1.04"}, {3, 5, "1.04", "S1.04.2{Enter}Q", "1.04"},  // selection: nothing shown
   };
   for (const Case& c : cases) {
     SharedBlock b = helpBlock();
@@ -224,9 +222,9 @@ TEST(HelpViewer, ShowsNothingWhenThereIsNoPage) {
 
 TEST(HelpViewer, AreasAndPageCountBeyondTheTablesAreIgnored) {
   SharedBlock b = helpBlock();
-  b.HelpEnabled = 9;            // more areas than the layout holds
-  b.HelpLayout(5, 3) = 40;      // text runs past the record's end
-  b.HelpIndexInfo(2) = 40;      // more pages than the index holds
+  b.HelpEnabled = 9;        // more areas than the layout holds
+  b.HelpLayout(5, 3) = 40;  // text runs past the record's end
+  b.HelpIndexInfo(2) = 40;  // more pages than the index holds
   b.HelpLastCode = "9";
   b.HelpPageCodes.resize(4);
   b.HelpPageRecords.resize(4);

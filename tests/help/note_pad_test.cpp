@@ -48,7 +48,8 @@ TEST(NotePad, HeaderAndLinesWhileEditing) {
   LINE TWO                                                                      | 07 0f*78
                                                                                 | 07 0f*78
                                                                                 | 07 70*78
-)", {.first = 21}));
+)",
+                       {.first = 21}));
   EXPECT_EQ(t.h.b.EditMode, 0);
 }
 
@@ -65,7 +66,8 @@ TEST(NotePad, EndKeepsTheTypedLineAndClosesThePad) {
  ────────────────────────────────────────────────────────────────────────────── | 07 70*78
 (3 blank rows)
                                                                                 | 07 70*78
-)", {.first = 21}));
+)",
+                       {.first = 21}));
   EXPECT_EQ(s.cursor().row, 22);
   EXPECT_EQ(s.cursor().column, 2);
 }

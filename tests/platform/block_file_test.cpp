@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/files.hpp"
 
@@ -40,8 +39,8 @@ TEST(BlockFile, ExampleParsesIntoTheNamedItems) {
   EXPECT_EQ(b.FrameChars(1), "\xC4");  // "─"
   EXPECT_EQ(b.FrameChars(6), "\xD9");  // "┘"
   EXPECT_EQ(b.FieldLabel(3), "-- ITEMS --");
-  EXPECT_EQ(b.FieldTable(3, 2), 20);   // field 2's input length
-  EXPECT_EQ(b.FieldTable(4, 3), 11);   // field 3's label length
+  EXPECT_EQ(b.FieldTable(3, 2), 20);  // field 2's input length
+  EXPECT_EQ(b.FieldTable(4, 3), 11);  // field 3's label length
   EXPECT_EQ(b.FieldFormat(4), "(Q");
   EXPECT_EQ(b.FeatureLevels(10), 3);
   ASSERT_EQ(b.foreign.size(), 1u);
@@ -255,7 +254,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   } refused[] = {
       {std::string("{\"EditMode\": \0 1}", 17), "JSON"},
       {R"({"EditMode": 1,})", "JSON"},
-      {R"({"EditMode": "x", "AppCode": 1,})", "JSON"},  // the text is checked as JSON first
+      {R"({"EditMode": "x", "AppCode": 1,})", "JSON"},     // the text is checked as JSON first
       {R"({"AppCode": 1, "EditMode": "x"})", "EditMode"},  // then the items in the block's order
       {R"({"EditMode": 1} // note)", "JSON"},
       {R"({"EditMode": 1} {})", "JSON"},

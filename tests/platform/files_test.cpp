@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <fstream>
 
 namespace varnok {
@@ -73,8 +72,8 @@ TEST(DosPath, TakesDriveAndComponentsApart) {
 }
 
 TEST(DosPath, RefusesNamesThatCannotBeFiles) {
-  for (const char* bad : {"", "C:", "C:\\", "C:\\..\\X.DAT", "..", "C:SALES\\..\\X", "C:\\\\X", "C:\\X\\",
-                          "C:\\A/B", "C:\\A\tB", "1:X.DAT", "C:\\A:B", "C:X?.DAT"}) {
+  for (const char* bad : {"", "C:", "C:\\", "C:\\..\\X.DAT", "..", "C:SALES\\..\\X", "C:\\\\X", "C:\\X\\", "C:\\A/B",
+                          "C:\\A\tB", "1:X.DAT", "C:\\A:B", "C:X?.DAT"}) {
     EXPECT_THROW(DosPath::parse(bad), FileError) << bad;
   }
   EXPECT_THROW(DosPath::parse(std::string("C:\\A\0B", 6)), FileError);
@@ -222,9 +221,7 @@ TEST_F(HostFolder, ReadingGivesEveryByteWhateverTheLength) {
   EXPECT_NE(status.find("VmRSS:"), std::string::npos);
 }
 
-TEST(HostHelpers, ReadingAMissingHostFileFails) {
-  EXPECT_THROW(readHostFile("/nonexistent/varnok/x"), FileError);
-}
+TEST(HostHelpers, ReadingAMissingHostFileFails) { EXPECT_THROW(readHostFile("/nonexistent/varnok/x"), FileError); }
 
 TEST(HostHelpers, ReadingAHostFolderFailsInsteadOfGivingNothing) {
   EXPECT_THROW(readHostFile(fs::temp_directory_path()), FileError);
@@ -419,8 +416,8 @@ TEST(RecordFields, TextsAndSixteenBitIntegers) {
   struct Case {
     int value;
     unsigned char lo, hi;
-  } cases[] = {{0, 0, 0}, {1, 1, 0}, {258, 2, 1}, {32767, 0xFF, 0x7F}, {-1, 0xFF, 0xFF}, {-32768, 0, 0x80},
-               {-2, 0xFE, 0xFF}};
+  } cases[] = {{0, 0, 0},        {1, 1, 0},         {258, 2, 1},     {32767, 0xFF, 0x7F},
+               {-1, 0xFF, 0xFF}, {-32768, 0, 0x80}, {-2, 0xFE, 0xFF}};
   for (const Case& c : cases) {
     setRecordInt16(rec, 7, c.value);
     EXPECT_EQ(static_cast<unsigned char>(rec[6]), c.lo) << c.value;

@@ -30,15 +30,29 @@ TEST(KeyScript, NamesCountsCodesBracesAndComments) {
 }
 
 TEST(KeyScript, MistakesAreReported) {
-  for (const char* bad : {"{Nope}", "{Enter", "}", "a}b", "{Right*x}", "{Right*}", "{Scan 0}", "{Scan 256}",
-                          "{Char 0}", "{Char x}", "{Enter*1000000}", "{}"}) {
+  for (const char* bad : {"{Nope}", "{Enter", "}", "a}b", "{Right*x}", "{Right*}", "{Scan 0}", "{Scan 256}", "{Char 0}",
+                          "{Char x}", "{Enter*1000000}", "{}"}) {
     EXPECT_THROW(parseKeyScript(bad), KeyScriptError) << bad;
   }
 }
 
 TEST(KeyScript, FormattedKeysParseBackToTheSameKeys) {
-  std::vector<Key> keys = {"A", "{", "}", " ", extendedKey(77), extendedKey(77), extendedKey(77),
-                           "\r", extendedKey(200), plainKey(1), plainKey(255), "x", "x", "x", "x", "x"};
+  std::vector<Key> keys = {"A",
+                           "{",
+                           "}",
+                           " ",
+                           extendedKey(77),
+                           extendedKey(77),
+                           extendedKey(77),
+                           "\r",
+                           extendedKey(200),
+                           plainKey(1),
+                           plainKey(255),
+                           "x",
+                           "x",
+                           "x",
+                           "x",
+                           "x"};
   std::string text = formatKeys(keys);
   EXPECT_EQ(parseKeyScript(text), keys) << text;
   EXPECT_NE(text.find("{Right*3}"), std::string::npos) << text;

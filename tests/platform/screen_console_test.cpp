@@ -23,7 +23,7 @@ TEST(Screen, PrintingWrapsPastColumnEightyAndStopsAtTheLastCell) {
   t.locate(25, 78);
   t.print("XYZ12345");
   EXPECT_EQ(rowOf(t, 25).substr(77), "XYZ");
-  EXPECT_EQ(t.cell(25, 80).ch, 'Z');  // the bottom-right cell is written
+  EXPECT_EQ(t.cell(25, 80).ch, 'Z');           // the bottom-right cell is written
   EXPECT_EQ(rowOf(t, 1).substr(0, 3), "TOP");  // nothing scrolled
   EXPECT_EQ(rowOf(t, 24), std::string(80, ' '));
   t.print("MORE");

@@ -68,15 +68,22 @@ Png readPng(const std::string& file) {
                 c = (up && i >= size_t(bpp)) ? up[i - bpp] : 0;
       int predictor = 0;
       switch (filter) {
-        case 1: predictor = a; break;
-        case 2: predictor = b; break;
-        case 3: predictor = (a + b) / 2; break;
+        case 1:
+          predictor = a;
+          break;
+        case 2:
+          predictor = b;
+          break;
+        case 3:
+          predictor = (a + b) / 2;
+          break;
         case 4: {
           const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
           predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
           break;
         }
-        default: break;
+        default:
+          break;
       }
       out[i] = static_cast<std::uint8_t>(in[i] + predictor);
     }
@@ -115,15 +122,16 @@ TEST(ScreenSvg, RenderedColoursAndBoxOfEveryPair) {
   const fs::path dir = fs::temp_directory_path() / ("screen-svg-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   writeHostFileAtomically(dir / "s.svg", svg);
-  const std::string command =
-      "rsvg-convert '" + (dir / "s.svg").string() + "' -o '" + (dir / "s.png").string() + "'";
+  const std::string command = "rsvg-convert '" + (dir / "s.svg").string() + "' -o '" + (dir / "s.png").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << "rsvg-convert (librsvg2-bin) must render " << command;
   const Png png = readPng(readHostFile(dir / "s.png"));
   fs::remove_all(dir);
   ASSERT_EQ(png.width, 80 * kSvgCellWidth);
   ASSERT_EQ(png.height, 25 * kSvgCellHeight);
 
-  auto corner = [&](int row, int col) { return png.rgb((col - 1) * kSvgCellWidth + 1, (row - 1) * kSvgCellHeight + 1); };
+  auto corner = [&](int row, int col) {
+    return png.rgb((col - 1) * kSvgCellWidth + 1, (row - 1) * kSvgCellHeight + 1);
+  };
   auto line = [&](int row, int col) { return png.rgb((col - 1) * kSvgCellWidth + 1, (row - 1) * kSvgCellHeight + 8); };
   for (int fg = 0; fg < 16; ++fg)
     for (int bg = 0; bg < 8; ++bg) {

@@ -51,9 +51,8 @@ TEST(TextHelpers, InstrFindsFromAPosition) {
     Text s, sub;
     int from, want;
   } cases[] = {
-      {"ABCABC", "BC", 1, 2}, {"ABCABC", "BC", 3, 5}, {"ABCABC", "BC", 6, 0}, {"ABC", "D", 1, 0},
-      {"ABC", "", 4, 4},      {"ABC", "", 5, 0},      {"", "", 1, 1},         {"ABC", "A", 0, 1},
-      {"AB", "ABC", 1, 0},
+      {"ABCABC", "BC", 1, 2}, {"ABCABC", "BC", 3, 5}, {"ABCABC", "BC", 6, 0}, {"ABC", "D", 1, 0},  {"ABC", "", 4, 4},
+      {"ABC", "", 5, 0},      {"", "", 1, 1},         {"ABC", "A", 0, 1},     {"AB", "ABC", 1, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(instr(c.s, c.sub, c.from), c.want) << c.s << " / " << c.sub << " @" << c.from;
   EXPECT_EQ(codeAt("A", 1), 65);
@@ -66,8 +65,8 @@ TEST(TextHelpers, LeadingNumberAndRounding) {
     Text s;
     double want;
   } cases[] = {
-      {"  12AB", 12}, {"-3.5x", -3.5}, {"ABC", 0}, {"", 0},   {"1 2", 12}, {"+7", 7},
-      {"1.2.3", 1.2}, {"-", 0},        {".5", 0.5}, {"007", 7},
+      {"  12AB", 12}, {"-3.5x", -3.5}, {"ABC", 0}, {"", 0},     {"1 2", 12},
+      {"+7", 7},      {"1.2.3", 1.2},  {"-", 0},   {".5", 0.5}, {"007", 7},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.s), c.want) << "\"" << c.s << "\"";
   EXPECT_EQ(roundNumber(2.5), 3);
@@ -104,7 +103,12 @@ TEST(Tables, AccessOutsideTheDimensionsNamesTheItem) {
       {"table3 c", indexError([&] { t3(1, 1, 5); }), "FieldSpecCode"},
   };
   for (const Case& c : cases) EXPECT_NE(c.message.find(c.name), std::string::npos) << c.what << ": " << c.message;
-  EXPECT_EQ(indexError([&] { list(3) = 1; table(16, 2) = 1; t3(3, 2, 4) = 1; }), "");
+  EXPECT_EQ(indexError([&] {
+              list(3) = 1;
+              table(16, 2) = 1;
+              t3(3, 2, 4) = 1;
+            }),
+            "");
 }
 
 TEST(Tables, GrowingKeepsEveryElementAtItsIndex) {

@@ -1,11 +1,12 @@
 // The administration record layout, the scan rule and the drive shown for a
 // record.
+#include "procedures/admin_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "procedures/admin_file.hpp"
 #include "support/harness.hpp"
 
 namespace varnok {

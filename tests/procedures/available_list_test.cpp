@@ -1,9 +1,10 @@
 // The available list from FORM.ADM and SCREEN.ADM, its panel and its
 // scrolling, and the view lookup in SCREEN.ADM.
+#include "procedures/available_list.hpp"
+
 #include <gtest/gtest.h>
 
 #include "designer_run.hpp"
-#include "procedures/available_list.hpp"
 
 namespace varnok {
 namespace {
@@ -28,23 +29,26 @@ TEST(AvailableList, TablesFirstThenScreensOnce) {
                                    {"C:ORDVIEW", "C:SMALLORD", "SALE", "TB", "", 0, ""}}));
   r.files.put(kScreenAdm, adminFile({{"C:ORDVIEW", "C:ORDVIEW", "SALE", "DB", "", 0, ""},  // has its tables
                                      {"C:ORDERS", "C:ORDERS", "SALE", "DB", "", 0, ""},
-                                     {"C:ORDERS2", "C:ORDERS", "SALE", "DB", "", 0, ""},   // listed once
+                                     {"C:ORDERS2", "C:ORDERS", "SALE", "DB", "", 0, ""},  // listed once
                                      {"C:MONTHLY", "C:MONTHLY", "SALE", "PC", "", 0, ""},
                                      {"C:CUSTOMER", "C:CUSTCTL", "SALE", "FL", "CUSTNO", 1, ""},
                                      {"C:PAYROLL", "C:PAYROLL", "PAYR", "DB", "", 0, ""}}));
   AvailableList list(r.v);
   list.buildAvailableList();
-  const std::vector<std::pair<Text, Text>> expected = {
-      {"E:ORDVIEW ", "E:BIGORD  "}, {"E:ORDVIEW ", "E:SMALLORD"}, {"E:ORDERS  ", "          "},
-      {"E:CUSTCTL ", "          "}};
+  const std::vector<std::pair<Text, Text>> expected = {{"E:ORDVIEW ", "E:BIGORD  "},
+                                                       {"E:ORDVIEW ", "E:SMALLORD"},
+                                                       {"E:ORDERS  ", "          "},
+                                                       {"E:CUSTCTL ", "          "}};
   EXPECT_EQ(rows(list), expected);
 }
 
 TEST(AvailableList, StopsAtOneHundredRows) {
   DesignerRun r;
   std::vector<AdminRecord> tables, screens;
-  for (int i = 1; i <= 98; ++i) tables.push_back({"C:V" + std::to_string(i), "C:T" + std::to_string(i), "SALE", "TB", "", 0, ""});
-  for (int i = 1; i <= 5; ++i) screens.push_back({"C:S" + std::to_string(i), "C:S" + std::to_string(i), "SALE", "DB", "", 0, ""});
+  for (int i = 1; i <= 98; ++i)
+    tables.push_back({"C:V" + std::to_string(i), "C:T" + std::to_string(i), "SALE", "TB", "", 0, ""});
+  for (int i = 1; i <= 5; ++i)
+    screens.push_back({"C:S" + std::to_string(i), "C:S" + std::to_string(i), "SALE", "DB", "", 0, ""});
   r.files.put(kFormAdm, adminFile(tables));
   r.files.put(kScreenAdm, adminFile(screens));
   AvailableList list(r.v);
@@ -54,7 +58,8 @@ TEST(AvailableList, StopsAtOneHundredRows) {
   EXPECT_EQ(list.AvailableViews(100), "C:S2      ");
 
   // A full FORM.ADM leaves SCREEN.ADM unread.
-  for (int i = 99; i <= 101; ++i) tables.push_back({"C:V" + std::to_string(i), "C:T" + std::to_string(i), "SALE", "TB", "", 0, ""});
+  for (int i = 99; i <= 101; ++i)
+    tables.push_back({"C:V" + std::to_string(i), "C:T" + std::to_string(i), "SALE", "TB", "", 0, ""});
   r.files.put(kFormAdm, adminFile(tables));
   list.buildAvailableList();
   ASSERT_EQ(list.AvailableCount, 100);
@@ -85,12 +90,19 @@ TEST(AvailableList, ScrollingWrapsAtBothEnds) {
     int next;
   } cases[] = {
       // Twelve rows: 1-5, 6-10, 11-12, then the start again.
-      {1, 12, EntryEnd::PageDown, 6}, {6, 12, EntryEnd::PageDown, 11}, {11, 12, EntryEnd::PageDown, 1},
-      {11, 12, EntryEnd::PageUp, 6},  {6, 12, EntryEnd::PageUp, 1},    {1, 12, EntryEnd::PageUp, 8},
-      {3, 12, EntryEnd::PageUp, 1},   // partway into the first page
+      {1, 12, EntryEnd::PageDown, 6},
+      {6, 12, EntryEnd::PageDown, 11},
+      {11, 12, EntryEnd::PageDown, 1},
+      {11, 12, EntryEnd::PageUp, 6},
+      {6, 12, EntryEnd::PageUp, 1},
+      {1, 12, EntryEnd::PageUp, 8},
+      {3, 12, EntryEnd::PageUp, 1},  // partway into the first page
       // Nothing or one page: the panel stays at the start.
-      {1, 0, EntryEnd::PageDown, 1}, {1, 0, EntryEnd::PageUp, 1}, {1, 5, EntryEnd::PageDown, 1},
-      {1, 5, EntryEnd::PageUp, 1},   {1, 6, EntryEnd::PageDown, 6},
+      {1, 0, EntryEnd::PageDown, 1},
+      {1, 0, EntryEnd::PageUp, 1},
+      {1, 5, EntryEnd::PageDown, 1},
+      {1, 5, EntryEnd::PageUp, 1},
+      {1, 6, EntryEnd::PageDown, 6},
   };
   for (const Case& c : cases)
     EXPECT_EQ(scrolledPanelTop(c.top, c.count, c.key), c.next)
@@ -135,7 +147,10 @@ TEST(FindScreenEntry, OnlyScreensOfTheApplication) {
     const char* name;
     bool found;
   } cases[] = {{"D:ORDSCR  ", true},  // by SecondName, drive ignored
-               {"C:ORDERS  ", false}, {"C:CUSTOMER", false}, {"C:PAYROLL ", false}, {"C:MONTHLY ", false}};
+               {"C:ORDERS  ", false},
+               {"C:CUSTOMER", false},
+               {"C:PAYROLL ", false},
+               {"C:MONTHLY ", false}};
   for (const Case& c : cases) EXPECT_EQ(findScreenEntry(r.files, kScreenAdm, r.b, c.name), c.found) << c.name;
   EXPECT_FALSE(findScreenEntry(r.files, "C:\\NONE\\SCREEN.ADM", r.b, "C:ORDSCR"));
   EXPECT_FALSE(r.files.exists("C:\\NONE\\SCREEN.ADM"));

@@ -45,15 +45,17 @@ inline SharedBlock procedureBlock(int designExists = 1) {
   b.MaxProcedureReports = 5;
   b.padToMinimumSizes();
   b.DesignDescriptors(2) = "MONTHLY SALES";
-  const char* menu[][3] = {{"A", "ADD", "Y"}, {"D", "DELETE", "Y"}, {"C", "CHANGE", "Y"}, {"N", "DESCRIPTOR", "Y"},
-                           {"E", "END", "Y"}};
+  const char* menu[][3] = {
+      {"A", "ADD", "Y"}, {"D", "DELETE", "Y"}, {"C", "CHANGE", "Y"}, {"N", "DESCRIPTOR", "Y"}, {"E", "END", "Y"}};
   const int items[] = {23, 65, 66, 56, 78};
   for (int i = 0; i < 5; ++i)
     for (int c = 1; c <= 3; ++c) b.MenuTexts(c, items[i]) = menu[i][c - 1];
   // Access names: ORDERS its file's own, CUSTCITY another name of CUSTOMER,
   // STOCK both.
-  const char* files[][2] = {{"C:ORDERS  ", "C:ORDERS  "}, {"C:CUSTOMER", "C:CUSTCITY"},
-                            {"C:STOCK   ", "C:STOCK   "}, {"C:ITEMS   ", "C:STOCK   "}};
+  const char* files[][2] = {{"C:ORDERS  ", "C:ORDERS  "},
+                            {"C:CUSTOMER", "C:CUSTCITY"},
+                            {"C:STOCK   ", "C:STOCK   "},
+                            {"C:ITEMS   ", "C:STOCK   "}};
   b.AppFileCount = 4;
   b.padToMinimumSizes();
   for (int k = 1; k <= 4; ++k) {
@@ -80,8 +82,7 @@ inline std::string prcLine(const Text& view, const Text& table, const Text& opti
 }
 
 struct DesignerRun {
-  explicit DesignerRun(SharedBlock block = procedureBlock(), const std::string& script = "")
-      : b(std::move(block)) {
+  explicit DesignerRun(SharedBlock block = procedureBlock(), const std::string& script = "") : b(std::move(block)) {
     v.exits.completePrefixes();
     v.hooks.runProcedureDesigner = [this] { d.runProcedureDesigner(); };
     v.hooks.showHelp = [this] { helpPages.push_back(v.HelpPageCode); };

@@ -98,12 +98,10 @@ TEST(ProcedureMenu, PathsWriteTheFile) {
     std::string script;
     std::string file;
   } cases[] = {
-      {"add at 1 shifts every entry down", "A1C:STOCK{Enter}{Del*2}{Enter}D{Enter}A{F2}",
-       kStock + kOrders + kOrdView},
+      {"add at 1 shifts every entry down", "A1C:STOCK{Enter}{Del*2}{Enter}D{Enter}A{F2}", kStock + kOrders + kOrdView},
       {"add at the end appends", "A3C:STOCK{Enter}{Del*2}{Enter}D{Enter}A{F2}", kOrders + kOrdView + kStock},
       {"add in the middle", "A2C:STOCK{Enter}{Del*2}{Enter}D{Enter}A{F2}", kOrders + kStock + kOrdView},
-      {"change entry 2", "C2{Enter}{Enter}W-3{Enter}{Enter}E",
-       kOrders + prcLine("C:ORDVIEW", "C:BIGORD", "W-3", "B")},
+      {"change entry 2", "C2{Enter}{Enter}W-3{Enter}{Enter}E", kOrders + prcLine("C:ORDVIEW", "C:BIGORD", "W-3", "B")},
       {"delete entry 1", "D1Y{F2}", kOrdView},
       {"deletion answered N", "D1N{F2}", kOrders + kOrdView},
       {"F1 at the menu finishes", "{F1}", kOrders + kOrdView},
@@ -186,7 +184,8 @@ TEST(ProcedureMenu, NoItemEnabledHandsOverAtOnce) {
 TEST(ProcedureMenu, PageKeysScrollThePanel) {
   ExistingRun r(kOrders);
   std::vector<AdminRecord> screens;
-  for (int i = 1; i <= 7; ++i) screens.push_back({"C:S" + std::to_string(i), "C:S" + std::to_string(i), "SALE", "DB", "", 0, ""});
+  for (int i = 1; i <= 7; ++i)
+    screens.push_back({"C:S" + std::to_string(i), "C:S" + std::to_string(i), "SALE", "DB", "", 0, ""});
   r.files.put(testing::kScreenAdm, testing::adminFile(screens));
   r.files.put(testing::kFormAdm, "");
   r.type("{PgDn}");
@@ -220,7 +219,9 @@ TEST(ProcedureDescriptor, Dialog) {
     b.DesignDescriptors(2) = c.stored;
     std::string script = c.script;
     if (c.designExists == 0 && script.empty())
-      script = "C:ORDERS{Enter}{Del*2}{Enter}D{Enter}" "N{Del*40}DAILY{Enter}E";
+      script =
+          "C:ORDERS{Enter}{Del*2}{Enter}D{Enter}"
+          "N{Del*40}DAILY{Enter}E";
     DesignerRun r(b, script);
     r.putApplicationFiles();
     if (c.designExists) r.files.put(kProcedureFile, kOrders);
@@ -250,18 +251,16 @@ TEST(ProcedureEntryEditor, LinkKinds) {
     const char* instructionKeys;  // typed in column 5, when it is visited
     const char* instruction;
   } cases[] = {
-      {"C:ORDERS", "", "M"},        // own
-      {"C:CUSTCITY", "", "A"},      // alternate
-      {"C:STOCK", "A", "A"},        // both
-      {"C:STOCK", "B", "M"},
-      {"C:STOCK", "{Enter}", "M"},
-      {"C:ORDVIEW", "B", "B"},      // known from SCREEN.ADM only
-      {"C:ORDVIEW", "M", " "},
-      {"C:ORDVIEW", "{Enter}", " "},
+      {"C:ORDERS", "", "M"},                                                            // own
+      {"C:CUSTCITY", "", "A"},                                                          // alternate
+      {"C:STOCK", "A", "A"},                                                            // both
+      {"C:STOCK", "B", "M"},   {"C:STOCK", "{Enter}", "M"},   {"C:ORDVIEW", "B", "B"},  // known from SCREEN.ADM only
+      {"C:ORDVIEW", "M", " "}, {"C:ORDVIEW", "{Enter}", " "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " " + c.instructionKeys);
-    DesignerRun r(procedureBlock(0), std::string(c.view) + "{Enter}{Del*2}{Enter}D{Enter}" + c.instructionKeys + "{F2}");
+    DesignerRun r(procedureBlock(0),
+                  std::string(c.view) + "{Enter}{Del*2}{Enter}D{Enter}" + c.instructionKeys + "{F2}");
     r.putApplicationFiles();
     EXPECT_EQ(r.run(), kQuintel);
     EXPECT_EQ(r.file(kProcedureFile), prcLine(c.view, "", "D", c.instruction));
@@ -412,7 +411,14 @@ TEST(ProcedureAbort, QuestionAndAnswerNo) {
 TEST(ProcedureHelp, PagesOfEachDialog) {
   SharedBlock b = procedureBlock(1);
   b.HelpEnabled = 20;
-  DesignerRun r(b, "{F4}" "A{F4}" "A1{F4}" "D1{F4}N" "N{F4}{F1}" "{F3}{F4}N" "{F2}");
+  DesignerRun r(b,
+                "{F4}"
+                "A{F4}"
+                "A1{F4}"
+                "D1{F4}N"
+                "N{F4}{F1}"
+                "{F3}{F4}N"
+                "{F2}");
   r.putApplicationFiles();
   r.files.put(kProcedureFile, kOrders);
   EXPECT_EQ(r.run(), kQuintel);
@@ -437,9 +443,9 @@ TEST(ProcedureLoops, RepeatedReentriesDoNotGrowTheStack) {
   SharedBlock b = procedureBlock(0);
   b.HelpEnabled = 20;
   std::string script;
-  for (int i = 0; i < 3000; ++i) script += "C:ORD{F1}";       // F1 while adding entry 1
-  for (int i = 0; i < 3000; ++i) script += "{F3}N";           // abort answered N
-  for (int i = 0; i < 3000; ++i) script += "{F4}";            // help in column 2
+  for (int i = 0; i < 3000; ++i) script += "C:ORD{F1}";          // F1 while adding entry 1
+  for (int i = 0; i < 3000; ++i) script += "{F3}N";              // abort answered N
+  for (int i = 0; i < 3000; ++i) script += "{F4}";               // help in column 2
   for (int i = 0; i < 3000; ++i) script += "C:PAYROLL{Enter} ";  // message 03 again and again
   DesignerRun r(b, script + "{F1}{F2}");
   r.putApplicationFiles();

@@ -1,9 +1,10 @@
 // The checks of a procedure entry without a screen: the name form, the link
 // kinds, the output option grammar, the instruction rule and the screen name
 // recorded in a selection table.
+#include "procedures/procedure_entry.hpp"
+
 #include <gtest/gtest.h>
 
-#include "procedures/procedure_entry.hpp"
 #include "support/harness.hpp"
 
 namespace varnok {
@@ -14,14 +15,11 @@ TEST(ProcedureEntry, NameForm) {
     const char* name;
     bool ok;
   } cases[] = {
-      {"C:ORDERS  ", true},
-      {"B:X       ", true},   // the shortest name the form lets through
-      {"C:        ", false},  // a drive prefix and blanks
-      {"          ", false},
-      {"C: ORDERS ", false},  // a blank in the first three positions
-      {"CXORDERS  ", false},  // no colon
-      {"ORDERS    ", false},
-      {"C:ORD ERS ", true},   // the name ends at its first blank
+      {"C:ORDERS  ", true},  {"B:X       ", true},   // the shortest name the form lets through
+      {"C:        ", false},                         // a drive prefix and blanks
+      {"          ", false}, {"C: ORDERS ", false},  // a blank in the first three positions
+      {"CXORDERS  ", false},                         // no colon
+      {"ORDERS    ", false}, {"C:ORD ERS ", true},   // the name ends at its first blank
   };
   for (const Case& c : cases) EXPECT_EQ(hasNameForm(c.name), c.ok) << c.name;
   EXPECT_EQ(nameBeforeBlank("C:ORD ERS "), "C:ORD");
@@ -78,14 +76,14 @@ TEST(ProcedureEntry, OutputOptionGrammar) {
       {"P", true, "P     "},
       {"P-0", true, "P     "},
       {"P-;F", true, "P ;F  "},
-      {"P-X", true, "P     "},   // a count that is no number counts 0
-      {"P2", true, "P     "},    // the character after P is a separator
+      {"P-X", true, "P     "},  // a count that is no number counts 0
+      {"P2", true, "P     "},   // the character after P is a separator
       {"P-12", true, "P-12  "},
       {"P--2", false, "P--2  "},
       {"P;X", false, "P;    "},  // a suffix without F is blanked
       {"P-2;XY", false, "P-2;  "},
-      {"P    ;", true, "P     "}, // ";" in the last position is no suffix
-      {";P-3", true, ";P-3  "},  // nor in the first
+      {"P    ;", true, "P     "},  // ";" in the last position is no suffix
+      {";P-3", true, ";P-3  "},    // nor in the first
       // Wide print.
       {"W-3", true, "W-3   "},
       {"W", true, "W     "},

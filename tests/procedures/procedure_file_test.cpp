@@ -1,8 +1,9 @@
 // The procedure file byte for byte, and what reading finds in good, damaged
 // and missing files.
+#include "procedures/procedure_file.hpp"
+
 #include <gtest/gtest.h>
 
-#include "procedures/procedure_file.hpp"
 #include "support/harness.hpp"
 
 namespace varnok {
@@ -50,8 +51,8 @@ TEST(ProcedureFile, ReadStates) {
       {"empty", "", 5, ProcedureRead::State::Clean, 0},
       {"blank lines only", "\r\n\r\n", 5, ProcedureRead::State::Clean, 0},
       {"cut after MaxProcedureReports", kFileBytes, 2, ProcedureRead::State::Clean, 2},
-      {"ends inside the third entry", kFileBytes.substr(0, kFileBytes.size() - 12), 5,
-       ProcedureRead::State::Damaged, 2},
+      {"ends inside the third entry", kFileBytes.substr(0, kFileBytes.size() - 12), 5, ProcedureRead::State::Damaged,
+       2},
       {"one item only", "\"C:ORDERS  \"\r\n", 5, ProcedureRead::State::Damaged, 0},
       {"without the last line end", kFileBytes.substr(0, kFileBytes.size() - 2), 5, ProcedureRead::State::Clean, 3},
   };

@@ -1,8 +1,9 @@
 // The canonical shape of the grid and the four checks, from tables of grid
 // shapes.
+#include "relations/relation_checks.hpp"
+
 #include <gtest/gtest.h>
 
-#include "relations/relation_checks.hpp"
 #include "relations_fixture.hpp"
 
 namespace varnok {
@@ -30,22 +31,28 @@ TEST(Normalise, Shapes) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, std::vector<int>>> lines;  // line, cells from its first source cell
-    std::vector<std::pair<int, const char*>> expected;     // line, cells from its first source cell
+    std::vector<std::pair<int, const char*>> expected;    // line, cells from its first source cell
   } cases[] = {
-      {"gap in the middle moves right", {{1, {1, 2, 1, 0}}, {3, {5, 0, 3, 4, 2, 0}}},
+      {"gap in the middle moves right",
+       {{1, {1, 2, 1, 0}}, {3, {5, 0, 3, 4, 2, 0}}},
        {{1, "1 2 1 0"}, {2, "5 3 4 2 0"}, {3, "0 0 0 0 0 0"}}},
-      {"trailing gap moves right", {{1, {1, 2, 1, 0}}, {2, {2, 0, 3, 0, 0}}, {3, {5, 3, 0, 4, 0, 0}}},
+      {"trailing gap moves right",
+       {{1, {1, 2, 1, 0}}, {2, {2, 0, 3, 0, 0}}, {3, {5, 3, 0, 4, 0, 0}}},
        {{2, "0 2 3 0 0"}, {3, "0 5 3 4 0 0"}}},
-      {"line 3 of two sources moves up into the empty line 2", {{1, {1, 2, 1, 0}}, {3, {0, 2, 3, 4, 5, 1}}},
+      {"line 3 of two sources moves up into the empty line 2",
+       {{1, {1, 2, 1, 0}}, {3, {0, 2, 3, 4, 5, 1}}},
        {{1, "1 2 1 0"}, {2, "2 3 4 5 1"}, {3, "0 0 0 0 0 0"}}},
-      {"line 3 of three sources keeps line 2 empty", {{1, {1, 2, 1, 0}}, {3, {1, 2, 3, 4, 5, 1}}},
+      {"line 3 of three sources keeps line 2 empty",
+       {{1, {1, 2, 1, 0}}, {3, {1, 2, 3, 4, 5, 1}}},
        {{2, "0 0 0 0 0"}, {3, "1 2 3 4 5 1"}}},
-      {"an empty line 1 is squeezed out", {{2, {0, 1, 2, 3, 0}}, {3, {0, 0, 2, 3, 1, 0}}},
+      {"an empty line 1 is squeezed out",
+       {{2, {0, 1, 2, 3, 0}}, {3, {0, 0, 2, 3, 1, 0}}},
        {{1, "1 2 3 0"}, {2, "0 2 3 1 0"}, {3, "0 0 0 0 0 0"}}},
       {"a line below that does not fit keeps every gap",
        {{1, {1, 2, 1, 0}}, {3, {0, 2, 3, 4, 1, 0}}, {5, {1, 2, 3, 4, 5, 6, 2, 0}}},
        {{1, "1 2 1 0"}, {2, "0 0 0 0 0"}, {3, "0 2 3 4 1 0"}, {4, "0 0 0 0 0 0 0"}, {5, "1 2 3 4 5 6 2 0"}}},
-      {"type and DUP alone leave a line empty", {{1, {1, 2, 1, 0}}, {2, {0, 0, 0, 7, 1}}, {3, {0, 2, 3, 4, 5, 1}}},
+      {"type and DUP alone leave a line empty",
+       {{1, {1, 2, 1, 0}}, {2, {0, 0, 0, 7, 1}}, {3, {0, 2, 3, 4, 5, 1}}},
        {{2, "2 3 4 5 1"}, {3, "0 0 0 0 0 0"}}},
   };
   for (const Case& c : cases) {
@@ -119,10 +126,7 @@ TEST(ChainCheck, MessagesAndLineCount) {
        {{{1}, 0}},
        {{" 103- RELATE  1   TO   0   IS INCORRECT", broken}, {"104- MISSING DATA IN LINE  1 ", ""}},
        0},
-      {"all eight lines",
-       {{{1}, 2}, {{1}, 3}, {{2}, 4}, {{3}, 5}, {{4}, 6}, {{5}, 1}, {{6}, 2}, {{1, 2}, 3}},
-       {},
-       8},
+      {"all eight lines", {{{1}, 2}, {{1}, 3}, {{2}, 4}, {{3}, 5}, {{4}, 6}, {{5}, 1}, {{6}, 2}, {{1, 2}, 3}}, {}, 8},
   };
   for (const Case& c : cases) {
     SharedBlock b = relationsBlock();

@@ -83,11 +83,8 @@ TEST(RelationFile, SlotsMatchByNameWithoutDrive) {
     const char* access;
     int file;
   } cases[] = {
-      {"D:ORDERS", "E:ORDERNO", 2},
-      {"C:ORDERS", "C:ITEMORD", 0},   // the access name must match too
-      {"C:ORDER", "C:ORDERNO", 0},
-      {"C:GONE", "C:GONE", 0},
-      {"C:STOCK", "C:STOCKNO", 4},
+      {"D:ORDERS", "E:ORDERNO", 2}, {"C:ORDERS", "C:ITEMORD", 0},  // the access name must match too
+      {"C:ORDER", "C:ORDERNO", 0},  {"C:GONE", "C:GONE", 0},      {"C:STOCK", "C:STOCKNO", 4},
   };
   for (const Case& c : cases) {
     SharedBlock b = relationsBlock();
@@ -101,8 +98,8 @@ TEST(RelationFile, SlotsMatchByNameWithoutDrive) {
 }
 
 TEST(RelationFile, TypeBytesOutsideOneToSevenReadAsTwo) {
-  const std::pair<char, int> cases[] = {{' ', 2}, {'0', 2}, {'8', 2}, {'9', 2}, {'X', 2}, {'\0', 2},
-                                        {'1', 1}, {'4', 4}, {'7', 7}};
+  const std::pair<char, int> cases[] = {{' ', 2},  {'0', 2}, {'8', 2}, {'9', 2}, {'X', 2},
+                                        {'\0', 2}, {'1', 1}, {'4', 4}, {'7', 7}};
   for (auto [byte, type] : cases) {
     SharedBlock b = relationsBlock();
     std::string file = threeLineFile();

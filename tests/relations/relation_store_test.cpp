@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 using testing::kHandedOver;
 using testing::kRelationFile;
 using testing::lineCells;
-using testing::RelationsRun;
 using testing::relationsBlock;
+using testing::RelationsRun;
 
 const std::string kPrompt = ", PRESS ANY KEY TO PROCEED";
 
@@ -27,8 +27,8 @@ TEST(RelationStore, FileWithoutRelationsIsDeleted) {
     const char* what;
     int byte;  // 0-based; -1: no change
     char value;
-  } cases[] = {{"line 1's source slot blank", 152, ' '}, {"a line count of 0", 10, '\0'},
-               {"a negative line count", 11, '\x80'}};
+  } cases[] = {
+      {"line 1's source slot blank", 152, ' '}, {"a line count of 0", 10, '\0'}, {"a negative line count", 11, '\x80'}};
   for (const Case& c : cases) {
     RelationsRun r;
     r.storeRelations({{{1}, 2, 2, 0}, {{2}, 3, 1, 0}});
@@ -67,7 +67,7 @@ TEST(RelationStore, LoadReplacesTheGridInTheBlock) {
 TEST(RelationStore, ReadFailureLeavesTheFileUntouched) {
   struct Case {
     const char* what;
-    size_t keep;      // bytes of the three-line file kept
+    size_t keep;  // bytes of the three-line file kept
     char lineCount;
   } cases[] = {{"two of three records", 400, 3}, {"a record cut short", 599, 3}, {"nine lines", 600, 9}};
   for (const Case& c : cases) {

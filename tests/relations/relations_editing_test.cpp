@@ -11,8 +11,8 @@ namespace {
 using testing::GridLine;
 using testing::kHandedOver;
 using testing::lineCells;
-using testing::RelationsRun;
 using testing::relationsBlock;
+using testing::RelationsRun;
 using testing::snapshot;
 
 // From line 1, cell 8 of an empty grid (six files).
@@ -29,9 +29,9 @@ TEST(RelationsEditing, EntriesAndTheCursor) {
       {"3{Right}", 1, 9, "0 0 0 0 0 0 0 3 0 0 0", true},
       {"3{F5}", 1, 9, "0 0 0 0 0 0 0 3 0 0 0", true},
       {"{Right}{Right}", 1, 9, "0 0 0 0 0 0 0 0 0 0 0", false},
-      {"7{Enter}", 1, 8, "0 0 0 0 0 0 0 0 0 0 0", false},   // above AppFileCount: the same cell again
+      {"7{Enter}", 1, 8, "0 0 0 0 0 0 0 0 0 0 0", false},  // above AppFileCount: the same cell again
       {"-1", 1, 8, "0 0 0 0 0 0 0 0 0 0 0", false},
-      {"X{Enter}", 1, 9, "0 0 0 0 0 0 0 0 0 0 0", false},   // no leading number reads 0
+      {"X{Enter}", 1, 9, "0 0 0 0 0 0 0 0 0 0 0", false},  // no leading number reads 0
       // TYPE: 1-7 taken, "0" leaves it unset and moves on, others refused.
       {"1{Enter}2{Enter}4", 1, 11, "0 0 0 0 0 0 0 1 2 4 0", true},
       {"1{Enter}2{Enter}0", 1, 11, "0 0 0 0 0 0 0 1 2 0 0", true},

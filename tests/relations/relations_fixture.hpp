@@ -119,7 +119,9 @@ struct RelationsRun {
   std::string file() { return files.read(kRelationFile).value_or("(none)"); }
   const Screen& screen() const { return con.screen(); }
   std::string row(int r) const { return trimRight(rowText(screen(), r)); }
-  std::string at(int r, int c, int n) const { return screen().rowBytes(r).substr(static_cast<size_t>(c - 1), static_cast<size_t>(n)); }
+  std::string at(int r, int c, int n) const {
+    return screen().rowBytes(r).substr(static_cast<size_t>(c - 1), static_cast<size_t>(n));
+  }
   int attr(int r, int c) const { return screen().cell(r, c).attr.value; }
 
   SharedBlock b;

@@ -8,8 +8,8 @@ namespace varnok {
 namespace {
 
 using testing::GridLine;
-using testing::RelationsRun;
 using testing::relationsBlock;
+using testing::RelationsRun;
 using testing::snapshot;
 
 void storeThreeLines(RelationsRun& r) { r.storeRelations({{{1}, 2, 2, 0}, {{2}, 3, 1, 0}, {{2, 3}, 4, 2, 1}}); }
@@ -44,7 +44,8 @@ TEST(RelationsScreen, EveryRowAndColumn) {
       " 3.  MATCH from A + B.                          4. MATCH from A + MATCH from B.",
       " 5. NO_MATCH from A + NO_MATCH from B. 6. NO_MATCH from A.  7. NO_MATCH from B.",
   };
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(r.row(row), expected[row - 1]) << "row " << row << "\n" << snapshot(r.screen());
+  for (int row = 1; row <= 24; ++row)
+    EXPECT_EQ(r.row(row), expected[row - 1]) << "row " << row << "\n" << snapshot(r.screen());
 
   // The columns the layout is built on: the cells of line 8 and the
   // staircase of labels ending two columns before each line's first cell.
@@ -90,8 +91,8 @@ TEST(RelationsScreen, MonochromeColours) {
   b.ColorNames += "     MONO ";
   RelationsRun r(b);
   r.run("");
-  EXPECT_EQ(r.attr(3, 25), 0x07);   // file list
-  EXPECT_EQ(r.attr(11, 3), 0x70);   // labels
+  EXPECT_EQ(r.attr(3, 25), 0x07);  // file list
+  EXPECT_EQ(r.attr(11, 3), 0x70);  // labels
   EXPECT_EQ(r.attr(12, 43), 0x70);
   EXPECT_EQ(r.attr(12, 49), 0x70);
   EXPECT_EQ(r.attr(22, 2), 0x0F);   // legend numbers

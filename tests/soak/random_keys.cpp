@@ -11,13 +11,57 @@ namespace {
 // Answers, menu letters, picture codes, specification statements, output
 // options, view and file names as a designer would type them.
 const char* const kWords[] = {
-    "Y", "N", "A", "D", "C", "E", "1", "2", "3", "4", "5", "6", "7", "8",
-    "999", "XXXXX", "AAAA", "LLLL", "NN/NN/NN", "$$$$.$$", "BBBB", "QQ",
-    "COMPUTE #2+#3", "COMPUTE #2*(#3-1)", "COMPUTE #2+-5", "COMPUTE (-#2)+#3", "COMPUTE-DATE #2+30",
-    "TALLY #5", "ASSIGN 'X' ON-ADD", "ASSIGN '12/31/90' ON-UPDATE ELSE SKIP",
-    "LOOKUP CUSTNO IN FILE CUSTOMER COPY NAME", "1,2,3", "A/B/C", "100-500", "_",
-    "D", "P", "W", "P2;F", "D;F", "W3", "ORDERS", "CUSTOMER", "STOCK", "OPENORD", "BIGORD",
-    "HEADER", "COLUMN", "TOTAL", "H", "T",
+    "Y",
+    "N",
+    "A",
+    "D",
+    "C",
+    "E",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "999",
+    "XXXXX",
+    "AAAA",
+    "LLLL",
+    "NN/NN/NN",
+    "$$$$.$$",
+    "BBBB",
+    "QQ",
+    "COMPUTE #2+#3",
+    "COMPUTE #2*(#3-1)",
+    "COMPUTE #2+-5",
+    "COMPUTE (-#2)+#3",
+    "COMPUTE-DATE #2+30",
+    "TALLY #5",
+    "ASSIGN 'X' ON-ADD",
+    "ASSIGN '12/31/90' ON-UPDATE ELSE SKIP",
+    "LOOKUP CUSTNO IN FILE CUSTOMER COPY NAME",
+    "1,2,3",
+    "A/B/C",
+    "100-500",
+    "_",
+    "D",
+    "P",
+    "W",
+    "P2;F",
+    "D;F",
+    "W3",
+    "ORDERS",
+    "CUSTOMER",
+    "STOCK",
+    "OPENORD",
+    "BIGORD",
+    "HEADER",
+    "COLUMN",
+    "TOTAL",
+    "H",
+    "T",
 };
 
 }  // namespace
@@ -33,13 +77,12 @@ std::vector<Key> randomKeys(std::uint32_t seed, int maxKeys) {
       static const int out[] = {scan::F2, scan::End, scan::F3};
       keys.push_back(extendedKey(out[below(std::size(out))]));
     } else if (kind < 30) {  // the keys the dialogs act on
-      static const int common[] = {scan::F1,    scan::F4,   scan::Left, scan::Right, scan::Del,
-                                   scan::Ins,   scan::PgUp, scan::PgDn, scan::AltF4, scan::Up,
-                                   scan::Down,  scan::Home};
+      static const int common[] = {scan::F1,   scan::F4,   scan::Left,  scan::Right, scan::Del,  scan::Ins,
+                                   scan::PgUp, scan::PgDn, scan::AltF4, scan::Up,    scan::Down, scan::Home};
       keys.push_back(extendedKey(common[below(std::size(common))]));
     } else if (kind < 45) {
       keys.push_back(plainKey(below(3) == 0 ? 8 : 13));  // Backspace, Enter
-    } else if (kind < 50) {  // any extended key at all
+    } else if (kind < 50) {                              // any extended key at all
       keys.push_back(extendedKey(below(256)));
     } else if (kind < 53) {  // control characters and the upper half of code page 437
       keys.push_back(plainKey(below(2) == 0 ? below(32) : 128 + below(128)));

@@ -55,8 +55,7 @@ TEST(RandomKeys, EveryDesignFunctionEndsSoundlyOnTheDemo) {
     }
   }
   for (const Design& design : demoDesigns()) {
-    std::cout << design.block << ": " << ran[design.block] << " runs, " << handedOver[design.block]
-              << " handed over\n";
+    std::cout << design.block << ": " << ran[design.block] << " runs, " << handedOver[design.block] << " handed over\n";
     // Runs that all stop in the first dialog would leave the designer's
     // finish and its files untried.
     if (runs > 10 || budget > 0) {

@@ -170,8 +170,8 @@ std::optional<std::string> fileFault(const Design& design, const SharedBlock& bl
     const auto was = before.find(path);
     const auto is = after.find(path);
     if (was != before.end() && is != after.end() && was->second == is->second) continue;
-    const auto own = std::find_if(design.own.begin(), design.own.end(),
-                                  [&](const OwnFile& f) { return path == f.path; });
+    const auto own =
+        std::find_if(design.own.begin(), design.own.end(), [&](const OwnFile& f) { return path == f.path; });
     const char* what = is == after.end() ? "removed" : was == before.end() ? "added" : "changed";
     if (own == design.own.end())
       return path + " was " + what + ", and the designer of " + design.block + " does not write it";
@@ -195,8 +195,8 @@ RunResult soakRun(const Design& design, std::uint32_t seed, int maxKeys, const s
 
   RunResult result;
   auto fail = [&](const std::string& why) {
-    result.fault = std::string(design.block) + ", seed " + std::to_string(seed) + ": " + why +
-                   "\n  keys: " + formatKeys(keys);
+    result.fault =
+        std::string(design.block) + ", seed " + std::to_string(seed) + ": " + why + "\n  keys: " + formatKeys(keys);
     return result;
   };
   BlockRun run(copy / design.block);

@@ -63,7 +63,10 @@ TEST(CalcParse, GroupsAndOperands) {
   EXPECT_EQ(r.spec.calculations.GroupBounds(2, 2), 10);
   EXPECT_EQ(r.spec.calculations.CalcText, "#1-(#2+#3)");
   r.check(1, "COMPUTE #2 + 'MM/DD/YY'");
-  EXPECT_EQ(r.spec.calculations.CalcText, "#2+'MM\x01" "DD\x01" "YY'");
+  EXPECT_EQ(r.spec.calculations.CalcText,
+            "#2+'MM\x01"
+            "DD\x01"
+            "YY'");
   EXPECT_EQ(r.spec.calculations.CalcTextCopy, "#2+'MM/DD/YY'");
 }
 
@@ -120,8 +123,8 @@ TEST(CalcMessages, Operands) {
       {1, "COMPUTE #0 + 1", m17 + "#0"},
       {1, "COMPUTE #2 + #8", m17 + "#8"},
       {1, "COMPUTE #2 + #99999999999", m17 + "#99999999999"},
-      {1, "COMPUTE #2 + #5", m17 + "#5"},   // alphabetic
-      {1, "COMPUTE #2 + #6", m17 + "#6"},   // label only
+      {1, "COMPUTE #2 + #5", m17 + "#5"},  // alphabetic
+      {1, "COMPUTE #2 + #6", m17 + "#6"},  // label only
       {1, "COMPUTE #2 + #3A", m17 + "#3A"},
       {1, "COMPUTE # 2 + #", m17 + "#"},
       {1, "COMPUTE #2 + A", m17 + "A"},
@@ -249,8 +252,7 @@ TEST(CalcCompile, SlotsOperandsAndConstants) {
       {"COMPUTE (#2*(#3+1))/2", {{-2, 4, 4}, {1, 3, -3}, {2, 1, 3}}, {{2, 0}, {3, 0}, {1, 1}, {2, 1}}, "12"},
       {"COMPUTE 1.5 * #2 - .25", {{1, 3, 2, 2, 3}}, {{1, 3}, {2, 0}, {4, 3}}, "1.5.25"},
       {"COMPUTE #2+'MM/DD/YY'", {{1, 1, 2}}, {{2, 0}, {1, 10}}, "'MM/DD/YY'"},
-      {"COMPUTE #4-'12-31-1999'+'00/00/00'", {{1, 2, 2, 1, 3}}, {{4, 0}, {1, 12}, {13, 10}},
-       "'12-31-1999''00/00/00'"},
+      {"COMPUTE #4-'12-31-1999'+'00/00/00'", {{1, 2, 2, 1, 3}}, {{4, 0}, {1, 12}, {13, 10}}, "'12-31-1999''00/00/00'"},
       {"COMPUTE (+1)", {{-2}, {1}}, {{1, 2}}, "+1"},
       // A plus sign changes nothing wherever it stands.
       {"COMPUTE #2-+5", {{1, 2, 2}}, {{2, 0}, {1, 1}}, "5"},
@@ -425,12 +427,9 @@ TEST(CalcAdmission, DateFieldsAndOtherQuantityLetters) {
     bool accepted;
   };
   const Case cases[] = {
-      {8, datePicture8(), "COMPUTE-DATE #4+30", true},
-      {10, "", "COMPUTE-DATE #4+30", true},
-      {6, run(6, 'N'), "COMPUTE-DATE #4+30", false},
-      {8, datePicture8(), "COMPUTE #4+30", false},
-      {6, formatPair(6, '$'), "COMPUTE #2", true},
-      {6, formatPair(2, 'Q'), "TALLY #2", true},
+      {8, datePicture8(), "COMPUTE-DATE #4+30", true},     {10, "", "COMPUTE-DATE #4+30", true},
+      {6, run(6, 'N'), "COMPUTE-DATE #4+30", false},       {8, datePicture8(), "COMPUTE #4+30", false},
+      {6, formatPair(6, '$'), "COMPUTE #2", true},         {6, formatPair(2, 'Q'), "TALLY #2", true},
       {6, run(3, 'Q') + run(3, 'Q'), "COMPUTE #2", false},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The lookup checker against a small application: SCREEN.ADM and control
 // files in memory, the attribute editor's message area (EditMode 2) unless a
 // case says otherwise.
+#include "speclang/lookup_checker.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "frame/varnok.hpp"
 #include "procedures/admin_file.hpp"
-#include "speclang/lookup_checker.hpp"
 #include "support/harness.hpp"
 
 namespace varnok {
@@ -103,12 +104,12 @@ struct LookupRun {
 // One statement on field 1 of the fixture: what is recorded and shown.
 struct Case {
   const char* spec;
-  int keys;               // key waits the check makes
-  const char* message;    // message row ("" = none)
-  const char* exampleRow; // row PromptRow + 2
-  int table1, table2;     // LookupTable(1, 1), (1, 2) when accepted
-  const char* master;     // LookupNames(1, 2)
-  const char* control;    // LookupControlName(1)
+  int keys;                // key waits the check makes
+  const char* message;     // message row ("" = none)
+  const char* exampleRow;  // row PromptRow + 2
+  int table1, table2;      // LookupTable(1, 1), (1, 2) when accepted
+  const char* master;      // LookupNames(1, 2)
+  const char* control;     // LookupControlName(1)
 };
 
 // The statement's text alone, before any slot or file is looked at.
@@ -125,7 +126,13 @@ TEST(LookupParse, Steps) {
   };
   const Row rows[] = {
       {"LOOKUP CUSTNO IN FILE CUST", " ", 5, LookupFault::None, "CUSTNO", "C:CUST    ", false, {}},
-      {"LOOKUP   CUSTNO  IN-FILE D:CUST.DAT COPY NAME", " ", 5, LookupFault::None, "CUSTNO", "D:CUST    ", true,
+      {"LOOKUP   CUSTNO  IN-FILE D:CUST.DAT COPY NAME",
+       " ",
+       5,
+       LookupFault::None,
+       "CUSTNO",
+       "D:CUST    ",
+       true,
        {"NAME"}},
       {"LOOKUP CUSTNO IN FILE D:CUST", "E", 5, LookupFault::None, "CUSTNO", "E:CUST    ", false, {}},
       {"LOOKUP ABCDEFGHIJKLMNOP IN FILE X", " ", 5, LookupFault::None, "ABCDEFGHIJKL", "C:X       ", false, {}},
@@ -235,11 +242,11 @@ TEST(LookupChecker, ControlFileTest) {
       {"1,0,0,0,5,0\r\n", true},
       {"1,0,0,0,2,0\r\n", true},
       {"1\r\n2\r\n3\r\n4\r\n9\r\n6\r\n", true},
-      {std::nullopt, false},           // missing
-      {"", false},                     // empty
-      {"1,0,0,0,1,0\r\n", false},      // fifth item not above 1
+      {std::nullopt, false},       // missing
+      {"", false},                 // empty
+      {"1,0,0,0,1,0\r\n", false},  // fifth item not above 1
       {"1,0,0,0,-5,0\r\n", false},
-      {"1,0,0,0,5\r\n", false},        // only five items
+      {"1,0,0,0,5\r\n", false},                            // only five items
       {"\"A\",\"B\",\"C\",\"D\",\"E\",\"F\"\r\n", false},  // items that are no numbers read as 0
   };
   for (const ControlCase& c : cases) {

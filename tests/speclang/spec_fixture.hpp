@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "platform/text.hpp"
 #include "frame/format_code.hpp"
+#include "platform/text.hpp"
 #include "speclang/spec_checker.hpp"
 #include "support/harness.hpp"
 

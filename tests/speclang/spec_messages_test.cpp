@@ -112,8 +112,7 @@ TEST(SpecMessages, ListPresentationStartsAfreshAtTheBottom) {
   addField(b, 8, 10, 2, 2, "CODE", run(2, 'N'));
   SpecRun r(b, "abc");
   r.check(8, "ASSIGN AB ON-ADD ELSE 'XYZ'");
-  EXPECT_EQ(screenText(r.h.con.screen()),
-            screenOf({{1, " 09-STRING LENGTH EXCEEDS LENGTH OF FIELD # 8  BY 1"}}));
+  EXPECT_EQ(screenText(r.h.con.screen()), screenOf({{1, " 09-STRING LENGTH EXCEEDS LENGTH OF FIELD # 8  BY 1"}}));
   EXPECT_EQ(r.h.keys.remaining(), 0u);
   // With room left the second message follows the first.
   SharedBlock b2 = calcBlock();
@@ -134,12 +133,12 @@ TEST(SpecMessages, KeysEachMessageWaitsFor) {
     size_t keys;
   };
   const Case cases[] = {
-      {2, 1, "COMPUTE #2+", 1},  {0, 1, "COMPUTE #2+", 1},
+      {2, 1, "COMPUTE #2+", 1},      {0, 1, "COMPUTE #2+", 1},
       {2, 1, "ASSIGN 'ABCDEFG'", 1}, {0, 1, "ASSIGN 'ABCDEFG'", 1},  // 09
-      {2, 1, "ASSIGN 'AB", 1},   {0, 1, "ASSIGN 'AB", 1},            // 10
-      {2, 5, "A1B2C3", 0},       {0, 5, "A1B2C3", 1},                // 96
-      {2, 5, "ASSIGN 12", 0},    {0, 5, "ASSIGN 12", 1},
-      {2, 1, "COMPUTE #2+#3", 0}, {0, 1, "COMPUTE #2+#3", 0},
+      {2, 1, "ASSIGN 'AB", 1},       {0, 1, "ASSIGN 'AB", 1},        // 10
+      {2, 5, "A1B2C3", 0},           {0, 5, "A1B2C3", 1},            // 96
+      {2, 5, "ASSIGN 12", 0},        {0, 5, "ASSIGN 12", 1},
+      {2, 1, "COMPUTE #2+#3", 0},    {0, 1, "COMPUTE #2+#3", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spec + " in EditMode " + std::to_string(c.editMode));

@@ -88,11 +88,11 @@ TEST(ValueList, NothingToCheck) {
     int editMode;
   };
   const Case cases[] = {
-      {5, "", 0, 2},              // no specification
-      {0, "ABC", 0, 2},           // a label without input area
+      {5, "", 0, 2},     // no specification
+      {0, "ABC", 0, 2},  // a label without input area
       {0, "ASSIGN 'TOOLONG'", 0, 0},
-      {-3, "AB", 0, 2},           // a broken length is no input area either
-      {2, "COMPUTE #9", 1, 0},    // statements are skipped with hidden fields hidden
+      {-3, "AB", 0, 2},         // a broken length is no input area either
+      {2, "COMPUTE #9", 1, 0},  // statements are skipped with hidden fields hidden
       {2, "ASSIGN 'ABC'", 1, 0},
   };
   for (const Case& c : cases) {

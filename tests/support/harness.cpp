@@ -1,6 +1,5 @@
 #include "support/harness.hpp"
 
-
 #include "platform/cp437.hpp"
 #include "platform/screen_text.hpp"
 #include "support/screen_grid.hpp"

@@ -12,7 +12,6 @@
 
 namespace varnok::testing {
 
-
 // Adds field f (FieldCount grows to at least f) at (row, column) with an
 // input area of `length` and the label.
 void addField(SharedBlock& b, int f, int row, int column, int length, const std::string& label,

@@ -14,11 +14,8 @@ TEST(CellStyle, ColorModeFollowsWhatTheTerminalHas) {
     int colors, pairs;
     ColorMode mode;
   } rows[] = {
-      {false, 256, 65536, ColorMode::Mono},
-      {true, 256, 65536, ColorMode::Sixteen},
-      {true, 16, 129, ColorMode::Sixteen},
-      {true, 16, 128, ColorMode::Eight},
-      {true, 8, 64, ColorMode::Eight},  // pairs 0-63, as TERM=screen has them
+      {false, 256, 65536, ColorMode::Mono}, {true, 256, 65536, ColorMode::Sixteen}, {true, 16, 129, ColorMode::Sixteen},
+      {true, 16, 128, ColorMode::Eight},    {true, 8, 64, ColorMode::Eight},  // pairs 0-63, as TERM=screen has them
       {true, 8, 63, ColorMode::Mono},
   };
   for (const Row& r : rows)
@@ -37,9 +34,9 @@ TEST(CellStyle, AttributeBytes) {
     CellStyle style;
   } rows[] = {
       // pair, fg, bg, bold, blink, reverse
-      {7, 0, ColorMode::Sixteen, {0, 7, 0, false, false, false}},  // curses' own pair 0
-      {0, 0, ColorMode::Sixteen, {56, 0, 0, false, false, false}},  // the number 7 on 0 leaves free
-      {0, 7, ColorMode::Sixteen, {7, 0, 7, false, false, false}},   // the frame
+      {7, 0, ColorMode::Sixteen, {0, 7, 0, false, false, false}},      // curses' own pair 0
+      {0, 0, ColorMode::Sixteen, {56, 0, 0, false, false, false}},     // the number 7 on 0 leaves free
+      {0, 7, ColorMode::Sixteen, {7, 0, 7, false, false, false}},      // the frame
       {15, 1, ColorMode::Sixteen, {121, 15, 4, false, false, false}},  // menus: blue is 4
       {9, 0, ColorMode::Sixteen, {72, 12, 0, false, false, false}},    // light blue
       {6, 4, ColorMode::Sixteen, {52, 3, 1, false, false, false}},     // brown on red
@@ -48,13 +45,12 @@ TEST(CellStyle, AttributeBytes) {
       {9, 0, ColorMode::Eight, {8, 4, 0, true, false, false}},
       {7, 0, ColorMode::Eight, {0, 7, 0, false, false, false}},
       {15, 0, ColorMode::Eight, {0, 7, 0, true, false, false}},
-      {8, 0, ColorMode::Eight, {56, 0, 0, true, false, false}},        // dark grey: bold black
+      {8, 0, ColorMode::Eight, {56, 0, 0, true, false, false}},  // dark grey: bold black
       {0, 7, ColorMode::Mono, {0, 0, 0, false, false, true}},
       {15, 0, ColorMode::Mono, {0, 0, 0, true, false, false}},
       {23, 0, ColorMode::Mono, {0, 0, 0, false, true, false}},
   };
-  for (const Row& r : rows)
-    EXPECT_EQ(cellStyle(Attr::of(r.fg, r.bg), r.mode), r.style) << r.fg << " on " << r.bg;
+  for (const Row& r : rows) EXPECT_EQ(cellStyle(Attr::of(r.fg, r.bg), r.mode), r.style) << r.fg << " on " << r.bg;
 }
 
 TEST(CellStyle, EachColourPairHasItsOwnNumberWithinTheCount) {
@@ -79,10 +75,9 @@ TEST(CellStyle, FallbackGlyphsAreLineDrawingOrPrintableAscii) {
     int byte;
     char acs, ascii;
   } rows[] = {
-      {'A', 0, 'A'},    {196, 'q', '-'}, {179, 'x', '|'}, {218, 'l', '+'}, {191, 'k', '+'},
-      {192, 'm', '+'},  {217, 'j', '+'}, {205, 'q', '='}, {201, 'l', '+'}, {197, 'n', '+'},
-      {219, '0', '#'},  {4, '`', '*'},   {130, 0, 'e'},   {0, 0, ' '},     {255, 0, ' '},
-      {27, ',', '<'},   {127, 0, '^'},   {248, 'f', 'o'},
+      {'A', 0, 'A'},   {196, 'q', '-'}, {179, 'x', '|'}, {218, 'l', '+'}, {191, 'k', '+'}, {192, 'm', '+'},
+      {217, 'j', '+'}, {205, 'q', '='}, {201, 'l', '+'}, {197, 'n', '+'}, {219, '0', '#'}, {4, '`', '*'},
+      {130, 0, 'e'},   {0, 0, ' '},     {255, 0, ' '},   {27, ',', '<'},  {127, 0, '^'},   {248, 'f', 'o'},
   };
   for (const Row& r : rows) {
     GlyphFallback g = glyphFallback(static_cast<std::uint8_t>(r.byte));

@@ -24,9 +24,12 @@ std::vector<Key> decode(const std::vector<Step>& steps) {
   KeyDecoder d;
   std::vector<Key> out;
   for (const Step& s : steps) {
-    if (s.what == Step::BurstEnds) d.endOfBurst();
-    else if (s.what == Step::SecondPasses) d.prefixExpired();
-    else d.feed(s.input);
+    if (s.what == Step::BurstEnds)
+      d.endOfBurst();
+    else if (s.what == Step::SecondPasses)
+      d.prefixExpired();
+    else
+      d.feed(s.input);
     while (d.hasKey()) out.push_back(d.take());
   }
   return out;
@@ -119,8 +122,7 @@ TEST(KeyDecoder, DecodesEscapeSequencesWholeAndNeverTypesThem) {
       // Modified cursor and editing keys, and everything unknown: dropped
       // whole, the text around them untouched.
       {"Ctrl+Left between letters", burst("AB\x1b[1;5DC"), "ABC"},
-      {"modified cursor and editing keys",
-       burst("\x1b[1;2A\x1b[1;3H\x1b[3;5~\x1b[5;2~\x1b[1;6F"), ""},
+      {"modified cursor and editing keys", burst("\x1b[1;2A\x1b[1;3H\x1b[3;5~\x1b[5;2~\x1b[1;6F"), ""},
       {"rxvt Shift and Ctrl arrows", burst("\x1b[a\x1b[d\x1bOa\x1bOd\x1b[2^\x1b[3$"), ""},
       {"unknown CSI", burst("\x1b[99~\x1b[?1;2c\x1b[<0;3;4M\x1b[I\x1b[200~x"), "x"},
       {"F-key with Ctrl+Alt", burst("\x1b[15;7~"), ""},
@@ -145,8 +147,7 @@ TEST(KeyDecoder, ALoneEscMakesTheNextDigitOrFunctionKeyAlt) {
       {"Esc, then 4", {ch(27), quiet(), ch('4')}, "{Scan 123}"},
       {"Esc, then 1 and 8", {ch(27), quiet(), ch('1'), ch(27), quiet(), ch('8')}, "{Alt+1}{Alt+8}"},
       {"Esc, then F4 named", {ch(27), quiet(), fn(4)}, "{Alt+F4}"},
-      {"Esc, then F10 as a sequence", {ch(27), quiet(), ch(27), ch('['), ch('2'), ch('1'), ch('~')},
-       "{Scan 113}"},
+      {"Esc, then F10 as a sequence", {ch(27), quiet(), ch(27), ch('['), ch('2'), ch('1'), ch('~')}, "{Scan 113}"},
       {"Esc, then keypad 5", {ch(27), quiet(), ch(27), ch('O'), ch('u')}, "{Scan 124}"},
       {"Esc, then a letter", {ch(27), quiet(), ch('a')}, "{Esc}a"},
       {"Esc, then an arrow", {ch(27), quiet(), named(NamedKey::Left)}, "{Esc}{Left}"},

@@ -114,8 +114,7 @@ TEST_F(DisplayOnPty, TooSmallATerminalGetsTheNotice) {
   open(24, 80);
   EXPECT_TRUE(display->tooSmall());
   std::string out = shown(designScreen());
-  EXPECT_NE(out.find("VARNOK needs a terminal of 80 x 25; this one is 80 x 24. Please enlarge it."),
-            std::string::npos)
+  EXPECT_NE(out.find("VARNOK needs a terminal of 80 x 25; this one is 80 x 24. Please enlarge it."), std::string::npos)
       << out;
   EXPECT_EQ(out.find("CUSTOMER"), std::string::npos);
 }

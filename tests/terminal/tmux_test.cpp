@@ -1,12 +1,11 @@
 // varnok in a real terminal: tmux on a private server at 80 x 25, keys sent
 // one at a time, each followed by a wait on what the pane shows.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -55,7 +54,9 @@ Result run(const std::vector<std::string>& args, bool withErrors = false) {
   const auto deadline = Clock::now() + kPatience;
   for (;;) {
     int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-    struct pollfd p {pipeFds[0], POLLIN, 0};
+    struct pollfd p {
+      pipeFds[0], POLLIN, 0
+    };
     if (left <= 0 || poll(&p, 1, left) <= 0) {
       kill(pid, SIGKILL);
       break;
@@ -73,7 +74,6 @@ Result run(const std::vector<std::string>& args, bool withErrors = false) {
 }
 
 bool haveTmux() { return run({"tmux", "-V"}).code == 0; }
-
 
 const char* const kQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
 
@@ -106,8 +106,23 @@ class VarnokInTmux : public ::testing::Test {
     const std::string script = "cd '" + dir.string() + "' && s=$(stty -g) && '" + binary.string() +
                                "' block.json; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || t=changed; "
                                "echo VARNOK-EXIT-$r-TTY-$t; exec sleep 120";
-    std::vector<std::string> args = {"tmux", "-u", "-L", server, "-f", "/dev/null", "new-session", "-d", "-s", "t",
-                                     "-x", "80", "-y", std::to_string(rows), "env", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    std::vector<std::string> args = {"tmux",
+                                     "-u",
+                                     "-L",
+                                     server,
+                                     "-f",
+                                     "/dev/null",
+                                     "new-session",
+                                     "-d",
+                                     "-s",
+                                     "t",
+                                     "-x",
+                                     "80",
+                                     "-y",
+                                     std::to_string(rows),
+                                     "env",
+                                     "LANG=C.UTF-8",
+                                     "LC_ALL=C.UTF-8"};
     if (!term.empty()) args.push_back("TERM=" + term);
     args.insert(args.end(), {"sh", "-c", script});
     Result r = run(args);
@@ -157,8 +172,7 @@ class VarnokInTmux : public ::testing::Test {
   void openInTheEditor() {
     std::string text = blockText();
     const std::string abort = "\"EditMode\": -1,";
-    text.replace(text.find(abort), abort.size(),
-                 "\"EditMode\": 0, \"FeatureLevels\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 3],");
+    text.replace(text.find(abort), abort.size(), "\"EditMode\": 0, \"FeatureLevels\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 3],");
     std::ofstream(block) << text;
   }
 
@@ -226,8 +240,7 @@ TEST_F(VarnokInTmux, WaitsForEnoughRowsThenHandsOverOnYes) {
 
   send("Y");
   std::string screen = waitFor("VARNOK-EXIT-");
-  EXPECT_NE(screen.find("handed over to C:\\GEN\\SALES\\QUINTEL with completion code E"), std::string::npos)
-      << screen;
+  EXPECT_NE(screen.find("handed over to C:\\GEN\\SALES\\QUINTEL with completion code E"), std::string::npos) << screen;
   EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
   EXPECT_TRUE(std::regex_search(blockText(), std::regex("\"DesignStatus\": *\"E\""))) << blockText();
 }
