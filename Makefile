@@ -7,7 +7,7 @@ FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
-TIDY_PACKAGES := clang-tidy-14
+TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
 FUZZ_SECONDS ?= 20
 # WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 20
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps fuzz-deps tidy-deps configure build test run screenshots sanitize-test soak fuzz tidy bench clean
+.PHONY: all deps fuzz-deps tidy-deps format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
 
 all: build
 
@@ -103,3 +103,12 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR)
+
+# The house layout (.clang-format) over every C++ file of the repository:
+# `make format` applies it, `make format-check` fails on any difference.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.hpp' '*.h' '*.cc' 2>/dev/null)
+format: tidy-deps
+	clang-format-14 -i $(FORMAT_FILES)
+
+format-check: tidy-deps
+	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
