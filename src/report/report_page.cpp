@@ -126,8 +126,8 @@ std::string screenSection(const BlockReport& b, const ReportScreen& s) {
     const int x = std::max(0, (f.column - 1) * kSvgCellWidth - bw), y = (f.row - 1) * kSvgCellHeight + 3;
     out += "<a href=\"#" + id + "-field-" + n + "\"><title>field " + n + "</title><rect class=\"field-number\" x=\"" +
            std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(bw) +
-           "\" height=\"9\" fill=\"" + (f.failed ? "#ff5a5a" : "#ffd400") + "\" opacity=\"0.9\"/><text x=\"" +
-           std::to_string(x + 1) + "\" y=\"" + std::to_string(y + 7) + "\" fill=\"#000\">" + n + "</text></a>\n";
+           "\" height=\"9\" fill=\"" + (f.failed ? "#ff5a5a" : "#ffd400") + "\" /><text x=\"" + std::to_string(x + 1) +
+           "\" y=\"" + std::to_string(y + 7) + "\" fill=\"#000\">" + n + "</text></a>\n";
   }
   out += "</g>\n</svg>\n</figure>\n" + findingsOf(b, "screen");
   out +=

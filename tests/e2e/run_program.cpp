@@ -11,7 +11,7 @@ namespace varnok::testing {
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args) {
   TempDir io;
   std::string outPath = (io.path() / "out").string(), errPath = (io.path() / "err").string();
-  std::string path = std::string(VARNOK_BINARY_DIR) + "/" + program;
+  std::string path = program.starts_with('/') ? program : std::string(VARNOK_BINARY_DIR) + "/" + program;
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {

@@ -13,7 +13,8 @@ struct ProgramResult {
   std::string err;
 };
 
-// Runs `program` (a file in the build folder) with arguments, no shell.
+// Runs `program` (a file in the build folder, or an absolute path) with
+// arguments, no shell.
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args);
 
 }  // namespace varnok::testing
