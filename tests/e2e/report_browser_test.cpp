@@ -3,9 +3,7 @@
 // draws each kind of picture in its colours, sampled in a screenshot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "run_program.hpp"
@@ -15,14 +13,6 @@ namespace varnok::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> findChromium() {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  for (std::string d; std::getline(dirs, d, ':');)
-    if (fs::exists(fs::path(d) / "chromium")) return fs::path(d) / "chromium";
-  return std::nullopt;
-}
 
 size_t count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -42,8 +32,9 @@ std::string consoleLines(const std::string& log) {
 class ReportInBrowser : public ::testing::Test {
  protected:
   void SetUp() override {
-    chromium_ = findChromium();
-    if (!chromium_) GTEST_SKIP() << "chromium is not installed (make browser-deps installs it): browser tests skipped";
+    chromium_ = findOnPath("chromium");
+    if (chromium_.empty())
+      GTEST_SKIP() << "chromium is not installed (make browser-deps installs it): browser tests skipped";
     const fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
     ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
     std::vector<std::string> args = {"--out", (dir.path() / "report").string()};
@@ -63,10 +54,10 @@ class ReportInBrowser : public ::testing::Test {
                                      "--user-data-dir=" + (dir.path() / "profile").string()};
     args.insert(args.end(), what.begin(), what.end());
     args.push_back("file://" + page.string());
-    return runProgram(chromium_->string(), args);
+    return runProgram(chromium_, args);
   }
   fs::path page() const { return dir.path() / "report" / "SALE.html"; }
-  std::optional<fs::path> chromium_;
+  std::string chromium_;
   TempDir dir;
 };
 

@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 namespace varnok::testing {
@@ -35,6 +38,16 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   r.out = readFile(outPath);
   r.err = readFile(errPath);
   return r;
+}
+
+std::string findOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string d; std::getline(dirs, d, ':');) {
+    const std::filesystem::path p = std::filesystem::path(d) / program;
+    if (!d.empty() && access(p.c_str(), X_OK) == 0) return std::filesystem::absolute(p).string();
+  }
+  return "";
 }
 
 }  // namespace varnok::testing

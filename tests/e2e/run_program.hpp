@@ -17,4 +17,7 @@ struct ProgramResult {
 // arguments, no shell.
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args);
 
+// The absolute path of a program on PATH; empty when there is none.
+std::string findOnPath(const std::string& program);
+
 }  // namespace varnok::testing
