@@ -4,11 +4,11 @@
 #include <graphviz/gvc.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/text.hpp"
+#include "relations/relation_grid.hpp"
 
 namespace varnok {
 
@@ -59,17 +59,8 @@ std::string dotText(const ReportRelations& r) {
 }  // namespace
 
 std::string relationTypeLegend(int type) {
-  static const std::array<const char*, 7> kLegend = {
-      "  A + B.",
-      "  A + MATCH from B.",
-      "  MATCH from A + B.",
-      " MATCH from A + MATCH from B.",
-      " NO_MATCH from A + NO_MATCH from B.",
-      " NO_MATCH from A.  ",
-      " NO_MATCH from B.",
-  };
-  if (type < 1 || type > 7) return "type " + std::to_string(type);
-  return trim(kLegend[static_cast<size_t>(type - 1)]);
+  if (type < 1 || type > kRelationTypes) return "type " + std::to_string(type);
+  return trim(RelationTypeLegend[type - 1]);
 }
 
 std::string relationDiagramSvg(const ReportRelations& relations) {
