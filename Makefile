@@ -5,7 +5,10 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev
+PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev
+# The browser the report's tests load the demo's report in; where it cannot
+# be installed those tests are skipped and say so.
+BROWSER_PACKAGES := chromium
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
@@ -15,7 +18,7 @@ FUZZ_SECONDS ?= 20
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps fuzz-deps tidy-deps format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
 
 all: build
 
@@ -39,6 +42,10 @@ deps:
 fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
 
+# Best effort: a machine without the browser still runs every other test.
+browser-deps:
+	-$(call install-missing,$(BROWSER_PACKAGES))
+
 tidy-deps:
 	$(call install-missing,$(TIDY_PACKAGES))
 
@@ -51,7 +58,7 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build browser-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The demo's design menu on the demo's working copy; every designer is one
@@ -69,6 +76,17 @@ screenshots: build
 	  rc=$$?; if [ $$rc != 0 ] && [ $$rc != 3 ]; then echo "varnok-replay failed on $$keys ($$rc)"; exit 1; fi; \
 	  echo "docs/screenshots/$$name.svg"; \
 	done
+
+# The demo's report: open build/report/index.html in a browser.
+DEMO_BLOCKS = $(addprefix $(BUILD)/demo/,ORDERS.json RELATIONS.json MONTHLY.json INVOICE.json)
+report: build
+	rm -rf $(BUILD)/report
+	$(BUILD)/varnok-report --out $(BUILD)/report $(DEMO_BLOCKS)
+	@echo "open $(BUILD)/report/index.html"
+
+# The README's picture of the report, taken by headless chromium.
+report-screenshot: report browser-deps
+	bash tools/report-screenshot $(BUILD)/report/SALE.html docs/screenshots/report.png
 
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 

@@ -1,5 +1,6 @@
 // varnok-dump: a design file as stable readable text, and that text written
 // back into the file.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,7 @@ namespace {
 const char* const kUsage =
     "usage: varnok-dump [--block BLOCK.json] FILE\n"
     "       varnok-dump --load TEXT FILE\n"
+    "       varnok-dump --textconv [--block BLOCK.json] FILE\n"
     "\n"
     "Prints a design file (help file, SCREEN.ADM and FORM.ADM, .CTR, .SEL,\n"
     ".SCR, .PRC) as text: a header naming its kind and record length, then\n"
@@ -27,6 +29,11 @@ const char* const kUsage =
     "  --block BLOCK.json  the application's block: the help file's record\n"
     "                      length and index, the relation file's record length\n"
     "  --load TEXT         write FILE from TEXT\n"
+    "  --textconv          as a git textconv driver: without --block the block\n"
+    "                      is looked for beside FILE, in the folder above it and\n"
+    "                      in the current folder (a help file needs the one that\n"
+    "                      names it); a file no layout reads is shown as bytes\n"
+    "                      (\"varnok-dump bytes\"), with exit code 0\n"
     "\n"
     "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
     "malformed text.\n";
@@ -36,16 +43,55 @@ int fail(const std::string& why) {
   return 2;
 }
 
+// The name a file stands for: git hands a textconv driver a copy named
+// "XXXXXX_NAME" in a temporary folder.
+std::string designFileName(const std::filesystem::path& file, bool textconv) {
+  std::string name = file.filename().string();
+  if (textconv && name.size() > 7 && name[6] == '_') {
+    const std::string bare = name.substr(7);
+    if (varnok::dumpKindOf(bare, nullptr)) name = bare;
+  }
+  return name;
+}
+
+// A block of the application beside the file: one that names the file as
+// its help file, else (for the record lengths) the first block there.
+std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file, const std::string& name) {
+  std::vector<std::filesystem::path> folders = {file.parent_path(), file.parent_path().parent_path(), "."};
+  std::optional<varnok::SharedBlock> first;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> blocks;
+    for (const auto& e : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
+      if (e.path().extension() == ".json") blocks.push_back(e.path());
+    std::sort(blocks.begin(), blocks.end());
+    for (const std::filesystem::path& b : blocks) {
+      try {
+        varnok::SharedBlock block = varnok::parseBlock(varnok::readHostFile(b));
+        if (varnok::dumpKindOf(name, &block) == varnok::DumpKind::Help && block.HelpRecordLength > 0) return block;
+        if (!first) first = std::move(block);
+      } catch (const std::exception&) {
+        // Not a block: other JSON files may stand beside design files.
+      }
+    }
+  }
+  if (varnok::dumpKindOf(name, nullptr) == varnok::DumpKind::Help) return std::nullopt;
+  return first;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::optional<std::string> blockFile, load;
+  bool textconv = false;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
       std::cout << kUsage;
       return 0;
+    } else if (a == "--textconv") {
+      textconv = true;
     } else if (a == "--block" || a == "--load") {
       if (i + 1 >= argc) return fail(a + " needs a file\n" + kUsage);
       (a == "--block" ? blockFile : load) = argv[++i];
@@ -73,13 +119,23 @@ int main(int argc, char** argv) {
       varnok::writeHostFileAtomically(file, bytes);
       return 0;
     }
+    if (load && textconv) return fail("--textconv shows a file; it does not load one\n" + std::string(kUsage));
+    const std::string name = designFileName(file, textconv);
     std::optional<varnok::SharedBlock> block;
-    if (blockFile) block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+    if (blockFile)
+      block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+    else if (textconv)
+      block = blockBeside(file, name);
     const varnok::SharedBlock* b = block ? &*block : nullptr;
-    const std::optional<varnok::DumpKind> kind = varnok::dumpKindOf(file.filename().string(), b);
+    const std::optional<varnok::DumpKind> kind = varnok::dumpKindOf(name, b);
+    const int length = kind ? varnok::dumpRecordLength(*kind, b) : 0;
+    const bool readable = kind && (*kind != varnok::DumpKind::Help || length >= 1);
+    if (textconv && !readable) {
+      std::cout << varnok::dumpBytes(varnok::readHostFile(file));
+      return 0;
+    }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
-    const int length = varnok::dumpRecordLength(*kind, b);
-    if (*kind == varnok::DumpKind::Help && length < 1)
+    if (!readable)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
     std::cout << varnok::dumpDesignFile(*kind, length, varnok::readHostFile(file), b);
     return 0;

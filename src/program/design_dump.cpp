@@ -529,4 +529,11 @@ std::string loadDesignDump(const std::string& text) {
   return bytes;
 }
 
+std::string dumpBytes(const std::string& bytes) {
+  std::string out = kMagic + " bytes " + std::to_string(bytes.size()) + "\n";
+  for (size_t at = 0; at < bytes.size(); at += 64)
+    out += "bytes " + std::to_string(at) + " " + quoted(bytes.substr(at, 64)) + "\n";
+  return out;
+}
+
 }  // namespace varnok

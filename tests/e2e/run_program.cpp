@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 namespace varnok::testing {
@@ -11,7 +14,7 @@ namespace varnok::testing {
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args) {
   TempDir io;
   std::string outPath = (io.path() / "out").string(), errPath = (io.path() / "err").string();
-  std::string path = std::string(VARNOK_BINARY_DIR) + "/" + program;
+  std::string path = program.starts_with('/') ? program : std::string(VARNOK_BINARY_DIR) + "/" + program;
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -35,6 +38,16 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   r.out = readFile(outPath);
   r.err = readFile(errPath);
   return r;
+}
+
+std::string findOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string d; std::getline(dirs, d, ':');) {
+    const std::filesystem::path p = std::filesystem::path(d) / program;
+    if (!d.empty() && access(p.c_str(), X_OK) == 0) return std::filesystem::absolute(p).string();
+  }
+  return "";
 }
 
 }  // namespace varnok::testing

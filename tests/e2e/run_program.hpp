@@ -13,7 +13,11 @@ struct ProgramResult {
   std::string err;
 };
 
-// Runs `program` (a file in the build folder) with arguments, no shell.
+// Runs `program` (a file in the build folder, or an absolute path) with
+// arguments, no shell.
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args);
+
+// The absolute path of a program on PATH; empty when there is none.
+std::string findOnPath(const std::string& program);
 
 }  // namespace varnok::testing
