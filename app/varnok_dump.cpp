@@ -5,10 +5,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
+#include "program/command_line.hpp"
 #include "program/design_dump.hpp"
 
 namespace {
@@ -27,6 +27,8 @@ const char* const kUsage =
     "  --block BLOCK.json  the application's block: the help file's record\n"
     "                      length and index, the relation file's record length\n"
     "  --load TEXT         write FILE from TEXT\n"
+    "  -h, --help          this text\n"
+    "  --version           the version\n"
     "\n"
     "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
     "malformed text.\n";
@@ -39,25 +41,16 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> blockFile, load;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--block" || a == "--load") {
-      if (i + 1 >= argc) return fail(a + " needs a file\n" + kUsage);
-      (a == "--block" ? blockFile : load) = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      return fail("unknown option: " + a + "\n" + kUsage);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() != 1)
-    return fail(std::string(positional.empty() ? "no file given" : "one file only") + "\n" + kUsage);
-  const std::filesystem::path file = positional[0];
+  const varnok::CommandLine line =
+      varnok::parseCommandLine(argc, argv,
+                               {.options = {{"--block", "--block needs a file"}, {"--load", "--load needs a file"}},
+                                .maxOperands = 1,
+                                .tooManyOperands = "one file only"});
+  const varnok::Usage usage{"varnok-dump", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
+  if (line.operands.empty()) return usage.error("no file given");
+  const std::optional<std::string> blockFile = line.value("--block"), load = line.value("--load");
+  const std::filesystem::path file = line.operands[0];
 
   try {
     if (load) {
@@ -74,16 +67,24 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::optional<varnok::SharedBlock> block;
-    if (blockFile) block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+    if (blockFile) {
+      try {
+        block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+      } catch (const std::exception& e) {
+        return fail(varnok::fileFault(*blockFile, e));
+      }
+    }
+    // A file that cannot be read is told as such, whatever its name.
+    const std::string bytes = varnok::readHostFile(file);
     const varnok::SharedBlock* b = block ? &*block : nullptr;
     const std::optional<varnok::DumpKind> kind = varnok::dumpKindOf(file.filename().string(), b);
     if (!kind) return fail(file.string() + ": not a design file this program knows");
     const int length = varnok::dumpRecordLength(*kind, b);
     if (*kind == varnok::DumpKind::Help && length < 1)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
-    std::cout << varnok::dumpDesignFile(*kind, length, varnok::readHostFile(file), b);
+    std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
     return 0;
   } catch (const std::exception& e) {
-    return fail(file.string() + ": " + e.what());
+    return fail(varnok::fileFault(file, e));
   }
 }
