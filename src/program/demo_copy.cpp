@@ -19,7 +19,7 @@ constexpr const char* kProgramFolder = "GEN";
 void copyProgramFolder(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
-    const fs::path target = to / fs::relative(e.path(), from);
+    const fs::path target = to / e.path().lexically_relative(from);
     if (e.is_symlink()) {
       fs::remove_all(target);
       fs::create_symlink(fs::canonical(e.path()), target);
