@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+
+#include "platform/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -12,6 +15,19 @@ namespace varnok {
 
 namespace {
 constexpr const char* kProgramFolder = "GEN";
+
+// A program the shipped folder links to is started through a script that
+// runs it by its own path: a link out of the application's folder is no
+// file the design's paths may reach, and the program finds its sibling
+// programs beside itself.
+void writeStarter(const fs::path& program, const fs::path& file) {
+  std::string quoted = "'";
+  for (char c : program.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  writeHostFileAtomically(file, "#!/bin/sh\nexec " + quoted + " \"$@\"\n");
+  fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+}
 
 // Replaces `to` by a copy of the program folder `from`. What lies there is
 // removed before anything is written: a link left by an earlier copy must
@@ -22,7 +38,7 @@ void copyProgramFolder(const fs::path& from, const fs::path& to) {
     const fs::path target = to / e.path().lexically_relative(from);
     if (e.is_symlink()) {
       fs::remove_all(target);
-      fs::create_symlink(fs::canonical(e.path()), target);
+      writeStarter(fs::canonical(e.path()), target);
     } else if (e.is_directory()) {
       if (!fs::is_directory(fs::symlink_status(target))) fs::remove_all(target);
       fs::create_directories(target);

@@ -4,8 +4,8 @@
 // build, not to the user, and is refreshed from the shipped demo every time,
 // so a rebuilt demo menu reaches an old working copy too. A program the
 // shipped folder holds as a link (as an installed demo does, the programs
-// lying elsewhere) becomes a link to the program itself, so that it runs
-// from where it was installed.
+// lying elsewhere) becomes a script that starts the program itself, so that
+// it runs from where it was installed.
 #pragma once
 #include <filesystem>
 #include <optional>

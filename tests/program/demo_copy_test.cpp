@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "support/temp_files.hpp"
 
@@ -16,31 +18,45 @@ using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
 
+// What the working copy's menu prints when it runs with arguments.
+std::string run(const fs::path& program) {
+  FILE* out = ::popen(("'" + program.string() + "' a 'b c'").c_str(), "r");
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  ::pclose(out);
+  return text;
+}
+
 // An installed demo holds its design menu as a link to the installed
-// program: the working copy links to that program itself, and a menu an
-// older copy holds as a file is replaced, never written through.
-TEST(DemoCopy, AProgramTheShippedDemoLinksToIsLinkedFromTheWorkingCopy) {
+// program: the working copy starts that program by its own path (with its
+// arguments), and the menu an older copy holds is replaced, never written
+// through.
+TEST(DemoCopy, AProgramTheShippedDemoLinksToIsStartedFromTheWorkingCopy) {
   TempDir dir;
-  const fs::path bin = dir.path() / "usr" / "bin", shipped = dir.path() / "usr" / "share" / "demo";
+  const fs::path root = dir.path() / "it's";
+  const fs::path bin = root / "usr" / "bin", shipped = root / "usr" / "share" / "demo";
   fs::create_directories(bin);
   fs::create_directories(shipped / "GEN" / "SALES");
-  writeFile(bin / "quintel-demo", "the installed menu");
+  const std::string installed = "#!/bin/sh\necho installed \"$0\" \"$@\"\n";
+  writeFile(bin / "quintel-demo", installed);
+  fs::permissions(bin / "quintel-demo", fs::perms::owner_all);
   writeFile(shipped / "ORDERS.json", "{}");
   fs::create_symlink("../../../../bin/quintel-demo", shipped / "GEN" / "SALES" / "QUINTEL");
   ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
   const fs::path work = dir.path() / "data" / "varnok" / "demo";
   const fs::path menu = work / "GEN" / "SALES" / "QUINTEL";
 
+  const std::string says = "installed " + fs::canonical(bin / "quintel-demo").string() + " a b c\n";
   EXPECT_EQ(prepareDemoCopy(shipped, "ORDERS.json"), work / "ORDERS.json");
-  ASSERT_TRUE(fs::is_symlink(menu));
-  EXPECT_EQ(fs::read_symlink(menu), fs::canonical(bin / "quintel-demo"));
+  EXPECT_FALSE(fs::is_symlink(menu));
+  EXPECT_EQ(run(menu), says);
 
-  // A copy made from a build holds the menu as a file; a copy that links
-  // is refreshed from a build without touching the linked program.
+  // A copy made from a build, refreshed from the installed demo, and back.
   fs::remove(menu);
-  writeFile(menu, "an older menu");
+  fs::create_symlink(bin / "quintel-demo", menu);
   prepareDemoCopy(shipped, "ORDERS.json");
-  EXPECT_TRUE(fs::is_symlink(menu));
+  EXPECT_EQ(run(menu), says);
+  EXPECT_EQ(readFile(bin / "quintel-demo"), installed);
   const fs::path built = dir.path() / "build" / "demo";
   fs::create_directories(built / "GEN" / "SALES");
   writeFile(built / "ORDERS.json", "{}");
@@ -48,7 +64,7 @@ TEST(DemoCopy, AProgramTheShippedDemoLinksToIsLinkedFromTheWorkingCopy) {
   prepareDemoCopy(built, "ORDERS.json");
   EXPECT_FALSE(fs::is_symlink(menu));
   EXPECT_EQ(readFile(menu), "the built menu");
-  EXPECT_EQ(readFile(bin / "quintel-demo"), "the installed menu");
+  EXPECT_EQ(readFile(bin / "quintel-demo"), installed);
   ::unsetenv("XDG_DATA_HOME");
 }
 
