@@ -59,7 +59,7 @@ std::optional<fs::path> programFolder() {
 
 fs::path shippedDemo(const fs::path& installed, const fs::path& built, const fs::path& block) {
   if (std::optional<fs::path> folder = programFolder()) {
-    const fs::path demo = (*folder / installed).lexically_normal();
+    fs::path demo = (*folder / installed).lexically_normal();
     if (fs::is_regular_file(demo / block)) return demo;
   }
   return built;
@@ -67,7 +67,7 @@ fs::path shippedDemo(const fs::path& installed, const fs::path& built, const fs:
 
 fs::path siblingProgram(const std::string& name, const fs::path& fallback) {
   if (std::optional<fs::path> folder = programFolder()) {
-    const fs::path program = *folder / name;
+    fs::path program = *folder / name;
     if (fs::is_regular_file(program) && ::access(program.c_str(), X_OK) == 0) return program;
   }
   return fallback;
