@@ -5,20 +5,26 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev
+PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev scdoc mandoc
+# `make deb`: CPack's DEB generator, dpkg-shlibdeps for the dependencies
+# (and `file`, with which CPack finds the programs), lintian on the result.
+DEB_PACKAGES := dpkg-dev file lintian
+PREFIX   ?= /usr/local
+DESTDIR  ?=
 # The browser the report's tests load the demo's report in; where it cannot
 # be installed those tests are skipped and say so.
 BROWSER_PACKAGES := chromium
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
+DEBDIR   ?= build-deb
 FUZZ_SECONDS ?= 20
 # WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
 # turns that off again; given, it applies to an existing build folder too.
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
 
 all: build
 
@@ -49,6 +55,9 @@ browser-deps:
 tidy-deps:
 	$(call install-missing,$(TIDY_PACKAGES))
 
+deb-deps:
+	$(call install-missing,$(DEB_PACKAGES))
+
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR)
 
@@ -60,6 +69,20 @@ build: configure
 
 test: build browser-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The programs, the demo, the manual pages and the documents under
+# $(DESTDIR)$(PREFIX): bin/, share/varnok/demo/, share/man/, share/doc/varnok/.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package in $(DEBDIR)/, checked by lintian: any error fails. It
+# has a build folder of its own, as it links the system's shared curses.
+deb: deps deb-deps
+	cmake -S . -B $(DEBDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_STATIC_CURSES=OFF -DVARNOK_BENCH=OFF $(CMAKE_WERROR)
+	cmake --build $(DEBDIR) -j $(JOBS) --target deb-contents
+	rm -f $(DEBDIR)/varnok_*.deb
+	cd $(DEBDIR) && cpack -G DEB
+	lintian --fail-on error $(DEBDIR)/varnok_*.deb
 
 # The demo's design menu on the demo's working copy; every designer is one
 # key away and returns to it.
@@ -120,7 +143,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR) $(DEBDIR)
 
 # The house layout (.clang-format) over every C++ file of the repository:
 # `make format` applies it, `make format-check` fails on any difference.

@@ -20,6 +20,7 @@
 #include "demo_menu/run_report.hpp"
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
+#include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
@@ -50,18 +51,16 @@ const char* const kUsage =
     "copy in $XDG_DATA_HOME/varnok/demo (or ~/.local/share/varnok/demo), made\n"
     "from the shipped demo on first use; delete that folder to start afresh.\n"
     "\n"
-    "  --varnok PROGRAM  the VARNOK to start (default: the one built with it)\n"
+    "  --varnok PROGRAM  the VARNOK to start (default: the varnok installed or\n"
+    "                    built beside this program)\n"
+    "  -h, --help        this text\n"
+    "  --version         the version\n"
     "\n"
     "Exit codes: 0 ended at the menu, 2 bad usage or an unreadable or\n"
     "malformed block file, 1 any other failure; 130, 143 and 129 when stopped\n"
     "by SIGINT, SIGTERM or SIGHUP.\n";
 
 constexpr const char* kDemoBlock = "ORDERS.json";
-
-int usageError(const std::string& why) {
-  std::cerr << "quintel-demo: " << why << "\n" << kUsage;
-  return 2;
-}
 
 varnok::SharedBlock readBlock(const fs::path& file) { return varnok::parseBlock(varnok::readHostFile(file)); }
 
@@ -102,34 +101,30 @@ const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::S
 }  // namespace
 
 int main(int argc, char** argv) {
+  const varnok::CommandLine line = varnok::parseCommandLine(argc, argv,
+                                                            {.options = {{"--varnok", "--varnok needs a program"}},
+                                                             .maxOperands = 1,
+                                                             .tooManyOperands = "more than one block file given"});
+  const varnok::Usage usage{"quintel-demo", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
   std::optional<fs::path> blockPath;
-  std::string program = VARNOK_PROGRAM;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (a == "--varnok") {
-      if (i + 1 >= argc) return usageError("--varnok needs a program");
-      program = argv[++i];
-      continue;
-    }
-    if (a.size() > 1 && a[0] == '-') return usageError("unknown option: " + a);
-    if (blockPath) return usageError("more than one block file given");
-    blockPath = a;
-  }
+  if (!line.operands.empty()) blockPath = line.operands[0];
+  // The varnok installed or built beside this program, unless told.
+  const std::string program =
+      line.value("--varnok").value_or(varnok::siblingProgram("varnok", VARNOK_PROGRAM).string());
 
   // Started by hand on the demo nothing has run yet; started by VARNOK the
   // block holds what the run handed back.
   const bool handedBack = blockPath.has_value();
   varnok::SharedBlock block;
   try {
-    if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
+    if (!blockPath)
+      blockPath =
+          varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
     blockPath = fs::absolute(*blockPath);
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << blockPath.value_or("") << ": " << e.what() << "\n";
+    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {

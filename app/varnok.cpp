@@ -48,7 +48,10 @@ const char* const kUsage =
     "\n"
     "Exit codes: 0 handed over, 2 bad usage or an unreadable or malformed block\n"
     "file, 1 any other failure; 130, 143 and 129 when stopped by SIGINT, SIGTERM\n"
-    "or SIGHUP (the block file is then not written).\n";
+    "or SIGHUP (the block file is then not written).\n"
+    "\n"
+    "  -h, --help  this text\n"
+    "  --version   the version\n";
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
@@ -72,7 +75,9 @@ int main(int argc, char** argv) {
   if (!line.operands.empty()) blockPath = line.operands[0];
 
   try {
-    if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
+    if (!blockPath)
+      blockPath =
+          varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "varnok: %s\n", e.what());
     return 2;
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
   try {
     run = std::make_unique<varnok::BlockRun>(*blockPath);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s: %s\n", blockPath->c_str(), e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::fileFault(*blockPath, e).c_str());
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {

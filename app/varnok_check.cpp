@@ -40,6 +40,8 @@ const char* const kUsage =
     "               7 procedure, else the screen's specifications) and the\n"
     "               relation file whenever the application has one\n"
     "  --json       the findings as one JSON array\n"
+    "  -h, --help   this text\n"
+    "  --version    the version\n"
     "\n"
     "Where the screen's specifications are checked in this mode (--json alone,\n"
     "or --all on a screen design), every LOOKUP is also checked for its master's\n"
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
   try {
     run.emplace(positional[0]);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: " << positional[0] << ": " << e.what() << "\n";
+    std::cerr << "varnok-check: " << varnok::fileFault(positional[0], e) << "\n";
     return 2;
   }
   if (sel.any()) {
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
     try {
       run->writeBlock(*out);
     } catch (const std::exception& e) {
-      std::cerr << "varnok-check: cannot write " << *out << ": " << e.what() << "\n";
+      std::cerr << "varnok-check: " << varnok::fileFault(*out, e) << "\n";
       return 2;
     }
   }

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
+#include "program/command_line.hpp"
 #include "program/design_dump.hpp"
 
 namespace {
@@ -34,6 +34,8 @@ const char* const kUsage =
     "                      in the current folder (a help file needs the one that\n"
     "                      names it); a file no layout reads is shown as bytes\n"
     "                      (\"varnok-dump bytes\"), with exit code 0\n"
+    "  -h, --help          this text\n"
+    "  --version           the version\n"
     "\n"
     "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
     "malformed text.\n";
@@ -82,28 +84,18 @@ std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> blockFile, load;
-  bool textconv = false;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--textconv") {
-      textconv = true;
-    } else if (a == "--block" || a == "--load") {
-      if (i + 1 >= argc) return fail(a + " needs a file\n" + kUsage);
-      (a == "--block" ? blockFile : load) = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      return fail("unknown option: " + a + "\n" + kUsage);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() != 1)
-    return fail(std::string(positional.empty() ? "no file given" : "one file only") + "\n" + kUsage);
-  const std::filesystem::path file = positional[0];
+  const varnok::CommandLine line = varnok::parseCommandLine(
+      argc, argv,
+      {.options = {{"--block", "--block needs a file"}, {"--load", "--load needs a file"}, {"--textconv", ""}},
+       .maxOperands = 1,
+       .tooManyOperands = "one file only"});
+  const varnok::Usage usage{"varnok-dump", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
+  if (line.operands.empty()) return usage.error("no file given");
+  const std::optional<std::string> blockFile = line.value("--block"), load = line.value("--load");
+  const std::filesystem::path file = line.operands[0];
+  const bool textconv = line.has("--textconv");
+  if (load && textconv) return usage.error("--textconv shows a file; it does not load one");
 
   try {
     if (load) {
@@ -119,27 +111,33 @@ int main(int argc, char** argv) {
       varnok::writeHostFileAtomically(file, bytes);
       return 0;
     }
-    if (load && textconv) return fail("--textconv shows a file; it does not load one\n" + std::string(kUsage));
     const std::string name = designFileName(file, textconv);
     std::optional<varnok::SharedBlock> block;
-    if (blockFile)
-      block = varnok::parseBlock(varnok::readHostFile(*blockFile));
-    else if (textconv)
+    if (blockFile) {
+      try {
+        block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+      } catch (const std::exception& e) {
+        return fail(varnok::fileFault(*blockFile, e));
+      }
+    } else if (textconv) {
       block = blockBeside(file, name);
+    }
+    // A file that cannot be read is told as such, whatever its name.
+    const std::string bytes = varnok::readHostFile(file);
     const varnok::SharedBlock* b = block ? &*block : nullptr;
     const std::optional<varnok::DumpKind> kind = varnok::dumpKindOf(name, b);
     const int length = kind ? varnok::dumpRecordLength(*kind, b) : 0;
     const bool readable = kind && (*kind != varnok::DumpKind::Help || length >= 1);
     if (textconv && !readable) {
-      std::cout << varnok::dumpBytes(varnok::readHostFile(file));
+      std::cout << varnok::dumpBytes(bytes);
       return 0;
     }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
     if (!readable)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
-    std::cout << varnok::dumpDesignFile(*kind, length, varnok::readHostFile(file), b);
+    std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
     return 0;
   } catch (const std::exception& e) {
-    return fail(file.string() + ": " + e.what());
+    return fail(varnok::fileFault(file, e));
   }
 }

@@ -200,10 +200,12 @@ TEST_F(DemoCopy, MalformedDumpTextLeavesTheFileUntouched) {
     const char* text;
     const char* error;
   } bad[] = {
-      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\"\n", "line 2 (record 1): missing field SecondName; "},
-      {"varnok-dump admin 80\nrecord 2 Bytes=\"\"\n", "line 2 (record 2): expected record 1"},
-      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\n", "line 2, column 20: unterminated text"},
-      {"varnok-dump nonsense 80\n", "line 1: expected"},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\"\n", ": line 2, column 1: missing field SecondName; "},
+      {"varnok-dump admin 80\nrecord 2 Bytes=\"\"\n", ": line 2, column 8: expected record 1; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\n", ": line 2, column 20: unterminated text; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=7\n", ": line 2, column 10: EntryName must be a text; "},
+      {"varnok-dump procedure 0\nline 1 Foo=\"C:X\"\n", ": line 2, column 8: item 1 must be ViewName, not Foo; "},
+      {"varnok-dump nonsense 80\n", ": line 1, column 1: expected \"varnok-dump KIND LENGTH\"; "},
   };
   for (const auto& b : bad) {
     writeFile(at("bad.txt"), b.text);
