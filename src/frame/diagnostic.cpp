@@ -5,11 +5,14 @@
 namespace varnok {
 
 int messageNumber(const Text& line) {
-  const Text t = trimLeft(line);
+  size_t at = line.find_first_not_of(' ');
+  if (at == Text::npos) return 0;
+  int number = 0;
   size_t digits = 0;
-  while (digits < t.size() && std::isdigit(static_cast<unsigned char>(t[digits]))) ++digits;
-  if (digits == 0 || digits > 3 || digits == t.size() || t[digits] != '-') return 0;
-  return std::stoi(t.substr(0, digits));
+  for (; at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])); ++at, ++digits)
+    if (digits < 3) number = number * 10 + (line[at] - '0');
+  if (digits == 0 || digits > 3 || at == line.size() || line[at] != '-') return 0;
+  return number;
 }
 
 Diagnostic designMessage(std::vector<Text> lines, std::string object, std::string place) {

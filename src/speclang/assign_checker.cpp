@@ -32,7 +32,7 @@ std::vector<Diagnostic> AssignChecker::checkAssign(int f) {
     regionEnd = o;
   }
   if (regionEnd < v) {
-    if (auto refused = spec_.checkValueList(f, lengthBefore)) found.push_back(*refused);
+    if (auto refused = spec_.checkValueList(f, lengthBefore)) found.push_back(std::move(*refused));
     return found;
   }
   if (!parseAssignValue(f, 1, v, regionEnd, found)) return found;
@@ -117,7 +117,7 @@ bool AssignChecker::parseAssignValue(int f, int k, int from, int to, std::vector
     return true;
   }
   if (!b.FieldFormat(f).empty())
-    if (auto refused = spec_.checkValueChars(f, first, last, V)) found.push_back(*refused);
+    if (auto refused = spec_.checkValueChars(f, first, last, V)) found.push_back(std::move(*refused));
   return true;
 }
 

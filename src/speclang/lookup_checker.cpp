@@ -214,7 +214,7 @@ std::vector<Diagnostic> LookupChecker::checkLookup(int f) {
   }
 
   if (auto rejected = resolveLookupFile(f, k)) {
-    messages.push_back(*rejected);
+    messages.push_back(std::move(*rejected));
     return messages;
   }
   b.LookupTable(k, 4) = m;

@@ -25,7 +25,8 @@ SpecResult SpecChecker::checkField(int f) {
   else if (instr(spec, "LOOKUP ") > 0)
     kind = 3;
   if (kind == 0) {
-    if (auto refused = checkValueList(f, static_cast<int>(spec.size()))) result.diagnostics.push_back(*refused);
+    if (auto refused = checkValueList(f, static_cast<int>(spec.size())))
+      result.diagnostics.push_back(std::move(*refused));
     return result;
   }
   if (b.HideHidden == 1 && b.EditMode == 0) return result;
@@ -33,12 +34,16 @@ SpecResult SpecChecker::checkField(int f) {
     case 1:
       result.diagnostics = assignments.checkAssign(f);
       break;
-    case 2:
+    case 2: {
+      // Only the list presentation compiles; the statement keeps the
+      // number it was checked as.
+      const int number = state.CalcCounter;
       if (auto refused = calculations.checkCalcStatement(f))
-        result.diagnostics.push_back(*refused);
-      else
-        result.statement = b.EditMode == 0 ? b.FieldSpecCode(3, 1, f) - 1000 : 0;
+        result.diagnostics.push_back(std::move(*refused));
+      else if (b.EditMode == 0)
+        result.statement = number;
       break;
+    }
     default:
       result.diagnostics = lookups.checkLookup(f);
       break;

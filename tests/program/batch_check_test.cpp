@@ -26,7 +26,7 @@ TEST(CheckBlockSpecs, EachFieldsMessagesOrStatement) {
   b.FieldSpecs(1) = "COMPUTE #2 * #3";
   b.FieldSpecs(2) = "COMPUTE (#3";
   b.FieldSpecs(3) = "COMPUTE #1 + 1";
-  b.FieldSpecs(4) = "";
+  b.FieldSpecs(4) = "COMPUTE-DATE #4 + 30";
   b.FieldSpecs(5) = "ABCDEF/12";
   b.FieldSpecs(7) = "LOOKUP CUSTNO IN FILE NOWHERE";
   MemoryFiles files;  // no SCREEN.ADM: the master is not found
@@ -47,7 +47,7 @@ TEST(CheckBlockSpecs, EachFieldsMessagesOrStatement) {
       {1, {}},
       {0, {{13, {"13-PARENTHESIS INEQUALITY, OR MORE THAN 10  SETS", kExample}, "screen", "field 2"}}},
       {0, {{12, {"12-FORMAT ERROR IN FIELD= 3 ,QTY", kExample}, "screen", "field 3"}}},
-      {0, {}},
+      {2, {}},  // numbered on from the last statement compiled
       {0, {{96, {"96-EDIT SPECS. OF FIELD 5  ARE INCORRECT/INCOMPATIBLE WITH FORMAT    "}, "screen", "field 5"}}},
       {0, {{19, {"19-EITHER CUSTNO OR C:NOWHERE  IS NOT FOUND (LOOKUP SPECS.)"}, "screen", "field 7"}}},
   };
