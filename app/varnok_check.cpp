@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "platform/screen_text.hpp"
 #include "platform/shared_block.hpp"
 #include "program/application_check.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
 #include "program/program.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace {
 
@@ -54,6 +55,22 @@ const char* const kUsage =
     "Exit codes: 0 no message was shown, 1 a message was shown, 2 bad usage or\n"
     "an unreadable or malformed block file.\n";
 
+// Prints each screen that is about to wait for a key, once: the default
+// mode's output is the list presentation's screens.
+class PrintingDisplay : public varnok::Display {
+ public:
+  void show(const varnok::Screen& screen) override {
+    if (any_ && screen == last_) return;
+    any_ = true;
+    last_ = screen;
+    std::cout << varnok::screenText(screen) << std::string(80, '=') << "\n";
+  }
+
+ private:
+  varnok::Screen last_;
+  bool any_ = false;
+};
+
 // What a run checks.
 struct Selection {
   bool relations = false, procedure = false, form = false, all = false, json = false;
@@ -72,30 +89,17 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     sel.relations = true;
   }
   std::vector<varnok::Finding> findings;
-  std::string shown;
-  // The messages stand from the prompt row down; the rows above are the
-  // frame, not what the check said.
-  const int promptRow = b.PromptRow;
-  varnok::PrintingDisplay display([&](const std::string& text) {
-    int row = 1;
-    for (size_t p = 0, e; p < text.size(); p = e + 1, ++row) {
-      e = text.find('\n', p);
-      if (e == std::string::npos) e = text.size();
-      const std::string line = varnok::trim(text.substr(p, e - p));
-      if (row >= promptRow && !line.empty()) shown += (shown.empty() ? "" : " / ") + line;
-    }
-  });
+  // The checks hand back their messages: no screen is drawn and no key
+  // is waited for.
+  varnok::NullDisplay display;
   varnok::ScriptedKeys keys({});
-  keys.answerExhaustedWith(" ");
   try {
     run.runWith(display, keys, [&](varnok::Program& p) {
       varnok::ApplicationCheck check(p);
-      if (screen)
-        varnok::checkAllFieldSpecs(p, [&](int field) {
-          check.addScreenFinding(field, varnok::utf8ToCp437(shown).value_or(shown));
-          shown.clear();
-        });
-      if (screen) check.checkLookups();
+      if (screen) {
+        for (const varnok::FieldCheck& c : varnok::checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
+        check.checkLookups();
+      }
       if (sel.relations) check.checkRelations();
       if (sel.procedure) check.checkProcedure();
       if (sel.form) check.checkForm();
@@ -148,13 +152,20 @@ int main(int argc, char** argv) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
     return checkApplication(*run, sel);
   }
-  varnok::PrintingDisplay display(
-      [](const std::string& screen) { std::cout << screen << std::string(80, '=') << "\n"; });
+  // The list presentation of every field's messages, each screen that
+  // waits for a key printed once.
+  PrintingDisplay display;
   varnok::ScriptedKeys keys({});
   keys.answerExhaustedWith(" ");
   bool anyMessage = false;
   try {
-    run->runWith(display, keys, [&](varnok::Program& p) { anyMessage = varnok::checkAllFieldSpecs(p); });
+    run->runWith(display, keys, [&](varnok::Program& p) {
+      varnok::SpecMessageList list(p.v);
+      anyMessage = varnok::anyMessage(varnok::checkAllFieldSpecs(p, [&](const varnok::FieldCheck& c) {
+        p.v.con.locate(p.v.b.PromptRow, p.v.b.WorkLeft);
+        list.show(c.field, c.result.diagnostics);
+      }));
+    });
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << e.what() << "\n";
     return 2;

@@ -90,7 +90,7 @@ void BM_CheckAll(benchmark::State& state) {
     Console con{display, keys};
     Program p(b, con, files);
     ApplicationCheck check(p);
-    checkAllFieldSpecs(p, [&](int field) { check.addScreenFinding(field, "shown"); });
+    for (const FieldCheck& c : checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
     check.checkRelations();
     check.checkProcedure();
     check.checkForm();

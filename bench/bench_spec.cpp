@@ -13,6 +13,7 @@
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace {
 
@@ -73,10 +74,8 @@ class SpecBench {
     spec.state.CalcCounter = 1;
     for (int f = 1; f <= b.FieldCount; ++f) {
       con.locate(b.PromptRow, b.WorkLeft);
-      spec.state.SpecErrorShown = 0;
-      spec.state.CheckedField = f;
       spec.state.CalcCountStep = 1;
-      spec.checkFieldSpecs();
+      showSpecMessages(v, f, spec.checkField(f).diagnostics);
     }
   }
   SharedBlock b;

@@ -21,6 +21,7 @@
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 #include "support/standard_block.hpp"
 
 namespace {
@@ -84,10 +85,8 @@ void runChecks(const SharedBlock& original, int editMode, int counter, int step)
   // The caller checks the fields its tables hold.
   for (int f = 1; f <= std::min(b.FieldCount, b.FieldSpecCode.sizeC()); ++f) {
     con.locate(b.PromptRow, b.WorkLeft);
-    spec.state.SpecErrorShown = 0;
-    spec.state.CheckedField = f;
     spec.state.CalcCountStep = step;
-    spec.checkFieldSpecs();
+    showSpecMessages(v, f, spec.checkField(f).diagnostics);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace varnok {
 
@@ -371,10 +372,9 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
   b.FieldSpecs(f) = typed;
 
   v_.con.locate(b.PromptRow, b.WorkLeft);
-  st.SpecErrorShown = 0;
-  st.CheckedField = f;
-  spec_.checkFieldSpecs();
-  if (st.SpecErrorShown == 1) {
+  const SpecResult checked = spec_.checkField(f);
+  if (!checked.accepted()) {
+    showSpecMessages(v_, f, checked.diagnostics);
     v_.con.emptyKeyboard();
     v_.con.waitKey();
     return Step::ShowField;

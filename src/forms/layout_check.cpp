@@ -15,12 +15,14 @@ const Text kFieldClose = ")-";
 const Text kHeaderAboveTotal = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
 }  // namespace
 
-LayoutMessage layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
-  if (f.rule == 85) return {kHeaderAboveTotal, ""};
+Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
+  const std::string place = f.item ? "item " + std::to_string(f.item) : std::string("layout");
+  auto message = [&](std::vector<Text> lines) { return designMessage(std::move(lines), "form", place); };
+  if (f.rule == 85) return message({kHeaderAboveTotal});
   const Text& opening = f.rule == 82 ? kNotColumnField : f.rule == 83 ? kHeaderField : kTotalField;
   const Text first = opening + integerItem(static_cast<long>(f.item)) + kFieldClose + b.FieldLabel(f.item);
-  if (f.rule == 82) return {first + kNotColumn, ""};
-  return {first, f.rule == 83 ? kAboveColumn : kBelowColumn};
+  if (f.rule == 82) return message({first + kNotColumn});
+  return message({first, f.rule == 83 ? kAboveColumn : kBelowColumn});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "frame/diagnostic.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -313,6 +314,10 @@ void ProcedureDesigner::showMessage(const Text& text) {
   v_.frame.clearMessageArea();
   v_.con.print(text);
   v_.prompts.pressAnyKey();
+}
+
+void ProcedureDesigner::showMessage(const Diagnostic& d) {
+  for (const Text& line : d.lines) showMessage(line);
 }
 
 }  // namespace varnok

@@ -21,6 +21,7 @@
 namespace varnok {
 
 class Varnok;
+struct Diagnostic;
 
 class ProcedureDesigner {
  public:
@@ -96,6 +97,7 @@ class ProcedureDesigner {
   bool tableFitsScreen() const;
   void abortDialog();
   void showMessage(const Text& text);
+  void showMessage(const Diagnostic& d);  // a check's message (one line each)
 
   // The entry editor's columns and checks.
   enum class Check { Accepted, Rejected };

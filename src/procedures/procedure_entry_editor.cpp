@@ -132,7 +132,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   Link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
+  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;
@@ -145,7 +145,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkTable(const Text& buffer) {
   }
   if (!hasNameForm(buffer)) return Check::Rejected;
   WorkingEntry.TableName = buffer;
-  const std::optional<Text> message =
+  const std::optional<Diagnostic> message =
       tableReferenceMessage(v_.files, v_.appPath(selectionTableFile(v_.b, buffer)), buffer, ScreenFileName_);
   if (!message) return Check::Accepted;
   showMessage(*message);

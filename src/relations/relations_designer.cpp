@@ -279,7 +279,7 @@ void RelationsDesigner::buildCellTexts() {
   const Table<int>& g = v_.b.RelationMatrix;
   for (int k = 1; k <= kRelationLines; ++k)
     for (int j = firstSourceCell(k); j <= kRelationCells; ++j) CellText(j, k) = cellDisplay(j, g(j, k));
-  const std::vector<RelationFinding> gaps = gapFindings(g);
+  const std::vector<Diagnostic> gaps = gapFindings(g);
   if (gaps.empty()) ErrorMark = false;
   showFindings(gaps);
   showRelationLines();
@@ -293,9 +293,9 @@ bool RelationsDesigner::checkRelations() {
   return ErrorMark;
 }
 
-void RelationsDesigner::showFindings(const std::vector<RelationFinding>& findings) {
-  for (const RelationFinding& f : findings) {
-    showMessage(f.text, f.secondRow);
+void RelationsDesigner::showFindings(const std::vector<Diagnostic>& findings) {
+  for (const Diagnostic& d : findings) {
+    showMessage(d.lines.at(0), d.lines.size() > 1 ? d.lines[1] : Text());
     ErrorMark = true;
   }
 }

@@ -18,7 +18,7 @@
 namespace varnok {
 
 class Varnok;
-struct RelationFinding;
+struct Diagnostic;
 enum class EntryEnd;
 
 class RelationsDesigner {
@@ -75,7 +75,7 @@ class RelationsDesigner {
   void nextCell();
   void previousCell();
   void showCell(int cell, int line);
-  void showFindings(const std::vector<RelationFinding>& findings);
+  void showFindings(const std::vector<Diagnostic>& findings);
   void showMessage(const Text& text, const Text& secondRow = "");
   Text relationPath() const;
   bool readOnly() const;
