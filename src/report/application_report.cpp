@@ -8,6 +8,7 @@
 #include "forms/form_items.hpp"
 #include "forms/form_window.hpp"
 #include "frame/design_screen.hpp"
+#include "frame/diagnostic.hpp"
 #include "frame/format_code.hpp"
 #include "platform/cp437.hpp"
 #include "platform/screen_text.hpp"
@@ -57,7 +58,7 @@ std::string checkResult(const SharedBlock& b, int f) {
   return "accepted";
 }
 
-ReportScreen readScreen(Program& p, const std::map<int, Text>& failed) {
+ReportScreen readScreen(Program& p, const std::map<int, SpecResult>& checked) {
   const SharedBlock& b = p.v.b;
   ReportScreen s;
   s.name = designName(b.DesignFileName);
@@ -79,9 +80,12 @@ ReportScreen readScreen(Program& p, const std::map<int, Text>& failed) {
       r.autoDuplicate = b.FieldTable(12, f) == 1;
     }
     if (f <= b.FieldSpecs.size()) r.spec = utf8(b.FieldSpecs(f));
-    if (auto it = failed.find(f); it != failed.end()) {
-      r.result = utf8(it->second);
+    const auto it = checked.find(f);
+    if (it != checked.end() && !it->second.accepted()) {
+      r.result = utf8(diagnosticText(it->second.diagnostics, " / "));
       r.failed = true;
+    } else if (it != checked.end() && it->second.statement > 0) {
+      r.result = "compiled: statement " + std::to_string(it->second.statement);
     } else if (f <= b.FieldSpecs.size()) {
       r.result = checkResult(b, f);
     }
@@ -222,8 +226,7 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
   const SharedBlock& block = run->block();
   r.appCode = utf8(trim(block.AppCode));
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
-  MessageCapture capture(block.PromptRow);
-  PrintingDisplay display([&](const std::string& text) { capture.hear(text); });
+  NullDisplay display;
   ScriptedKeys keys({});
   keys.answerExhaustedWith(" ");
   try {
@@ -235,10 +238,10 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
         picture = screenSvg(p.v.con.screen(), "VARNOK");
       }
       ApplicationCheck check(p);
-      std::map<int, Text> failed;
+      std::map<int, SpecResult> checked;
       if (designsScreen(b)) {
-        guarded("screen", r.faults, [&] { failed = checkFieldSpecsFor(p, check, capture); });
-        r.screen = readScreen(p, failed);
+        guarded("screen", r.faults, [&] { checked = checkFieldSpecsFor(p, check); });
+        r.screen = readScreen(p, checked);
         r.screen->svg = std::move(picture);
       }
       if (hasRelationFile(b)) {
