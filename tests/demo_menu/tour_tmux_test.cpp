@@ -102,6 +102,18 @@ class TourInTmux : public ::testing::Test {
     waitFor("CHOICE (1-4, E TO END)");
     return tmux("capture-pane -p -t t");
   }
+  // `make run` in the pane; the shell says how it ended and whether the
+  // terminal's modes came back.
+  void startMakeRun() {
+    const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) +
+                               " && s=$(stty -g) && make -s run BUILD=" + quoted(VARNOK_BINARY_DIR) +
+                               " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
+                               "t=changed; echo TOUR-EXIT-$r-TTY-$t; exec sleep 300";
+    tmux("new-session -d -s t -x 80 -y 25 env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) +
+         " sh -c " + quoted(script));
+    waitFor("CHOICE (1-4, E TO END)", std::chrono::seconds(120));
+    EXPECT_NE(waitFor("NONE YET").find("not part of"), std::string::npos);
+  }
   Json block(const std::string& name) { return Json::parse(varnok::readHostFile(work() / name)); }
   std::string file(const std::string& name) { return varnok::readHostFile(work() / name); }
   fs::path work() const { return dir / "varnok" / "demo"; }
@@ -111,14 +123,7 @@ class TourInTmux : public ::testing::Test {
 };
 
 TEST_F(TourInTmux, MakeRunGoesThroughTheMenuToTwoDesignersAndEnds) {
-  const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) +
-                             " && s=$(stty -g) && make -s run BUILD=" + quoted(VARNOK_BINARY_DIR) +
-                             " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
-                             "t=changed; echo TOUR-EXIT-$r-TTY-$t; exec sleep 120";
-  tmux("new-session -d -s t -x 80 -y 25 env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) +
-       " sh -c " + quoted(script));
-  waitFor("CHOICE (1-4, E TO END)", std::chrono::seconds(120));
-  EXPECT_NE(waitFor("NONE YET").find("not part of"), std::string::npos);
+  startMakeRun();
 
   send("1");
   waitFor("FIELD NO: 1");
@@ -148,14 +153,7 @@ void expectLines(const std::string& menu, const std::vector<std::string>& lines)
 }
 
 TEST_F(TourInTmux, TheReadmeTourThroughEveryDesigner) {
-  const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) +
-                             " && s=$(stty -g) && make -s run BUILD=" + quoted(VARNOK_BINARY_DIR) +
-                             " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
-                             "t=changed; echo TOUR-EXIT-$r-TTY-$t; exec sleep 300";
-  tmux("new-session -d -s t -x 80 -y 25 env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) +
-       " sh -c " + quoted(script));
-  waitFor("CHOICE (1-4, E TO END)", std::chrono::seconds(120));
-  EXPECT_NE(waitFor("NONE YET").find("not part of"), std::string::npos);
+  startMakeRun();
 
   // 1: message 12 at field 1, the design back after its two keys, field
   // 12's calculation changed, End.
