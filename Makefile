@@ -85,9 +85,20 @@ deb: deps deb-deps
 	lintian --fail-on error $(DEBDIR)/varnok_*.deb
 
 # The demo's design menu on the demo's working copy; every designer is one
-# key away and returns to it.
-run: build
-	$(BUILD)/quintel-demo
+# key away and returns to it. A fresh tree shows its configure and build as
+# they go; on a built one only what is compiled anew is shown (no lines for
+# targets already up to date, no sub-make's directories), so the menu opens
+# on a quiet terminal. Errors and warnings are shown either way.
+RUN_QUIET := grep -v -E '^\[ *[0-9]+%\] Built target |^-- |^Consolidate compiler generated dependencies'
+run: configure
+	@if [ -x $(BUILD)/quintel-demo ]; then \
+	  rc=$$(mktemp) && trap 'rm -f "$$rc"' EXIT; \
+	  { cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory 2>&1; echo $$? >"$$rc"; } | $(RUN_QUIET); \
+	  [ "$$(cat "$$rc")" = 0 ] || exit 1; \
+	else \
+	  cmake --build $(BUILD) -j $(JOBS); \
+	fi
+	@$(BUILD)/quintel-demo
 
 # The README's pictures: each key script docs/screenshots/NAME.keys run by
 # varnok-replay on a fresh copy of the demo's NAME.json.

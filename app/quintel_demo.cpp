@@ -22,6 +22,7 @@
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
+#include "program/run_review.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -89,6 +90,23 @@ const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::S
   }
 }
 
+// What the block handed back says about the run, checked by the designers'
+// own checks, with the design put back when the run kept nothing of it.
+std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::SharedBlock& back) {
+  const fs::path folder = blockPath.parent_path();
+  const std::optional<varnok::RunNotes> notes = varnok::runNotes(back);
+  const std::map<std::string, std::string> filesNow = varnok::folderFiles(folder, blockPath);
+  varnok::RunFindings found;
+  if (notes) {
+    found.keptNothing = varnok::keptNothing(back, varnok::changedFiles(notes->files, filesNow)) &&
+                        varnok::restoreBeforeRun(blockPath, back);
+  }
+  if (back.DesignFunction == 44) found.brokenRule = varnok::brokenLayoutRule(back);
+  if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
+    found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
+  return varnok::describeRun(back, notes, filesNow, found);
+}
+
 [[noreturn]] void startVarnok(const std::string& program, const fs::path& block) {
   const std::string arg = block.string();
   char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -139,17 +157,21 @@ int main(int argc, char** argv) {
   const fs::path folder = blockPath->parent_path();
   try {
     std::vector<std::string> lastRun;
-    if (handedBack)
-      lastRun = varnok::describeRun(block, varnok::runNotes(block), varnok::folderFiles(folder, *blockPath));
+    if (handedBack) lastRun = reviewRun(*blockPath, block);
     const varnok::DesignChoice* choice = askForChoice(folder, block, lastRun);
     if (!choice) return 0;
 
+    // The design's block as it now stands (put back, when the run kept
+    // nothing), filled for its function.
     const fs::path next = folder / choice->demoBlock;
-    varnok::SharedBlock design = next == *blockPath ? block : readBlock(next);
+    varnok::SharedBlock design = readBlock(next);
     varnok::HostFiles files = filesOf(next, design);
     design = varnok::fillBlockFor(*choice, block, std::move(design), files);
     varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});
-    varnok::writeHostFileAtomically(next, varnok::formatBlock(design));
+    const std::string text = varnok::formatBlock(design);
+    fs::create_directories(varnok::beforeRunCopy(next).parent_path());
+    varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);
+    varnok::writeHostFileAtomically(next, text);
     startVarnok(program, next);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << e.what() << "\n";

@@ -77,16 +77,8 @@ void AttributeEditor::editFieldAttributes() {
 }
 
 void AttributeEditor::start() {
-  SharedBlock& b = v_.b;
-  Console& con = v_.con;
   spec_.state.CalcCounter = 1;
-  v_.designScreen.showDesignScreen();
-  con.setColor(15, 0);
-  for (int i = 1; i <= b.FieldCount; ++i) {
-    con.locate(b.FieldTable(1, i), std::max(1, b.FieldTable(2, i) - 2));
-    con.printPictured(i, "##");
-  }
-  con.setColor(7, 0);
+  showNumberedScreen();
   if (v_.mono()) {
     DialogFg = 0;
     DialogBg = 7;
@@ -96,6 +88,19 @@ void AttributeEditor::start() {
   }
   setItemLayout();
   CurrentField = 1;
+}
+
+// The screen being designed, each field's number before its label.
+void AttributeEditor::showNumberedScreen() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  v_.designScreen.showDesignScreen();
+  con.setColor(15, 0);
+  for (int i = 1; i <= b.FieldCount; ++i) {
+    con.locate(b.FieldTable(1, i), std::max(1, b.FieldTable(2, i) - 2));
+    con.printPictured(i, "##");
+  }
+  con.setColor(7, 0);
 }
 
 // Step A: the field's picture over its input area.
@@ -175,14 +180,9 @@ AttributeEditor::Step AttributeEditor::editItem() {
 
   const int row = itemRow(k);
   const int column = v_.w.ItemColumns(k);
-  const Text& text = itemText(k);
   // The item shows what the editor starts from, also when it is edited again
   // after a refused answer or reached by going back.
-  const Attr inForce = con.screen().color();
-  setDialogColors();
-  con.locate(row, column);
-  con.print(text);
-  con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
+  const Text& text = showItem(k);
 
   {
     EditModeGuard mode(b);
@@ -221,7 +221,22 @@ AttributeEditor::Step AttributeEditor::editItem() {
     case EntryEnd::PageDown:
       break;
   }
-  return applyItem(v_.editor.EditBuffer);
+  const Step next = applyItem(v_.editor.EditBuffer);
+  // What was typed over the item's text is replaced by what it stored
+  // ("R" over WRITE stores READ, not RRITE).
+  if (k >= 3 && k <= 8) showItem(k);
+  return next;
+}
+
+const Text& AttributeEditor::showItem(int k) {
+  Console& con = v_.con;
+  const Text& text = itemText(k);
+  const Attr inForce = con.screen().color();
+  setDialogColors();
+  con.locate(itemRow(k), v_.w.ItemColumns(k));
+  con.print(text);
+  con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
+  return text;
 }
 
 AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
@@ -377,6 +392,9 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     showSpecMessages(v_, f, checked.diagnostics);
     v_.con.emptyKeyboard();
     v_.con.waitKey();
+    // The list presentation cleared the screen for its messages: the design
+    // comes back before the specification is edited again.
+    if (b.EditMode == 0) showNumberedScreen();
     return Step::ShowField;
   }
   return nextItem();

@@ -48,6 +48,7 @@ class AttributeEditor {
   enum class Step { Start, ShowField, ShowPanel, EditItem, EndField, NextField, Finish, Abort };
 
   void start();
+  void showNumberedScreen();
   void showField();
   void showPanel();
   Step editItem();
@@ -60,6 +61,9 @@ class AttributeEditor {
   void setItemLayout();  // ItemColumns and ItemWidths of the nine items
   // Item k's text as the panel shows it, in a buffer the next call reuses.
   const Text& itemText(int k);
+  // Item k's text drawn at its place in the panel's colours; the colour in
+  // force stays.
+  const Text& showItem(int k);
   int itemRow(int k) const;
   void blankPromptRow();
   // A row of WorkWidth blanks, kept: the panel's rows are blanked for each

@@ -29,6 +29,21 @@ Answer answerOf(int scanCode) {
 }
 }  // namespace
 
+Text notReadWhole(const Text& kind, const Text& name) { return kind + " FILE " + name + " CANNOT BE READ WHOLE"; }
+
+void Prompts::showNotice(const Text& text, const Text& secondRow) {
+  Console& con = v_.con;
+  con.setColor(15, 0);
+  v_.frame.clearMessageArea();
+  con.print(text);
+  if (!secondRow.empty()) {
+    con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
+    con.print(secondRow);
+  }
+  pressAnyKey();
+  con.setColor(7, 0);
+}
+
 void Prompts::pressAnyKey() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;

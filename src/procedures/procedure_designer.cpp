@@ -25,12 +25,6 @@ int digitOf(const Text& key) {
   if (key.size() != 1 || key[0] < '0' || key[0] > '9') return 0;
   return key[0] - '0';
 }
-
-// Trailing blanks shown as "_", so the field's free positions can be seen.
-Text withFreePositions(Text text) {
-  for (size_t i = text.size(); i > 0 && text[i - 1] == ' '; --i) text[i - 1] = '_';
-  return text;
-}
 }  // namespace
 
 ProcedureDesigner::ProcedureDesigner(Varnok& v) : available(v), v_(v) {}

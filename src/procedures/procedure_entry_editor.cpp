@@ -47,9 +47,15 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
   bool again = false;  // a rejected column is edited again with what was typed
   for (;;) {
     const EntryColumn& c = EntryColumns(k);
-    if (!again) buffer = padTo(workingField(k), c.width);
-    again = false;
     con.setColor(15, 0);
+    if (!again) {
+      // The column shows the buffer it is edited from, also when it is
+      // reached again and the line still holds what was typed before.
+      buffer = padTo(workingField(k), c.width);
+      con.locate(row, c.column);
+      con.print(choice == AddEntry ? withFreePositions(buffer) : buffer);
+    }
+    again = false;
     con.locate(row, c.column);
     editor.EditBuffer = buffer;
     {

@@ -11,6 +11,8 @@ namespace varnok {
 
 namespace {
 Text notRecorded(const Text& file) { return "PROCEDURE FILE " + file + " COULD NOT BE WRITTEN - NOTHING RECORDED"; }
+
+Text entriesRead(size_t count) { return ", " + std::to_string(count) + (count == 1 ? " ENTRY READ" : " ENTRIES READ"); }
 }  // namespace
 
 bool ProcedureDesigner::tableFitsScreen() const {
@@ -62,6 +64,13 @@ void ProcedureDesigner::loadProcedure() {
       v_.files.remove(ProcedureFileName);
     } catch (const FileError&) {
     }
+  }
+  if (r.state == ProcedureRead::State::Damaged) {
+    // The designer is told before the entries are shown: what was read is
+    // not all the file held, and a save replaces the file.
+    const Text design = procedureDesignName(b);
+    v_.prompts.showNotice(notReadWhole("PROCEDURE", withoutExtension(design)) + entriesRead(r.entries.size()),
+                          "THE WHOLE FILE IS KEPT AS " + backupFileName(design) + " WHEN THE PROCEDURE IS SAVED");
   }
 }
 

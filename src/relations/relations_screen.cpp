@@ -156,17 +156,6 @@ void RelationsDesigner::showCell(int cell, int line) {
   v_.con.print(CellText(cell, line));
 }
 
-void RelationsDesigner::showMessage(const Text& text, const Text& secondRow) {
-  Console& con = v_.con;
-  con.setColor(15, 0);
-  v_.frame.clearMessageArea();
-  con.print(text);
-  if (!secondRow.empty()) {
-    con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
-    con.print(secondRow);
-  }
-  v_.prompts.pressAnyKey();
-  con.setColor(7, 0);
-}
+void RelationsDesigner::showMessage(const Text& text, const Text& secondRow) { v_.prompts.showNotice(text, secondRow); }
 
 }  // namespace varnok

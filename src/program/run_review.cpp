@@ -1,0 +1,31 @@
+#include "program/run_review.hpp"
+
+#include "forms/layout_check.hpp"
+#include "platform/console.hpp"
+#include "program/batch_check.hpp"
+#include "program/block_run.hpp"
+
+namespace varnok {
+
+std::vector<int> fieldsWithSpecErrors(const std::filesystem::path& blockFile) {
+  BlockRun run(blockFile);
+  NullDisplay display;
+  ScriptedKeys keys({});
+  keys.answerExhaustedWith(" ");
+  std::vector<int> fields;
+  run.runWith(display, keys, [&](Program& p) { checkAllFieldSpecs(p, [&](int f) { fields.push_back(f); }); });
+  return fields;
+}
+
+std::optional<Text> brokenLayoutRule(const SharedBlock& b) {
+  // The check joins lines into the column block as it goes: it runs on a
+  // copy, so the block stays as it came back.
+  SharedBlock form = b;
+  LayoutCheck check;
+  check.run(form);
+  if (check.findings.empty()) return std::nullopt;
+  const LayoutMessage message = layoutMessage(form, check.findings.front());
+  return message.first + message.second;
+}
+
+}  // namespace varnok
