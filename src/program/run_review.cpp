@@ -13,7 +13,10 @@ std::vector<int> fieldsWithSpecErrors(const std::filesystem::path& blockFile) {
   ScriptedKeys keys({});
   keys.answerExhaustedWith(" ");
   std::vector<int> fields;
-  run.runWith(display, keys, [&](Program& p) { checkAllFieldSpecs(p, [&](int f) { fields.push_back(f); }); });
+  run.runWith(display, keys, [&](Program& p) {
+    for (const FieldCheck& c : checkAllFieldSpecs(p))
+      if (!c.result.accepted()) fields.push_back(c.field);
+  });
   return fields;
 }
 
@@ -24,8 +27,9 @@ std::optional<Text> brokenLayoutRule(const SharedBlock& b) {
   LayoutCheck check;
   check.run(form);
   if (check.findings.empty()) return std::nullopt;
-  const LayoutMessage message = layoutMessage(form, check.findings.front());
-  return message.first + message.second;
+  Text rule;
+  for (const Text& line : layoutMessage(form, check.findings.front()).lines) rule += line;
+  return rule;
 }
 
 }  // namespace varnok
