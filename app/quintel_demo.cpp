@@ -19,6 +19,7 @@
 #include "demo_menu/menu_screen.hpp"
 #include "demo_menu/run_report.hpp"
 #include "platform/block_file.hpp"
+#include "platform/block_requirements.hpp"
 #include "platform/files.hpp"
 #include "program/demo_copy.hpp"
 #include "terminal/terminal.hpp"
@@ -63,7 +64,14 @@ int usageError(const std::string& why) {
   return 2;
 }
 
-varnok::SharedBlock readBlock(const fs::path& file) { return varnok::parseBlock(varnok::readHostFile(file)); }
+// A block file, refused unless it gives every item the designer that runs
+// for `designFunction` reads (the menu itself reads only some of those).
+varnok::SharedBlock readBlock(const fs::path& file, std::optional<int> designFunction = std::nullopt) {
+  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file));
+  const int function = designFunction.value_or(varnok::choiceForFunction(read.block.DesignFunction).designFunction);
+  varnok::requireItems(read, varnok::designerFor(function, 0));
+  return std::move(read.block);
+}
 
 varnok::HostFiles filesOf(const fs::path& blockFile, const varnok::SharedBlock& b) {
   fs::path folder = blockFile.parent_path();
@@ -129,7 +137,7 @@ int main(int argc, char** argv) {
     blockPath = fs::absolute(*blockPath);
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << blockPath.value_or("") << ": " << e.what() << "\n";
+    std::cerr << "quintel-demo: " << blockPath.value_or(fs::path()).string() << ": " << e.what() << "\n";
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -150,7 +158,7 @@ int main(int argc, char** argv) {
     if (!choice) return 0;
 
     const fs::path next = folder / choice->demoBlock;
-    varnok::SharedBlock design = next == *blockPath ? block : readBlock(next);
+    varnok::SharedBlock design = next == *blockPath ? block : readBlock(next, choice->designFunction);
     varnok::HostFiles files = filesOf(next, design);
     design = varnok::fillBlockFor(*choice, block, std::move(design), files);
     varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});
