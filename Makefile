@@ -18,13 +18,13 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
 DEBDIR   ?= build-deb
-FUZZ_SECONDS ?= 20
+FUZZ_SECONDS ?= 60
 # WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
 # turns that off again; given, it applies to an existing build folder too.
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean
 
 all: build
 
@@ -140,10 +140,15 @@ soak: deps
 	$(SANITIZE_ENV) VARNOK_SOAK_SECONDS=$(SOAK_SECONDS) VARNOK_SOAK_SEED=$(SOAK_SEED) \
 	  $(ASAN)/tests/test_soak --gtest_filter='RandomKeys.EveryDesignFunction*'
 
+# Every fuzz harness for FUZZ_SECONDS from its checked-in corpus, a few side
+# by side (FUZZ_JOBS); `make fuzz-long` gives each ten minutes.
 fuzz: deps fuzz-deps
 	CXX=clang++-14 cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_FUZZ=ON -DVARNOK_BENCH=OFF
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run-all $(FUZZDIR)
+
+fuzz-long:
+	$(MAKE) fuzz FUZZ_SECONDS=600
 
 # clang-tidy over src/ with the checks of .clang-tidy; any finding fails.
 tidy: deps tidy-deps
@@ -152,6 +157,18 @@ tidy: deps tidy-deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# A short run of the benchmarks that carry a target (keys/s per designer,
+# start-up and memory beside bare curses, bytes per typed character); fails
+# when one is missed or a benchmark's own check failed.
+BENCH_CHECKS := bench_designers bench_terminal
+bench-check: build
+	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
+	for b in $(BENCH_CHECKS); do \
+	  $(BUILD)/bench/$$b --benchmark_min_time=0.2 --benchmark_out="$$tmp/$$b.json" --benchmark_out_format=json >/dev/null \
+	    || { echo "bench-check: $$b failed"; exit 1; }; \
+	done && \
+	$(BUILD)/bench/check_targets $(patsubst %,"$$tmp/%.json",$(BENCH_CHECKS))
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR) $(DEBDIR)

@@ -19,6 +19,7 @@
 #include "demo_menu/menu_screen.hpp"
 #include "demo_menu/run_report.hpp"
 #include "platform/block_file.hpp"
+#include "platform/block_requirements.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
@@ -63,7 +64,14 @@ const char* const kUsage =
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
-varnok::SharedBlock readBlock(const fs::path& file) { return varnok::parseBlock(varnok::readHostFile(file)); }
+// A block file, refused unless it gives every item the designer that runs
+// for `designFunction` reads (the menu itself reads only some of those).
+varnok::SharedBlock readBlock(const fs::path& file, std::optional<int> designFunction = std::nullopt) {
+  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file));
+  const int function = designFunction.value_or(varnok::choiceForFunction(read.block.DesignFunction).designFunction);
+  varnok::requireItems(read, varnok::designerFor(function, 0));
+  return std::move(read.block);
+}
 
 varnok::HostFiles filesOf(const fs::path& blockFile, const varnok::SharedBlock& b) {
   fs::path folder = blockFile.parent_path();
@@ -164,7 +172,7 @@ int main(int argc, char** argv) {
     // The design's block as it now stands (put back, when the run kept
     // nothing), filled for its function.
     const fs::path next = folder / choice->demoBlock;
-    varnok::SharedBlock design = readBlock(next);
+    varnok::SharedBlock design = readBlock(next, choice->designFunction);
     varnok::HostFiles files = filesOf(next, design);
     design = varnok::fillBlockFor(*choice, block, std::move(design), files);
     varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});

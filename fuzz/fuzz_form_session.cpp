@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_run.hpp"
 #include "platform/console.hpp"
@@ -77,7 +78,7 @@ void addKeys(std::vector<Key>& keys, int b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{data, size};
   SharedBlock b = testing::standardBlock();
   b.DesignFunction = 4;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frame/format_code.hpp"
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_run.hpp"
 #include "platform/console.hpp"
@@ -191,7 +192,7 @@ void addField(SharedBlock& b, int f, Bytes& in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{data, size};
   SharedBlock b = testing::standardBlock();
   const int flags = in.next();

@@ -17,6 +17,7 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
@@ -92,7 +93,7 @@ void runChecks(const SharedBlock& original, int editMode, int counter, int step)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{data, size};
   SharedBlock b = testing::standardBlock();
   b.DataPrefix = "C:\\SALES\\";

@@ -188,9 +188,9 @@ void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
   state["lastRunSpecs"] = notes.specs;
   const std::string text = state.dump();
   if (item != b.foreign.end())
-    item->json = text;
+    *item = {kMenuItem, text, item->after, ""};  // the menu's own now: written in the block's layout
   else
-    b.foreign.push_back({kMenuItem, text, "RelationMatrix"});
+    b.foreign.push_back({kMenuItem, text, "RelationMatrix", ""});
 }
 
 std::optional<RunNotes> runNotes(const SharedBlock& b) {

@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include "platform/block_file.hpp"
+#include "platform/block_requirements.hpp"
 #include "program/program.hpp"
 
 namespace varnok {
 
 BlockRun::BlockRun(std::filesystem::path blockFile)
     : blockFile_(std::move(blockFile)), screen_(std::make_unique<Screen>()) {
-  block_ = parseBlock(readHostFile(blockFile_));
+  block_ = parseDesignBlock(readHostFile(blockFile_));
   std::filesystem::path folder = blockFile_.parent_path();
   if (folder.empty()) folder = ".";
   std::map<char, std::filesystem::path> drives;

@@ -23,8 +23,9 @@ struct RunOutcome {
 
 class BlockRun {
  public:
-  // Reads the block file; throws BlockError (malformed) or FileError
-  // (unreadable) with a message fit for the user.
+  // Reads the block file; throws BlockError (malformed, or lacking an item
+  // the design function it chooses reads) or FileError (unreadable) with a
+  // message fit for the user.
   explicit BlockRun(std::filesystem::path blockFile);
   // Runs start-up to the hand-over on this display and keyboard. Keys
   // exhausted (scripted keyboards) end the run without a hand-over.

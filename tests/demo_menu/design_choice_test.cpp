@@ -159,7 +159,9 @@ TEST(DemoMenuReport, CompletionCodesPerDesigner) {
     EXPECT_EQ(lines[1], std::string("COMPLETION CODE: ") + row.says);
     EXPECT_EQ(lines[2], row.wroteFiles ? "FILES WRITTEN:   SALES/X" : "FILES WRITTEN:   NONE");
     // "NOTHING NEW TO RECORD, OR ABORTED" never stands beside files written.
-    if (row.wroteFiles) EXPECT_EQ(lines[1].find("ABORTED"), std::string::npos);
+    if (row.wroteFiles) {
+      EXPECT_EQ(lines[1].find("ABORTED"), std::string::npos);
+    }
     EXPECT_EQ(keptNothing(b, changedFiles(notes.files, now)), row.keptNothing);
   }
 }
@@ -193,7 +195,9 @@ TEST(DemoMenuReport, SpecificationLinesHoldForThisRunOnly) {
   EXPECT_EQ(lines[4], "SPECS COMPILED:  NONE");
 
   back.DesignStatus = "E";
-  lines = describeRun(back, notes, {}, {.keptNothing = true});
+  RunFindings keptNothing;
+  keptNothing.keptNothing = true;
+  lines = describeRun(back, notes, {}, keptNothing);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "COMPLETION CODE: \"E\" ABORTED, NOTHING KEPT");
 }

@@ -240,7 +240,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   const std::string value = R"({"a":[1,-2,2.5,1e+300,true,false,null,"x\u00e9"],"b":{"c":{}},"d":[]})";
   SharedBlock kinds = parseBlock(R"({"Kinds": )" + value + "}");
   ASSERT_EQ(kinds.foreign.size(), 1u);
-  EXPECT_EQ(Json::parse(kinds.foreign[0].json), Json::parse(value));
+  EXPECT_EQ(kinds.foreign[0].json, value);
 
   // Empty rows count as rows, the widest row gives the columns.
   SharedBlock ragged = parseBlock(R"({"LookupTable": [[], [7, 8, 9], []]})");
@@ -272,9 +272,46 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   }
 }
 
+// A foreign item goes back as the file spelled it, even where no JSON
+// library would write it so (a lone surrogate escape, an escaped name, a
+// layout of its own); a block written so reads back to the same bytes.
+TEST(BlockFile, ForeignItemsGoBackExactlyAsTheFileSpelledThem) {
+  struct Case {
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {R"("QuintelExtra")", R"(["zA\uDDDD"])"},
+      {R"("\uDDDD")", "1"},
+      {R"("Quintel\u0045xtra")", R"({ "b" :[1,2.50, -0e+1],"a":"\u00e9\/" })"},
+      {R"("Nested")", "[\n  {\"x\": [[], {}]},\n  \"q\\\"uote\"\n ]"},
+      {R"("Last")", "null"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("{\"EditMode\": 1, ") + c.key + " : " + c.value + ", \"FieldCount\": 0}";
+    std::string written;
+    try {
+      written = formatBlock(parseBlock(text));
+    } catch (const BlockError& e) {
+      ADD_FAILURE() << text << " -> " << e.what();
+      continue;
+    }
+    EXPECT_NE(written.find(std::string("\n \"EditMode\": 1,\n ") + c.key + ": " + c.value + ",\n \"DataPrefix\""),
+              std::string::npos)
+        << written.substr(0, 200);
+    EXPECT_EQ(formatBlock(parseBlock(written)), written) << text;
+  }
+}
+
+TEST(BlockFile, BadJsonIsPlacedByLineAndColumn) {
+  // The column counts characters: "é" is one.
+  const std::string msg = refusal("{\n \"EditMode\": 1,\n \"AppCode\": \"\xc3\xa9\" x\n}");
+  EXPECT_NE(msg.find("not valid JSON"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("(line 3, column 17)"), std::string::npos) << msg;
+}
+
 TEST(BlockFile, ForeignItemWithAnUnknownNeighbourIsWrittenLast) {
   SharedBlock b;
-  b.foreign.push_back({"Orphan", "[1,2]", "NoSuchItem"});
+  b.foreign.push_back({"Orphan", "[1,2]", "NoSuchItem", ""});
   std::vector<std::string> keys = keysOf(formatBlock(b));
   EXPECT_EQ(keys.back(), "Orphan");
 }

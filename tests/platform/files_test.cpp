@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace varnok {
@@ -173,10 +175,30 @@ TEST_F(HostFolder, AtomicWriteThroughALinkReplacesTheLinkedFile) {
 }
 
 TEST_F(HostFolder, FailedAtomicWriteLeavesTheOldFileIntact) {
+  // Root may write anywhere, so as root this case runs again as nobody, in a
+  // folder of its own.
+  const bool unprivileged = std::getenv("VARNOK_UNPRIVILEGED_RUN") != nullptr;
+  if (::geteuid() == 0 && !unprivileged) {
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string command =
+        "setpriv --reuid=nobody --regid=nogroup --clear-groups env VARNOK_UNPRIVILEGED_RUN=1 '" + std::string(self) +
+        "' --gtest_filter=HostFolder.FailedAtomicWriteLeavesTheOldFileIntact 2>&1";
+    std::FILE* child = ::popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string said;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, child)) > 0;) said.append(buf, n);
+    EXPECT_EQ(::pclose(child), 0) << said;
+    EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+    return;
+  }
   make("locked/block.json", "good");
   fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  // Root may write anywhere; then the failure cannot be provoked this way.
-  if (::access((root / "locked").c_str(), W_OK) == 0) GTEST_SKIP() << "folder stays writable (root)";
+  if (::access((root / "locked").c_str(), W_OK) == 0) {
+    ASSERT_FALSE(unprivileged) << "the locked folder stays writable for the unprivileged run";
+    GTEST_SKIP() << "folder stays writable (a user who may write anywhere)";
+  }
   EXPECT_THROW(writeHostFileAtomically(root / "locked" / "block.json", "bad"), FileError);
   EXPECT_EQ(readHostFile(root / "locked" / "block.json"), "good");
   EXPECT_EQ(namesIn(root / "locked"), std::vector<std::string>{"block.json"});
