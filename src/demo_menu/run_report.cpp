@@ -8,6 +8,7 @@
 
 #include "demo_menu/design_choice.hpp"
 #include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -28,25 +29,26 @@ std::string fieldList(const std::vector<int>& fields) {
 
 // What a completion code means after each designer.
 std::string outcomeText(const SharedBlock& b) {
-  const Text& s = b.DesignStatus;
-  switch (b.DesignFunction) {
-    case 45:
+  const auto is = [&b](Completion c) { return hasCompletion(b, c); };
+  switch (designOf(b)) {
+    case Design::FormDone:
       return "LAYOUT ACCEPTED";
-    case 44:
+    case Design::FormRejected:
       return "LAYOUT REJECTED: A RULE IS BROKEN";
-    case 4:
-      return s == "E" ? "ABORTED" : "NOT RUN YET";
-    case 6:
-      return s == "E" ? "FINISHED (THE RELATION FILE IS SAVED WHEN IT CHANGED)" : "NOT RUN YET";
-    case 7:
-      if (s == "7") return "A NEW PROCEDURE TO RECORD";
-      if (s == "8") return "THE PROCEDURE'S DESCRIPTOR CHANGED";
-      return s == "E" ? "NOTHING NEW TO RECORD, OR ABORTED" : "NOT RUN YET";
-    default:
-      if (s == "4") return "FINISHED";
-      if (s == "3") return "FINISHED (KEY LOCKED)";
-      return s == "E" ? "ABORTED" : "NOT RUN YET";
+    case Design::Form:
+      return is(Completion::Ended) ? "ABORTED" : "NOT RUN YET";
+    case Design::Relations:
+      return is(Completion::Ended) ? "FINISHED (THE RELATION FILE IS SAVED WHEN IT CHANGED)" : "NOT RUN YET";
+    case Design::Procedure:
+      if (is(Completion::NewProcedure)) return "A NEW PROCEDURE TO RECORD";
+      if (is(Completion::DescriptorChanged)) return "THE PROCEDURE'S DESCRIPTOR CHANGED";
+      return is(Completion::Ended) ? "NOTHING NEW TO RECORD, OR ABORTED" : "NOT RUN YET";
+    case Design::Screen:
+      break;
   }
+  if (is(Completion::Screen)) return "FINISHED";
+  if (is(Completion::ScreenKeyLocked)) return "FINISHED (KEY LOCKED)";
+  return is(Completion::Ended) ? "ABORTED" : "NOT RUN YET";
 }
 
 }  // namespace
@@ -158,7 +160,7 @@ std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<R
   std::string written;
   for (const std::string& f : changedFiles(notes->files, filesNow)) written += (written.empty() ? "" : ", ") + f;
   lines.push_back("FILES WRITTEN:   " + (written.empty() ? std::string("NONE") : written));
-  if (ran.designFunction == 1) {
+  if (designOf(ran.designFunction) == Design::Screen) {
     lines.push_back("SPECS CHANGED:   " + fieldList(changedSpecs(notes->specs, b)));
     lines.push_back("SPECS COMPILED:  " + fieldList(compiledFields(b)));
   }

@@ -168,10 +168,7 @@ void Prompts::rememberMenu(int count, const Screen& before) {
 void Prompts::drawMenu(int count) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  if (v_.mono())
-    con.setColor(15, 0);
-  else
-    con.setColor(15, 1);
+  v_.paint(Colour::Menu);
   v_.frame.clearMessageArea();
   con.locate(b.PromptRow, b.WorkLeft + 3);
   con.print("ENTER =>");
@@ -202,10 +199,10 @@ void Prompts::drawMenu(int count) {
 void Prompts::printHintRow() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.HintRow, b.WorkLeft);
   con.print(keptBlanks(HintBlank_, b.WorkWidth));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void Prompts::readMenuChoice() {
@@ -213,7 +210,7 @@ void Prompts::readMenuChoice() {
   Console& con = v_.con;
   MenuChoice = 0;
   con.locate(b.PromptRow, InputColumn);
-  con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   con.print("__");
   con.locate(b.PromptRow, InputColumn);
 

@@ -49,7 +49,7 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
     const EntryColumn& c = EntryColumns(k);
     if (!again) buffer = padTo(workingField(k), c.width);
     again = false;
-    con.setColor(15, 0);
+    v_.paint(Colour::Entry);
     con.locate(row, c.column);
     editor.EditBuffer = buffer;
     {

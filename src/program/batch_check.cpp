@@ -1,5 +1,6 @@
 #include "program/batch_check.hpp"
 
+#include "platform/field_view.hpp"
 #include "platform/screen_text.hpp"
 
 namespace varnok {
@@ -24,7 +25,7 @@ bool checkAllFieldSpecs(Program& program, const std::function<void(int field)>& 
   s.CalcCounter = 1;
   bool anyMessage = false;
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (b.FieldTable(3, f) <= 0) continue;
+    if (fieldView(b, f).inputLength() <= 0) continue;
     s.CheckedField = f;
     s.SpecErrorShown = 0;
     s.CalcCountStep = 1;

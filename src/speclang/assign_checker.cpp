@@ -1,6 +1,7 @@
 #include "speclang/assign_checker.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -73,7 +74,7 @@ void AssignChecker::parseAssignValue(int k, int from, int to) {
   SharedBlock& b = v_.b;
   int f = spec_.state.CheckedField;
   const Text& T = b.FieldSpecs(f);
-  int W = b.FieldTable(3, f);
+  int W = fieldView(b, f).inputLength();
 
   int first, last;
   int quote = instr(T, "'", from);

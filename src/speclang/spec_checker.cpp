@@ -2,6 +2,7 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -14,7 +15,7 @@ void SpecChecker::checkFieldSpecs() {
   clearSpecCode(f);
   // A negative input length is no input area either; taken as items of
   // that width the list would never advance.
-  if (b.FieldTable(3, f) <= 0) return;
+  if (fieldView(b, f).inputLength() <= 0) return;
   const Text& spec = b.FieldSpecs(f);
   if (spec.empty()) return;
 
@@ -52,7 +53,7 @@ void SpecChecker::clearFieldSpecs(int f) {
   SharedBlock& b = v_.b;
   b.FieldSpecs(f).clear();
   clearSpecCode(f);
-  b.FieldTable(16, f) = 0;
+  fieldView(b, f).selfReference() = 0;
 }
 
 bool SpecChecker::numericField(int f) const {
@@ -66,7 +67,7 @@ bool SpecChecker::numericField(int f) const {
 void SpecChecker::checkValueList(int length) {
   SharedBlock& b = v_.b;
   int f = state.CheckedField;
-  int W = b.FieldTable(3, f);
+  int W = fieldView(b, f).inputLength();
   int L = length;
   bool numeric = numericField(f);
   auto items = [&](int p, int w) { return mid(b.FieldSpecs(f), p, w); };
