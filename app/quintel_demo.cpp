@@ -20,6 +20,7 @@
 #include "demo_menu/run_report.hpp"
 #include "platform/block_file.hpp"
 #include "platform/block_requirements.hpp"
+#include "platform/design_codes.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
@@ -109,7 +110,7 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
     found.keptNothing = varnok::keptNothing(back, varnok::changedFiles(notes->files, filesNow)) &&
                         varnok::restoreBeforeRun(blockPath, back);
   }
-  if (back.DesignFunction == 44) found.brokenRule = varnok::brokenLayoutRule(back);
+  if (varnok::designOf(back) == varnok::Design::FormRejected) found.brokenRule = varnok::brokenLayoutRule(back);
   if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
     found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
   return varnok::describeRun(back, notes, filesNow, found);

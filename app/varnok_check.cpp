@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/design_codes.hpp"
 #include "platform/screen_text.hpp"
 #include "platform/shared_block.hpp"
 #include "program/application_check.hpp"
@@ -83,9 +84,11 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
   varnok::SharedBlock& b = run.block();
   bool screen = !sel.relations && !sel.procedure && !sel.form;
   if (sel.all) {
-    screen = b.DesignFunction != 4 && b.DesignFunction != 6 && b.DesignFunction != 7;
-    sel.form = sel.form || b.DesignFunction == 4;
-    sel.procedure = sel.procedure || b.DesignFunction == 7;
+    using varnok::Design;
+    const Design design = varnok::designOf(b);
+    screen = design != Design::Form && design != Design::Relations && design != Design::Procedure;
+    sel.form = sel.form || design == Design::Form;
+    sel.procedure = sel.procedure || design == Design::Procedure;
     sel.relations = true;
   }
   std::vector<varnok::Finding> findings;

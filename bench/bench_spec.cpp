@@ -11,6 +11,7 @@
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "speclang/spec_checker.hpp"
 #include "speclang/spec_presentation.hpp"
@@ -60,10 +61,11 @@ class SpecBench {
     b.padToMinimumSizes();
     for (int f = 1; f <= b.FieldCount; ++f) {
       const FieldSetup& s = fields[static_cast<size_t>(f - 1)];
-      b.FieldTable(1, f) = f + 1;
-      b.FieldTable(2, f) = 2;
-      b.FieldTable(3, f) = s.width;
-      b.FieldTable(4, f) = 6;
+      const FieldView field = fieldView(b, f);
+      field.row() = f + 1;
+      field.column() = 2;
+      field.inputLength() = s.width;
+      field.labelLength() = 6;
       b.FieldLabel(f) = "FIELD" + std::to_string(f);
       b.FieldFormat(f) = s.format;
       b.FieldSpecs(f) = s.spec;

@@ -20,6 +20,7 @@
 #include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "speclang/spec_checker.hpp"
 #include "speclang/spec_presentation.hpp"
@@ -125,10 +126,11 @@ VARNOK_FUZZ_TARGET(data, size) {
     int length = in.next();
     int choice = in.next();
     int width = length < 200 ? length % 24 : length - 256;  // a few broken lengths
-    b.FieldTable(1, f) = f + 2;
-    b.FieldTable(2, f) = 2;
-    b.FieldTable(3, f) = width;
-    b.FieldTable(4, f) = 6;
+    const FieldView field = fieldView(b, f);
+    field.row() = f + 2;
+    field.column() = 2;
+    field.inputLength() = width;
+    field.labelLength() = 6;
     b.FieldLabel(f) = "FIELD" + std::to_string(f);
     b.FieldFormat(f) = picture(choice, width);
   }

@@ -7,6 +7,7 @@
 #include "frame/dialog.hpp"
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
 #include "speclang/spec_presentation.hpp"
 
@@ -79,13 +80,6 @@ void AttributeEditor::editFieldAttributes() {
 void AttributeEditor::start() {
   spec_.state.CalcCounter = 1;
   showNumberedScreen();
-  if (v_.mono()) {
-    DialogFg = 0;
-    DialogBg = 7;
-  } else {
-    DialogFg = 15;
-    DialogBg = 2;
-  }
   setItemLayout();
   CurrentField = 1;
 }
@@ -95,20 +89,22 @@ void AttributeEditor::showNumberedScreen() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.designScreen.showDesignScreen();
-  con.setColor(15, 0);
+  v_.paint(Colour::FieldNumber);
   for (int i = 1; i <= b.FieldCount; ++i) {
-    con.locate(b.FieldTable(1, i), std::max(1, b.FieldTable(2, i) - 2));
+    const auto field = fieldView(b, i);
+    con.locate(field.row(), std::max(1, field.column() - 2));
     con.printPictured(i, "##");
   }
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 // Step A: the field's picture over its input area.
 void AttributeEditor::showField() {
   SharedBlock& b = v_.b;
   const int f = CurrentField;
-  const int length = b.FieldTable(3, f);
-  v_.con.setColor(7, 0);
+  const FieldView field = fieldView(b, f);
+  const int length = field.inputLength();
+  v_.paint(Colour::Normal);
   if (length <= 0) return;
   Text& code = b.FieldFormat(f);
   if (code.empty()) code = formatPair(length, 'L');
@@ -120,7 +116,7 @@ void AttributeEditor::showField() {
     if (places < length && point >= 1 && point <= static_cast<int>(FormatText.size()))
       FormatText[static_cast<size_t>(point - 1)] = '.';
   }
-  v_.con.locate(b.FieldTable(1, f), b.FieldTable(2, f) + b.FieldTable(4, f));
+  v_.con.locate(field.row(), field.column() + field.labelLength());
   v_.con.print(FormatText);
 }
 
@@ -128,25 +124,26 @@ void AttributeEditor::showField() {
 void AttributeEditor::showPanel() {
   SharedBlock& b = v_.b;
   const int f = CurrentField;
+  const FieldView field = fieldView(b, f);
   blankPromptRow();
-  if (b.FieldTable(6, f) <= 0) b.FieldTable(6, f) = 1;
-  if (b.FieldTable(7, f) <= 0) b.FieldTable(7, f) = 1;
-  if (b.FieldTable(8, f) <= 0) {
-    b.FieldTable(8, f) = 8;
-    b.FieldTable(9, f) = 1;
+  if (field.access() <= 0) field.access() = 1;
+  if (field.intensity() <= 0) field.intensity() = 1;
+  if (field.colourNumber() <= 0) {
+    field.colourNumber() = 8;
+    field.backgroundNumber() = 1;
   }
   showAttributePanel();
-  markField(9);
+  markField();
   AttributeItem = 1;
 }
 
-void AttributeEditor::markField(int fg) {
+void AttributeEditor::markField() {
   const SharedBlock& b = v_.b;
   const int f = CurrentField;
-  v_.con.locate(b.FieldTable(1, f), std::max(1, b.FieldTable(2, f) - 2));
-  v_.con.setColor(fg, 0);
+  v_.con.locate(fieldView(b, f).row(), std::max(1, fieldView(b, f).column() - 2));
+  v_.paint(Colour::Mark);
   v_.con.printPictured(f, "##");
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void AttributeEditor::blankPromptRow() {
@@ -157,7 +154,7 @@ void AttributeEditor::blankPromptRow() {
   v_.con.locate(b.PromptRow, b.WorkLeft);
 }
 
-void AttributeEditor::setDialogColors() { v_.con.setColor(DialogFg, DialogBg); }
+void AttributeEditor::setDialogColors() { v_.paint(Colour::Dialog); }
 
 // Step C: one item edited and its answer applied.
 AttributeEditor::Step AttributeEditor::editItem() {
@@ -167,7 +164,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
   int k = AttributeItem;
   // A length below 1 (as a hand-edited block may carry) is no input area
   // either: there is no picture to enter or key to build from it.
-  const bool labelOnly = b.FieldTable(3, f) <= 0;
+  const bool labelOnly = fieldView(b, f).inputLength() <= 0;
   if (labelOnly) {
     // Only FIELD NO, COLOR and INTENSITY mean anything without an input area.
     if (k >= 2 && k <= 4) k = 5;
@@ -193,7 +190,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
 
   switch (entryEnd(v_.editExit(), b.HelpEnabled != 0)) {
     case EntryEnd::Finish:
-      con.setColor(7, 0);
+      v_.paint(Colour::Normal);
       return Step::Finish;
     case EntryEnd::Previous:
       if (k == 1) {
@@ -202,7 +199,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
         AttributeItem = 1;
       } else {
         AttributeItem = k - 1;
-        if (AttributeItem == 4 && (b.KeyLocked == 1 || b.FieldTable(4, f) == 0)) AttributeItem = 3;
+        if (AttributeItem == 4 && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0)) AttributeItem = 3;
       }
       return Step::EditItem;
     case EntryEnd::Restart:
@@ -213,7 +210,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
       v_.takeNotes();
       return Step::ShowPanel;
     case EntryEnd::Help:
-      con.setColor(7, 0);
+      v_.paint(Colour::Normal);
       v_.showHelp(helpPageOfItem(k));
       return Step::Start;
     case EntryEnd::Accepted:
@@ -242,6 +239,7 @@ const Text& AttributeEditor::showItem(int k) {
 AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
   SharedBlock& b = v_.b;
   const int f = CurrentField;
+  const FieldView field = fieldView(b, f);
   const char first = t.empty() ? ' ' : t[0];
   switch (AttributeItem) {
     case 1: {
@@ -255,51 +253,51 @@ AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
       return nextItem();
     case 3:
       if (first == 'W')
-        b.FieldTable(6, f) = 2;
+        field.access() = 2;
       else if (first == 'R')
-        b.FieldTable(6, f) = 1;
+        field.access() = 1;
       else
         return Step::EditItem;
-      if (b.FieldTable(4, f) == 0) {
+      if (field.labelLength() == 0) {
         // Without a label the field cannot be a key.
-        b.FieldTable(11, f) = 0;
+        field.key() = 0;
         return nextItem(5);
       }
       if (b.KeyLocked == 1) return nextItem(5);
       return nextItem();
     case 4:
-      b.FieldTable(11, f) = t == "Y" ? 1 : 0;
+      field.key() = t == "Y" ? 1 : 0;
       return nextItem();
     case 5: {
       int p = instr(b.ColorNames, left(t, 3));
       if (p == 0) return Step::EditItem;
       int colour = static_cast<int>(roundNumber((p - 1) / 5.0 + 1));
-      b.FieldTable(8, f) = colour;
+      field.colourNumber() = colour;
       // A colour name beyond the backgrounds the block lists (such as the
       // MONO marker) takes the default background.
-      b.FieldTable(9, f) = colour <= b.ColorBackground.size() ? b.ColorBackground(colour) : 1;
+      field.backgroundNumber() = colour <= b.ColorBackground.size() ? b.ColorBackground(colour) : 1;
       return nextItem();
     }
     case 6:
       if (first == 'B')
-        b.FieldTable(7, f) = 2;
+        field.intensity() = 2;
       else if (first == 'H')
-        b.FieldTable(7, f) = 3;
+        field.intensity() = 3;
       else if (first == 'N')
-        b.FieldTable(7, f) = 1;
+        field.intensity() = 1;
       else
         return Step::EditItem;
-      if (b.FieldTable(11, f) > 0 && b.FieldTable(7, f) == 3) b.FieldTable(7, f) = 1;
+      if (field.key() > 0 && field.intensity() == 3) field.intensity() = 1;
       return nextItem();
     case 7:
-      b.FieldTable(10, f) = t == "Y" ? 1 : 0;
+      field.full() = t == "Y" ? 1 : 0;
       if (b.FieldFormat(f).empty()) {
         spec_.clearFieldSpecs(f);
         return nextItem(9);
       }
       return nextItem();
     case 8:
-      b.FieldTable(12, f) = first == 'Y' ? 1 : 0;
+      field.autoDuplicate() = first == 'Y' ? 1 : 0;
       if (b.FeatureLevels(10) <= 2) return Step::EndField;
       return nextItem();
     default:
@@ -331,7 +329,7 @@ AttributeEditor::Step AttributeEditor::formatFromPanel() {
   }
   blankPromptRow();
   showAttributePanel();
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   if (v_.editExit() == EditExit::F1) return Step::ShowPanel;
   AttributeItem = 2;
   return nextItem();
@@ -348,7 +346,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     // A calculation replaced by a calculation keeps its statement number.
     if (contains(t, "COMPUTE ") || contains(t, "TALLY ")) {
       st.CalcCountStep = 0;
-      b.FieldTable(12, f) = 0;
+      fieldView(b, f).autoDuplicate() = 0;
     } else {
       st.CalcCountStep = -1;
     }

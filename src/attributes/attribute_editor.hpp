@@ -29,8 +29,7 @@ class AttributeEditor {
 
   int CurrentField = 1;
   int AttributeItem = 1;
-  int DialogFg = 15, DialogBg = 2;  // DialogColors
-  Text FormatText;                  // CurrentField's picture, one letter per position
+  Text FormatText;  // CurrentField's picture, one letter per position
 
   // How a picture format entry ended.
   enum class FormatEnd {
@@ -70,7 +69,7 @@ class AttributeEditor {
   // new field.
   const Text& blankRow();
   void setDialogColors();
-  void markField(int fg);
+  void markField();
 
   Varnok& v_;
   SpecChecker& spec_;

@@ -9,6 +9,7 @@
 #include "demo_menu/design_choice.hpp"
 #include "platform/block_file.hpp"
 #include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -37,27 +38,28 @@ constexpr const char* kRuleHead = "BROKEN RULE:     ";
 // with nothing to record; the files the run wrote tell them apart where
 // they can.
 std::string outcomeText(const SharedBlock& b, bool wroteFiles) {
-  const Text& s = b.DesignStatus;
-  switch (b.DesignFunction) {
-    case 45:
+  const auto is = [&b](Completion c) { return hasCompletion(b, c); };
+  switch (designOf(b)) {
+    case Design::FormDone:
       return "LAYOUT ACCEPTED";
-    case 44:
+    case Design::FormRejected:
       return "LAYOUT REJECTED: A RULE IS BROKEN";
-    case 4:
-      return s == "E" ? kAborted : "NOT RUN YET";
-    case 6:
-      if (s != "E") return "NOT RUN YET";
+    case Design::Form:
+      return is(Completion::Ended) ? kAborted : "NOT RUN YET";
+    case Design::Relations:
+      if (!is(Completion::Ended)) return "NOT RUN YET";
       return wroteFiles ? "FINISHED, THE RELATIONS ARE SAVED" : "NOTHING SAVED (NO CHANGE, OR ABORTED)";
-    case 7:
-      if (s == "7") return "A NEW PROCEDURE TO RECORD";
-      if (s == "8") return "THE PROCEDURE'S DESCRIPTOR CHANGED";
-      if (s != "E") return "NOT RUN YET";
+    case Design::Procedure:
+      if (is(Completion::NewProcedure)) return "A NEW PROCEDURE TO RECORD";
+      if (is(Completion::DescriptorChanged)) return "THE PROCEDURE'S DESCRIPTOR CHANGED";
+      if (!is(Completion::Ended)) return "NOT RUN YET";
       return wroteFiles ? "FINISHED, NOTHING NEW TO RECORD" : "NOTHING NEW TO RECORD, OR ABORTED";
-    default:
-      if (s == "4") return "FINISHED";
-      if (s == "3") return "FINISHED (KEY LOCKED)";
-      return s == "E" ? kAborted : "NOT RUN YET";
+    case Design::Screen:
+      break;
   }
+  if (is(Completion::Screen)) return "FINISHED";
+  if (is(Completion::ScreenKeyLocked)) return "FINISHED (KEY LOCKED)";
+  return is(Completion::Ended) ? kAborted : "NOT RUN YET";
 }
 
 // `text` after `head`, broken at blanks into lines of the menu's width, the
@@ -209,17 +211,19 @@ std::optional<RunNotes> runNotes(const SharedBlock& b) {
 }
 
 bool keptNothing(const SharedBlock& b, const std::vector<std::string>& written) {
-  if (b.DesignStatus != "E") return false;
-  switch (b.DesignFunction) {
-    case 44:
-    case 45:
+  if (!hasCompletion(b, Completion::Ended)) return false;
+  switch (designOf(b)) {
+    case Design::FormRejected:
+    case Design::FormDone:
       return false;
-    case 6:
-    case 7:
+    case Design::Relations:
+    case Design::Procedure:
       return written.empty();
-    default:
+    case Design::Screen:
+    case Design::Form:
       return true;
   }
+  return true;
 }
 
 std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<RunNotes>& notes,
@@ -234,7 +238,7 @@ std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<R
   std::string written;
   for (const std::string& f : changed) written += (written.empty() ? "" : ", ") + f;
   lines.push_back("FILES WRITTEN:   " + (written.empty() ? std::string("NONE") : written));
-  if (ran.designFunction == 1 && !found.keptNothing) {
+  if (designOf(ran.designFunction) == Design::Screen && !found.keptNothing) {
     // Compiled by this run: a specification it changed that now carries
     // code and passes its check.
     const std::vector<int> specs = changedSpecs(notes->specs, b);

@@ -89,11 +89,11 @@ bool FormDesigner::start() {
 
 void FormDesigner::refuse(const Text& why) {
   v_.frame.drawFrame();
-  v_.con.setColor(15, 0);
+  v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
   v_.con.print(why);
   v_.prompts.pressAnyKey();
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   v_.exits.formDesignEarlyExit();
 }
 

@@ -1,6 +1,7 @@
 #include "forms/layout_check.hpp"
 
 #include "forms/form_items.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -28,8 +29,8 @@ Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
 namespace {
 constexpr int kNoTotalRow = 1000;
 
-int& sectionOf(SharedBlock& b, int f) { return b.FieldTable(7, f); }
-int sectionOf(const SharedBlock& b, int f) { return b.FieldTable(7, f); }
+int& sectionOf(SharedBlock& b, int f) { return fieldView(b, f).sectionCode(); }
+int sectionOf(const SharedBlock& b, int f) { return fieldView(b, f).sectionCode(); }
 
 bool isTrailerLine(const SharedBlock& b, int f) {
   const Text& label = b.FieldLabel(f);

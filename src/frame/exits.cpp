@@ -5,6 +5,7 @@
 
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -40,23 +41,23 @@ void Exits::startUp() {
     finishScreenDesign();
   }
 
-  switch (b.DesignFunction) {
-    case 4:
+  switch (designOf(b)) {
+    case Design::Form:
       runDesigner(v_.hooks.runFormDesigner, "form designer");
-      v_.con.setColor(15, 0);
-      b.DesignFunction = 45;
+      v_.paint(Colour::Message);
+      setDesignFunction(b, Design::FormDone);
       leaveToDesignMenu();
-    case 6:
+    case Design::Relations:
       runDesigner(v_.hooks.runRelationsDesigner, "relations designer");
       // The relations designer ends the run itself; should it return, the
       // run ends the way it would have.
-      b.DesignStatus = "E";
+      setCompletion(b, Completion::Ended);
       leaveToDesignMenu();
-    case 7:
+    case Design::Procedure:
       runDesigner(v_.hooks.runProcedureDesigner, "procedure designer");
       leaveToDesignMenu();  // it hands over itself; this is only a safety net
     default:
-      b.DesignStatus = b.KeyLocked == 1 ? "3" : "4";
+      setCompletion(b, b.KeyLocked == 1 ? Completion::ScreenKeyLocked : Completion::Screen);
       runDesigner(v_.hooks.editFieldAttributes, "screen attribute editor");
       finishScreenDesign();
   }
@@ -67,10 +68,10 @@ void Exits::leaveToDesignMenu() { handOver(v_.b.ProgramPrefix + "QUINTEL"); }
 void Exits::finishScreenDesign() {
   SharedBlock& b = v_.b;
   v_.frame.clearMessageArea();
-  v_.con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   v_.con.locate(b.HintRow, b.WorkLeft);
   v_.con.print(spaces(b.WorkWidth));
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   leaveToDesignMenu();
 }
 
@@ -79,7 +80,7 @@ void Exits::abortScreenDesign() {
   AbortQuestion q;
   // The question replaces the key hint on the frame's bottom line.
   q.prepare = [&] {
-    v_.con.setColor(0, 7);
+    v_.paint(Colour::Reverse);
     v_.con.locate(b.PromptRow - 1, b.WorkLeft);
     v_.con.print(repeatText(b.FrameChars(1), b.WorkWidth));
   };
@@ -95,7 +96,7 @@ void Exits::abortFormDesign(const std::function<void()>& redraw) {
 }
 
 void Exits::formDesignEarlyExit() {
-  v_.b.DesignFunction = 44;
+  setDesignFunction(v_.b, Design::FormRejected);
   leaveToDesignMenu();
 }
 

@@ -33,7 +33,7 @@ Text notReadWhole(const Text& kind, const Text& name) { return kind + " FILE " +
 
 void Prompts::showNotice(const Text& text, const Text& secondRow) {
   Console& con = v_.con;
-  con.setColor(15, 0);
+  v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
   con.print(text);
   if (!secondRow.empty()) {
@@ -41,7 +41,7 @@ void Prompts::showNotice(const Text& text, const Text& secondRow) {
     con.print(secondRow);
   }
   pressAnyKey();
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void Prompts::pressAnyKey() {
@@ -183,10 +183,7 @@ void Prompts::rememberMenu(int count, const Screen& before) {
 void Prompts::drawMenu(int count) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  if (v_.mono())
-    con.setColor(15, 0);
-  else
-    con.setColor(15, 1);
+  v_.paint(Colour::Menu);
   v_.frame.clearMessageArea();
   con.locate(b.PromptRow, b.WorkLeft + 3);
   con.print("ENTER =>");
@@ -217,10 +214,10 @@ void Prompts::drawMenu(int count) {
 void Prompts::printHintRow() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.HintRow, b.WorkLeft);
   con.print(keptBlanks(HintBlank_, b.WorkWidth));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void Prompts::readMenuChoice() {
@@ -228,7 +225,7 @@ void Prompts::readMenuChoice() {
   Console& con = v_.con;
   MenuChoice = 0;
   con.locate(b.PromptRow, InputColumn);
-  con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   con.print("__");
   con.locate(b.PromptRow, InputColumn);
 

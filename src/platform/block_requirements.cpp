@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/block_items.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -64,16 +65,19 @@ bool required(Designer d, std::string_view name) {
 
 Designer designerFor(int designFunction, int editMode) {
   if (editMode < 0) return Designer::Attributes;
-  switch (designFunction) {
-    case 4:
+  switch (designOf(designFunction)) {
+    case Design::Form:
       return Designer::Forms;
-    case 6:
+    case Design::Relations:
       return Designer::Relations;
-    case 7:
+    case Design::Procedure:
       return Designer::Procedures;
-    default:
-      return Designer::Attributes;
+    case Design::Screen:
+    case Design::FormRejected:
+    case Design::FormDone:
+      break;
   }
+  return Designer::Attributes;
 }
 
 const char* designerName(Designer d) {

@@ -6,6 +6,7 @@
 
 #include "frame/diagnostic.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -39,7 +40,6 @@ void ProcedureDesigner::runProcedureDesigner() {
   EntryColumns(4) = {40, ProcedureEntry::kOptionWidth};
   EntryColumns(5) = {58, 1};
   available.buildAvailableList();
-  PromptBackground = v_.mono() ? 0 : 1;
   drawProcedureScreen();
 
   Step step = Step::MenuStart;
@@ -51,7 +51,7 @@ void ProcedureDesigner::runProcedureDesigner() {
           break;
         }
         // An empty procedure has nothing to choose: it adds at position 1.
-        v_.con.setColor(15, PromptBackground);
+        v_.paint(Colour::Prompt);
         v_.frame.clearMessageArea();
         showHintLines();
         Choice_ = AddEntry;
@@ -76,7 +76,7 @@ void ProcedureDesigner::runProcedureDesigner() {
         step = readPosition();
         break;
       case Step::Add:
-        v_.con.setColor(15, 0);
+        v_.paint(Colour::Entry);
         for (int k = 2; k <= 5; ++k) {
           const EntryColumn& c = EntryColumns(k);
           v_.con.locate(b.PromptRow - 2, c.column);
@@ -160,11 +160,11 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   // next read redraws first: the hint lines still stand as drawn.
   if (choice == 0) return Step::ReadAgain;
   con.locate(b.PromptRow, v_.prompts.InputColumn);
-  con.setColor(15, 2);
+  v_.paint(Colour::Chosen);
   // In two pieces: the joined text was a temporary on every choice.
   con.print(" ");
   con.print(b.MenuTexts(1, b.MenuItems(choice)));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   Choice_ = choice;
   switch (choice) {
     case EnterDescriptor:
@@ -199,11 +199,11 @@ std::optional<ProcedureDesigner::Step> ProcedureDesigner::readOneKey(Step afterH
 ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   con.locate(b.PromptRow - 2, EntryColumns(1).column);
   con.print("_");
   con.locate(b.PromptRow - 2, EntryColumns(1).column, true);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   if (std::optional<Step> next = readOneKey(Step::MenuStart)) return *next;
   if (Choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
     showMessage(kReportsLimit + integerItem(static_cast<long>(b.MaxProcedureReports)));
@@ -226,9 +226,9 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
 ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
   Console& con = v_.con;
   v_.frame.clearMessageArea();
-  con.setColor(15, 0);
+  v_.paint(Colour::Message);
   con.print(kDeletionQuestion);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   if (std::optional<Step> next = readOneKey(Step::ConfirmDelete)) return *next;
   if (v_.KeyText != "Y") return Step::MenuStart;
   for (int i = Position_; i < EntryCount; ++i) ProcedureEntries(i) = ProcedureEntries(i + 1);
@@ -246,10 +246,10 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
   Console& con = v_.con;
   FieldEditor& editor = v_.editor;
   for (;;) {
-    con.setColor(0, 7);
+    v_.paint(Colour::Reverse);
     con.locate(b.PromptRow - 1, b.WorkLeft);
     con.print(kDescriptorHint + chr(17) + chr(196) + chr(217) + " Key");
-    con.setColor(15, 0);
+    v_.paint(Colour::Message);
     v_.frame.clearMessageArea();
     con.print(kDescriptorPrompt);
     const int start = con.cursorColumn();
@@ -260,7 +260,7 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
       EditModeGuard mode(b);
       editor.editField(start, start + kDescriptorWidth - 1);
     }
-    con.setColor(0, 7);
+    v_.paint(Colour::Reverse);
     con.locate(b.PromptRow - 1, b.WorkLeft);
     con.print(repeatText(b.FrameChars(1), b.WorkWidth));
 
@@ -284,11 +284,11 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
     const int cut = instr(typed, "_");
     const Text text = padTo(cut == 0 ? typed : left(typed, cut - 1), kDescriptorWidth);
     Text& stored = b.DesignDescriptors(b.DesignIndex);
-    if (b.DesignStatus == "7") {
+    if (hasCompletion(b, Completion::NewProcedure)) {
       stored = text;
     } else if (text != padTo(stored, kDescriptorWidth)) {
       stored = text;
-      b.DesignStatus = Text(1, '8');
+      setCompletion(b, Completion::DescriptorChanged);
     }
     Descriptor = text;
     return Next::Menu;

@@ -64,7 +64,6 @@ class ProcedureDesigner {
   List<EntryColumn> EntryColumns{"EntryColumns", 5};
   Text Descriptor;
   Text ProcedureFileName;  // the path on disk
-  int PromptBackground = 1;
   AvailableList available;
 
  private:

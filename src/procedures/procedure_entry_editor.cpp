@@ -47,7 +47,7 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
   bool again = false;  // a rejected column is edited again with what was typed
   for (;;) {
     const EntryColumn& c = EntryColumns(k);
-    con.setColor(15, 0);
+    v_.paint(Colour::Entry);
     if (!again) {
       // The column shows the buffer it is edited from, also when it is
       // reached again and the line still holds what was typed before.

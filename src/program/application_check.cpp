@@ -7,6 +7,7 @@
 #include "forms/form_items.hpp"
 #include "forms/layout_check.hpp"
 #include "platform/cp437.hpp"
+#include "platform/field_view.hpp"
 #include "procedures/admin_file.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
@@ -132,7 +133,7 @@ void ApplicationCheck::checkForm() {
   const std::vector<DataField> data = readDataScreen(v.files, v.appPath(screenFile));
   for (int f = 1; f <= b.FieldCount; ++f) {
     if (!isFormField(v.b, f)) continue;
-    const int j = v.b.FieldTable(5, f);
+    const int j = fieldView(v.b, f).linkedField();
     if (j <= 0) continue;
     if (j > static_cast<int>(data.size()))
       add("form", numbered("item", f), "data field " + std::to_string(j) + " is not in " + screenFile);
@@ -178,7 +179,7 @@ void ApplicationCheck::checkLookups() {
   const SharedBlock& b = p_.v.b;
   const int fields = std::min({b.FieldCount, b.FieldSpecs.size(), b.FieldTable.rows()});
   for (int f = 1; f <= fields; ++f) {
-    if (b.FieldTable(3, f) <= 0 || instr(b.FieldSpecs(f), "LOOKUP ") == 0) continue;
+    if (fieldView(b, f).inputLength() <= 0 || instr(b.FieldSpecs(f), "LOOKUP ") == 0) continue;
     const std::string place = numbered("field", f);
     bool reported = false;
     for (const Finding& found : findings) reported = reported || (found.object == "screen" && found.place == place);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/field_view.hpp"
+
 namespace varnok {
 
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function<void(const FieldCheck&)>& onChecked) {
@@ -16,7 +18,7 @@ std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function
   s.CalcCounter = 1;
   std::vector<FieldCheck> checked;
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (b.FieldTable(3, f) <= 0) continue;
+    if (fieldView(b, f).inputLength() <= 0) continue;
     s.CalcCountStep = 1;
     checked.push_back({f, program.spec.checkField(f)});
     if (onChecked) onChecked(checked.back());

@@ -4,6 +4,7 @@
 
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 #include "relations/relation_checks.hpp"
 #include "relations/relation_file.hpp"
 #include "relations/relation_grid.hpp"
@@ -68,13 +69,6 @@ void RelationsDesigner::runRelationsDesigner() {
 void RelationsDesigner::start() {
   SharedBlock& b = v_.b;
   for (int j = 1; j <= kRelationCells; ++j) ColumnTable(j) = kColumns[j - 1];
-  if (v_.mono()) {
-    LabelFg = 0;
-    LabelBg = 7;
-  } else {
-    LabelFg = 15;
-    LabelBg = 2;
-  }
   Changed = false;
   ErrorMark = false;
   textsFrozen_ = false;
@@ -100,7 +94,7 @@ bool RelationsDesigner::readOnly() const { return v_.b.DesignExists != 0; }
 
 void RelationsDesigner::leave() {
   // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
-  v_.b.DesignStatus = Text(1, 'E');
+  setCompletion(v_.b, Completion::Ended);
   v_.exits.leaveToDesignMenu();
 }
 
@@ -144,7 +138,7 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   showRelationLines();
-  con.setColor(15, 0);
+  v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
   con.print(kReadOnly);
   con.locate(b.PromptRow + 1, b.WorkLeft);
@@ -155,7 +149,7 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
     v_.editor.EditBuffer = " ";
     v_.editor.editField(column, column);
   }
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
   if (const std::optional<Step> step = commonKey(end)) return *step;
   switch (end) {

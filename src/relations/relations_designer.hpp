@@ -56,7 +56,6 @@ class RelationsDesigner {
   int FileListTop = 1;
   bool Changed = false;
   bool ErrorMark = false;
-  int LabelFg = 15, LabelBg = 2;
 
  private:
   enum class Step { Redraw, RedrawWithReset, RedrawFileList, KeyHint, Pass, Finish, Abort };

@@ -11,6 +11,8 @@
 #include "frame/diagnostic.hpp"
 #include "frame/format_code.hpp"
 #include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
+#include "platform/field_view.hpp"
 #include "platform/screen_text.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
@@ -47,12 +49,13 @@ std::string nthName(const Text& names, int n, int width) {
 // What the run tells about the block's design function (as varnok-check
 // --all selects its checks).
 bool designsScreen(const SharedBlock& b) {
-  return b.DesignFunction != 4 && b.DesignFunction != 6 && b.DesignFunction != 7;
+  const Design d = designOf(b);
+  return d != Design::Form && d != Design::Relations && d != Design::Procedure;
 }
 bool hasRelationFile(const SharedBlock& b) { return !trim(b.ControlFileName).empty() && b.AppFileCount > 0; }
 
 std::string checkResult(const SharedBlock& b, int f) {
-  if (trim(b.FieldSpecs(f)).empty() || b.FieldTable(3, f) <= 0) return "";
+  if (trim(b.FieldSpecs(f)).empty() || fieldView(b, f).inputLength() <= 0) return "";
   const int link = b.FieldSpecCode(3, 1, f);
   if (link > 1000) return "compiled: statement " + std::to_string(link - 1000);
   return "accepted";
@@ -66,18 +69,20 @@ ReportScreen readScreen(Program& p, const std::map<int, SpecResult>& checked) {
   for (int f = 1; f <= fields; ++f) {
     ReportField r;
     r.number = f;
-    r.row = b.FieldTable(1, f);
-    r.column = b.FieldTable(2, f);
-    r.length = b.FieldTable(3, f);
+    const auto field = fieldView(b, f);
+    r.row = field.row();
+    r.column = field.column();
+    r.length = field.inputLength();
     r.label = utf8(b.FieldLabel(f));
     if (f <= b.FieldFormat.size()) r.picture = utf8(expandFormat(b, f));
     if (r.length > 0) {
-      r.access = nthName(b.AccessNames, b.FieldTable(6, f), 5);
-      r.intensity = nthName(b.IntensityNames, b.FieldTable(7, f), 6);
-      r.colour = nthName(b.ColorNames, b.FieldTable(8, f), 5) + " on " + nthName(b.ColorNames, b.FieldTable(9, f), 5);
-      r.full = b.FieldTable(10, f) == 1;
-      r.key = b.FieldTable(11, f) > 0 ? std::to_string(b.FieldTable(11, f)) : "";
-      r.autoDuplicate = b.FieldTable(12, f) == 1;
+      r.access = nthName(b.AccessNames, field.access(), 5);
+      r.intensity = nthName(b.IntensityNames, field.intensity(), 6);
+      r.colour =
+          nthName(b.ColorNames, field.colourNumber(), 5) + " on " + nthName(b.ColorNames, field.backgroundNumber(), 5);
+      r.full = field.full() == 1;
+      r.key = field.key() > 0 ? std::to_string(field.key()) : "";
+      r.autoDuplicate = field.autoDuplicate() == 1;
     }
     if (f <= b.FieldSpecs.size()) r.spec = utf8(b.FieldSpecs(f));
     const auto it = checked.find(f);
@@ -186,10 +191,11 @@ ReportForm readForm(Program& p) {
     item.number = f;
     item.row = itemRow(b, f);
     item.column = itemColumn(b, f);
-    item.length = b.FieldTable(3, f);
-    item.dataField = b.FieldTable(5, f);
-    item.size = b.FieldTable(6, f);
-    item.section = b.FieldTable(7, f);
+    const auto field = fieldView(b, f);
+    item.length = field.inputLength();
+    item.dataField = field.linkedField();
+    item.size = field.sizeCode();
+    item.section = field.sectionCode();
     item.label = utf8(b.FieldLabel(f));
     r.items.push_back(std::move(item));
   }
@@ -248,11 +254,11 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
         guarded("relations", r.faults, [&] { check.checkRelations(); });
         guarded("relations", r.faults, [&] { r.relations = readRelations(p); });
       }
-      if (b.DesignFunction == 7) {
+      if (designOf(b) == Design::Procedure) {
         guarded("procedure", r.faults, [&] { check.checkProcedure(); });
         guarded("procedure", r.faults, [&] { r.procedure = readProcedure(p, r.faults); });
       }
-      if (b.DesignFunction == 4) {
+      if (designOf(b) == Design::Form) {
         guarded("form", r.faults, [&] { check.checkForm(); });
         r.form = readForm(p);
       }

@@ -1,6 +1,7 @@
 #include "speclang/assign_checker.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -74,7 +75,7 @@ std::vector<Diagnostic> AssignChecker::checkAssign(int f) {
 bool AssignChecker::parseAssignValue(int f, int k, int from, int to, std::vector<Diagnostic>& found) {
   SharedBlock& b = v_.b;
   const Text& T = b.FieldSpecs(f);
-  int W = b.FieldTable(3, f);
+  int W = fieldView(b, f).inputLength();
 
   int first, last;
   int quote = instr(T, "'", from);

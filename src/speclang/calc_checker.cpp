@@ -4,6 +4,7 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
 #include "speclang/spec_messages.hpp"
 
@@ -82,7 +83,7 @@ std::optional<Diagnostic> CalcChecker::checkCalcStatement(int f) {
 bool CalcChecker::admitField() {
   const SharedBlock& b = v_.b;
   const int f = field_;
-  int width = b.FieldTable(3, f);
+  int width = fieldView(b, f).inputLength();
   if (instr(b.FieldSpecs(f), "COMPUTE-DATE ") > 0 && (width == 8 || width == 10)) return true;
   const Text& code = b.FieldFormat(f);
   if (code.size() == 2 && isQuantityLetter(b, code[1])) return true;
@@ -94,7 +95,7 @@ bool CalcChecker::admitField() {
 bool CalcChecker::prepareAndCount() {
   SharedBlock& b = v_.b;
   const int f = field_;
-  b.FieldTable(16, f) = 0;
+  fieldView(b, f).selfReference() = 0;
 
   const Text& spec = b.FieldSpecs(f);
   int start = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "procedures/admin_file.hpp"
 #include "speclang/spec_messages.hpp"
 
@@ -204,10 +205,10 @@ std::vector<Diagnostic> LookupChecker::checkLookup(int f) {
     b.LookupNames(k, m + 2) = copyName;
     int found = 0;
     for (int field = 1; field <= fields && found == 0; ++field)
-      if (startsWith(b.FieldLabel(field), copyName) && b.FieldTable(3, field) > 0) found = field;
+      if (startsWith(b.FieldLabel(field), copyName) && fieldView(b, field).inputLength() > 0) found = field;
     if (found > 0) {
       b.LookupCopyFields(k, m, 1) = found;
-      b.LookupCopyFields(k, m, 2) = b.FieldTable(3, found);
+      b.LookupCopyFields(k, m, 2) = fieldView(b, found).inputLength();
     } else {
       messages.push_back(specMessage(f, {"19- " + copyName + " IS NOT FOUND"}));
     }

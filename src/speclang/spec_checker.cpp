@@ -2,6 +2,7 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -13,7 +14,7 @@ SpecResult SpecChecker::checkField(int f) {
   clearSpecCode(f);
   // A negative input length is no input area either; taken as items of
   // that width the list would never advance.
-  if (b.FieldTable(3, f) <= 0) return result;
+  if (fieldView(b, f).inputLength() <= 0) return result;
   const Text& spec = b.FieldSpecs(f);
   if (spec.empty()) return result;
 
@@ -60,7 +61,7 @@ void SpecChecker::clearFieldSpecs(int f) {
   SharedBlock& b = v_.b;
   b.FieldSpecs(f).clear();
   clearSpecCode(f);
-  b.FieldTable(16, f) = 0;
+  fieldView(b, f).selfReference() = 0;
 }
 
 bool SpecChecker::numericField(int f) const {
@@ -73,7 +74,7 @@ bool SpecChecker::numericField(int f) const {
 // it is right-aligned in the stored text so that it compares as a number.
 std::optional<Diagnostic> SpecChecker::checkValueList(int f, int length) {
   SharedBlock& b = v_.b;
-  int W = b.FieldTable(3, f);
+  int W = fieldView(b, f).inputLength();
   int L = length;
   bool numeric = numericField(f);
   auto items = [&](int p, int w) { return mid(b.FieldSpecs(f), p, w); };

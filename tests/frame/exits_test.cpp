@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/field_view.hpp"
 #include "support/harness.hpp"
 #include "support/screen_grid.hpp"
 
@@ -87,6 +88,8 @@ TEST(StartUp, PrefixExtension) {
   }
 }
 
+// 44 and 45, what the form designer hands back, are no design function of
+// their own: they run the screen attribute editor.
 TEST(StartUp, Dispatch) {
   struct Case {
     int designFunction, keyLocked;
@@ -95,8 +98,9 @@ TEST(StartUp, Dispatch) {
     int attributes, form, relations, procedures;
   };
   const Case cases[] = {
-      {1, 0, "4", 1, 1, 0, 0, 0},  {1, 1, "3", 1, 1, 0, 0, 0}, {0, 0, "4", 0, 1, 0, 0, 0}, {9, 1, "3", 9, 1, 0, 0, 0},
-      {4, 0, "-", 45, 0, 1, 0, 0}, {6, 0, "E", 6, 0, 0, 1, 0}, {7, 0, "-", 7, 0, 0, 0, 1},
+      {1, 0, "4", 1, 1, 0, 0, 0}, {1, 1, "3", 1, 1, 0, 0, 0},   {0, 0, "4", 0, 1, 0, 0, 0},
+      {9, 1, "3", 9, 1, 0, 0, 0}, {4, 0, "-", 45, 0, 1, 0, 0},  {6, 0, "E", 6, 0, 0, 1, 0},
+      {7, 0, "-", 7, 0, 0, 0, 1}, {44, 0, "4", 44, 1, 0, 0, 0}, {45, 1, "3", 45, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Headless h;
@@ -210,8 +214,8 @@ TEST(AbortScreenDesign, QuestionOnTheFrameLineAndEcho) {
 TEST(AbortScreenDesign, HelpRedrawsTheDesignScreen) {
   SharedBlock b = standardBlock();
   addField(b, 1, 5, 10, 3, "QTY:");
-  b.FieldTable(8, 1) = 8;
-  b.FieldTable(9, 1) = 1;
+  fieldView(b, 1).colourNumber() = 8;
+  fieldView(b, 1).backgroundNumber() = 1;
   b.HelpEnabled = 1;
   Headless h(b, "{F4}Y");
   h.v.hooks.showHelp = [&] { h.con.clearScreen(); };

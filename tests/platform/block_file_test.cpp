@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 
 namespace varnok {
@@ -39,8 +40,8 @@ TEST(BlockFile, ExampleParsesIntoTheNamedItems) {
   EXPECT_EQ(b.FrameChars(1), "\xC4");  // "─"
   EXPECT_EQ(b.FrameChars(6), "\xD9");  // "┘"
   EXPECT_EQ(b.FieldLabel(3), "-- ITEMS --");
-  EXPECT_EQ(b.FieldTable(3, 2), 20);  // field 2's input length
-  EXPECT_EQ(b.FieldTable(4, 3), 11);  // field 3's label length
+  EXPECT_EQ(fieldView(b, 2).inputLength(), 20);  // field 2's input length
+  EXPECT_EQ(fieldView(b, 3).labelLength(), 11);  // field 3's label length
   EXPECT_EQ(b.FieldFormat(4), "(Q");
   EXPECT_EQ(b.FeatureLevels(10), 3);
   ASSERT_EQ(b.foreign.size(), 1u);
@@ -160,10 +161,10 @@ TEST(BlockFile, TablesAreIndexedWithTheLastIndexOutermost) {
     "LookupTable": [[1, 2, 3], [4, 5, 6]],
     "FieldSpecCode": [[[111, 211, 311], [121, 221, 321]], [[112], [122, 222, 322]]]
   })");
-  EXPECT_EQ(b.FieldTable(1, 1), 11);
-  EXPECT_EQ(b.FieldTable(3, 1), 13);
-  EXPECT_EQ(b.FieldTable(2, 2), 22);
-  EXPECT_EQ(b.FieldTable(3, 2), 0);  // ragged row padded
+  EXPECT_EQ(fieldView(b, 1).row(), 11);
+  EXPECT_EQ(fieldView(b, 1).inputLength(), 13);
+  EXPECT_EQ(fieldView(b, 2).column(), 22);
+  EXPECT_EQ(fieldView(b, 2).inputLength(), 0);  // ragged row padded
   EXPECT_EQ(b.MenuTexts(2, 2), "BROWSE");
   EXPECT_EQ(b.MenuTexts(3, 1), "Y");
   EXPECT_EQ(b.LookupTable(3, 1), 3);  // LookupTable(k, c) is LookupTable[c-1][k-1]
@@ -192,8 +193,8 @@ TEST(BlockFile, MissingItemsKeepDefaultsAndShortListsArePadded) {
   EXPECT_EQ(b.FieldLabel(3), "");
   EXPECT_GE(b.FieldTable.columns(), 16);
   EXPECT_GE(b.FieldTable.rows(), 3);
-  EXPECT_EQ(b.FieldTable(2, 1), 2);
-  EXPECT_EQ(b.FieldTable(16, 3), 0);
+  EXPECT_EQ(fieldView(b, 1).column(), 2);
+  EXPECT_EQ(fieldView(b, 3).selfReference(), 0);
   EXPECT_GE(b.FrameChars.size(), 6);
   EXPECT_GE(b.ColorBackground.size(), 8);
   // The writer writes the padded sizes.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "procedures/admin_file.hpp"
 #include "speclang/spec_presentation.hpp"
 #include "support/harness.hpp"
@@ -374,7 +375,7 @@ TEST(LookupChecker, CopyListIsCutAtHalfOfLookupMax) {
   for (int m = 1; m <= 5; ++m) {
     EXPECT_EQ(r.b.LookupNames(1, m + 2), names[m - 1]);
     EXPECT_EQ(r.b.LookupCopyFields(1, m, 1), fields[m - 1]);
-    EXPECT_EQ(r.b.LookupCopyFields(1, m, 2), r.b.FieldTable(3, fields[m - 1]));
+    EXPECT_EQ(r.b.LookupCopyFields(1, m, 2), fieldView(r.b, fields[m - 1]).inputLength());
   }
 }
 
