@@ -95,7 +95,7 @@ class ProcedureDesigner {
   [[noreturn]] void refuseTableSize();
   bool tableFitsScreen() const;
   void abortDialog();
-  void showMessage(const Text& text);
+  void showMessage(const Text& text, const Text& secondRow = "");
 
   // The entry editor's columns and checks.
   enum class Check { Accepted, Rejected };
