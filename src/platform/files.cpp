@@ -506,7 +506,7 @@ bool isTemporaryOf(const std::string& name, const std::string& prefix) {
 std::chrono::milliseconds testSaveDelay() {
   static const std::chrono::milliseconds delay = [] {
     const char* text = std::getenv("VARNOK_TEST_SAVE_DELAY_MS");
-    return std::chrono::milliseconds(text ? std::atoi(text) : 0);
+    return std::chrono::milliseconds(text ? std::strtol(text, nullptr, 10) : 0);
   }();
   return delay;
 }

@@ -16,8 +16,11 @@ std::vector<Text> designFilesWritten(const SharedBlock& b) {
   switch (b.DesignFunction) {
     case 6:
       return {appPath(b, relationFileName(b.ControlFileName))};
-    case 7:
-      return {appPath(b, procedureDesignName(b))};
+    case 7: {
+      // The copy of a damaged procedure is kept beside it in the same save.
+      const Text procedure = appPath(b, procedureDesignName(b));
+      return {procedure, backupFileName(procedure)};
+    }
     default:
       return {};
   }

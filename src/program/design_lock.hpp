@@ -22,8 +22,8 @@ struct OpenElsewhere {
 };
 
 // The design files the block's design function writes besides the block
-// (DOS paths): the relation file, the procedure file. The attribute editor
-// and the form designer keep their design in the block.
+// (DOS paths): the relation file, the procedure file and its backup. The
+// attribute editor and the form designer keep their design in the block.
 std::vector<Text> designFilesWritten(const SharedBlock& b);
 // The design's name as its designer shows it ("C:ORDERS").
 Text designName(const SharedBlock& b);
