@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "platform/file_lock.hpp"
@@ -29,14 +28,6 @@ struct DemoCopy {
   }
   TempDir dir;
 };
-
-std::string row(const std::string& screen, int r) {
-  std::istringstream in(screen);
-  std::string line;
-  for (int i = 1; i <= r && std::getline(in, line); ++i) {
-  }
-  return line;
-}
 
 std::string process(pid_t pid) { return std::to_string(pid); }
 
@@ -92,9 +83,9 @@ TEST(DesignLock, SecondRunSaysWhoHasTheDesignAndWritesNothing) {
     EXPECT_EQ(r.err, c.program + ": " + (demo / c.held).string() + " is open in another run (process " + me +
                          "); no file was written\n");
     if (*c.message) {
-      EXPECT_EQ(row(r.out, 22), std::string(c.message) + " IS OPEN IN ANOTHER RUN (PROCESS " + me + ")");
-      EXPECT_EQ(row(r.out, 23), " NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED");
-      EXPECT_EQ(row(r.out, 24), " , PRESS ANY KEY TO PROCEED");
+      EXPECT_EQ(printedRow(r.out, 22), std::string(c.message) + " IS OPEN IN ANOTHER RUN (PROCESS " + me + ")");
+      EXPECT_EQ(printedRow(r.out, 23), " NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED");
+      EXPECT_EQ(printedRow(r.out, 24), " , PRESS ANY KEY TO PROCEED");
     }
     std::map<std::string, std::string> after = demo.files();
     after.erase(fs::path(c.held).replace_filename("." + fs::path(c.held).filename().string() + ".lock").string());
@@ -123,7 +114,7 @@ TEST(DesignLock, TwoRunsOfTheRelationsDesigner) {
 
   ProgramResult second = runProgram("varnok-replay", {"-k", " ", (demo / "RELATIONS.json").string()});
   EXPECT_EQ(second.exitCode, 1) << second.err;
-  EXPECT_EQ(row(second.out, 22), " C:ORDERS IS OPEN IN ANOTHER RUN (PROCESS " + process(first.pid()) + ")");
+  EXPECT_EQ(printedRow(second.out, 22), " C:ORDERS IS OPEN IN ANOTHER RUN (PROCESS " + process(first.pid()) + ")");
 
   ProgramResult done = first.wait();
   EXPECT_EQ(done.exitCode, 0) << done.err;

@@ -5,22 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <sstream>
-
 #include "run_program.hpp"
 
 namespace varnok::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string row(const std::string& screen, int r) {
-  std::istringstream in(screen);
-  std::string line;
-  for (int i = 1; i <= r && std::getline(in, line); ++i) {
-  }
-  return line;
-}
 
 TEST(FailedSave, ReadOnlyFolderIsReportedWithTheSystemsReason) {
   struct Case {
@@ -51,8 +41,8 @@ TEST(FailedSave, ReadOnlyFolderIsReportedWithTheSystemsReason) {
     ProgramResult shown =
         runProgram("varnok-replay", {"-k", c.script, block.string()}, {.environment = {}, .unprivileged = true});
     EXPECT_EQ(shown.exitCode, 3) << shown.err;
-    EXPECT_EQ(row(shown.out, 22), c.message);
-    EXPECT_EQ(row(shown.out, 23), " PERMISSION DENIED, PRESS ANY KEY TO PROCEED");
+    EXPECT_EQ(printedRow(shown.out, 22), c.message);
+    EXPECT_EQ(printedRow(shown.out, 23), " PERMISSION DENIED, PRESS ANY KEY TO PROCEED");
     EXPECT_EQ(shown.err.substr(0, stderrLine.size()), stderrLine);
 
     ProgramResult done = runProgram("varnok-replay", {"-k", std::string(c.script) + " ", block.string()},

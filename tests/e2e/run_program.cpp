@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace varnok::testing {
@@ -57,6 +58,14 @@ ProgramResult StartedProgram::wait() {
   r.out = readFile(io_.path() / "out");
   r.err = readFile(io_.path() / "err");
   return r;
+}
+
+std::string printedRow(const std::string& out, int r) {
+  std::istringstream in(out);
+  std::string line;
+  for (int i = 1; i <= r; ++i)
+    if (!std::getline(in, line)) return "";
+  return line;
 }
 
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args, const RunOptions& options) {

@@ -42,6 +42,9 @@ class StartedProgram {
   pid_t pid_ = -1;
 };
 
+// Row r (from 1) of the screen varnok-replay printed.
+std::string printedRow(const std::string& out, int r);
+
 // Runs `program` (a file in the build folder) with arguments, no shell.
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const RunOptions& options = {});
