@@ -21,9 +21,11 @@
 #include "platform/block_file.hpp"
 #include "platform/block_requirements.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
+#include "program/design_lock.hpp"
 #include "program/run_review.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
@@ -82,10 +84,16 @@ varnok::HostFiles filesOf(const fs::path& blockFile, const varnok::SharedBlock& 
   return varnok::HostFiles(folder, drives);
 }
 
+// The design picked, with the lock on its block held while the menu fills
+// it, so that a run on that design elsewhere is not written over.
+struct Picked {
+  const varnok::DesignChoice* choice = nullptr;  // null: the user ended
+  std::optional<varnok::FileLock> lock;
+};
+
 // Shows the menu until the user picks a design function that can run here,
 // or ends; the terminal is restored when this returns.
-const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::SharedBlock& b,
-                                         const std::vector<std::string>& lastRun) {
+Picked askForChoice(const fs::path& folder, const varnok::SharedBlock& b, const std::vector<std::string>& lastRun) {
   varnok::Terminal terminal;
   varnok::TerminalDisplay display(terminal, b.CursorBottomLine);
   varnok::TerminalKeys keys(terminal, display);
@@ -93,9 +101,18 @@ const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::S
   varnok::MenuScreen menu(console, b);
   menu.draw(lastRun);
   for (;;) {
-    const varnok::DesignChoice* choice = menu.readChoice();
-    if (!choice || fs::is_regular_file(folder / choice->demoBlock)) return choice;
-    menu.say(std::string("NO ") + choice->demoBlock + " BESIDE THIS BLOCK FILE: THAT DESIGN CANNOT RUN HERE");
+    Picked picked;
+    picked.choice = menu.readChoice();
+    if (!picked.choice) return picked;
+    const fs::path design = folder / picked.choice->demoBlock;
+    if (!fs::is_regular_file(design)) {
+      menu.say(std::string("NO ") + picked.choice->demoBlock + " BESIDE THIS BLOCK FILE: THAT DESIGN CANNOT RUN HERE");
+      continue;
+    }
+    picked.lock.emplace(design);
+    if (picked.lock->state() != varnok::FileLock::State::Busy) return picked;
+    const varnok::Text name = varnok::designName(readBlock(design));
+    menu.say(varnok::openElsewhereMessage(name, {picked.lock->file(), picked.lock->holder()}));
   }
 }
 
@@ -167,7 +184,8 @@ int main(int argc, char** argv) {
   try {
     std::vector<std::string> lastRun;
     if (handedBack) lastRun = reviewRun(*blockPath, block);
-    const varnok::DesignChoice* choice = askForChoice(folder, block, lastRun);
+    Picked picked = askForChoice(folder, block, lastRun);
+    const varnok::DesignChoice* choice = picked.choice;
     if (!choice) return 0;
 
     // The design's block as it now stands (put back, when the run kept
@@ -181,6 +199,8 @@ int main(int argc, char** argv) {
     fs::create_directories(varnok::beforeRunCopy(next).parent_path());
     varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);
     varnok::writeHostFileAtomically(next, text);
+    // VARNOK takes the lock itself.
+    picked.lock.reset();
     startVarnok(program, next);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << e.what() << "\n";

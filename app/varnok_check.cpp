@@ -155,6 +155,12 @@ int main(int argc, char** argv) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
     return checkApplication(*run, sel);
   }
+  if (out) {
+    if (std::optional<varnok::OpenElsewhere> busy = run->lockForWriting(*out, false)) {
+      std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
+      return 2;
+    }
+  }
   // The list presentation of every field's messages, each screen that
   // waits for a key printed once.
   PrintingDisplay display;

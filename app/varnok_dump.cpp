@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/block_file.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/design_dump.hpp"
+#include "program/design_lock.hpp"
 
 namespace {
 
@@ -99,6 +101,11 @@ int main(int argc, char** argv) {
 
   try {
     if (load) {
+      // One writer per file: a designer or another load that has it open
+      // keeps it.
+      const varnok::FileLock lock(file);
+      if (lock.state() == varnok::FileLock::State::Busy)
+        return fail(varnok::openElsewhereLine({lock.file(), lock.holder()}));
       const std::string text =
           *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
       // The whole text is read before the file is touched.

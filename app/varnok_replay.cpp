@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     std::cerr << "varnok-replay: " << varnok::fileFault(positional[0], e) << "\n";
     return 2;
   }
+  const std::filesystem::path blockOut = out ? std::filesystem::path(*out) : run->blockFile();
+  run->lockForWriting(blockOut, true);
 
   varnok::NullDisplay display;
   varnok::ScriptedKeys scripted(std::move(keys));
@@ -111,13 +113,18 @@ int main(int argc, char** argv) {
   };
   if (html) writePicture(html, varnok::screenHtml(screen, "VARNOK"));
   if (svg) writePicture(svg, varnok::screenSvg(screen, "VARNOK"));
+  for (const std::string& failure : run->failedWrites()) std::cerr << "varnok-replay: " << failure << "\n";
   if (status) return status;
+  if (outcome.openElsewhere) {
+    std::cerr << "varnok-replay: " << varnok::openElsewhereLine(*outcome.openElsewhere) << "\n";
+    return 1;
+  }
   if (!outcome.handedOver) {
     std::cerr << "varnok-replay: keys exhausted before the hand-over; no block written\n";
     return 3;
   }
   try {
-    run->writeBlock(out ? std::filesystem::path(*out) : run->blockFile());
+    run->writeBlock(blockOut);
   } catch (const std::exception& e) {
     std::cerr << "varnok-replay: " << varnok::fileFault(out ? std::filesystem::path(*out) : run->blockFile(), e)
               << "\n";

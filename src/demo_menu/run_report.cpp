@@ -110,6 +110,8 @@ std::map<std::string, std::string> folderFiles(const fs::path& folder, const fs:
       continue;
     }
     if (!it->is_regular_file() || fs::weakly_canonical(it->path(), ec) == skipped) continue;
+    // Lock files and save temporaries: no DOS name starts with a dot.
+    if (it->path().filename().string().front() == '.') continue;
     struct stat st {};
     if (::stat(it->path().c_str(), &st) != 0) continue;
     files[rel.generic_string()] = std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +

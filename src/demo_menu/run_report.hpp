@@ -23,7 +23,8 @@ struct RunNotes {
 };
 
 // The files under `folder`, without `skip` (the block file the run writes
-// anyway), the program folder and the menu's own folder.
+// anyway), the program folder, the menu's own folder and the dot-named lock
+// files and temporaries.
 std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder, const std::filesystem::path& skip);
 // Files that are new, changed or gone, in name order ("gone" ones marked).
 std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,

@@ -23,7 +23,9 @@ void Varnok::takeNotes() {
   if (hooks.takeNotes) hooks.takeNotes();
 }
 
-Text Varnok::appPath(const Text& name) const {
+Text Varnok::appPath(const Text& name) const { return varnok::appPath(b, name); }
+
+Text appPath(const SharedBlock& b, const Text& name) {
   // Built in one text: every check of a file of the application names it.
   Text path;
   path.reserve(name.size() + b.AppDirectory.size());

@@ -94,4 +94,7 @@ class Varnok {
   Text appPath(const Text& name) const;
 };
 
+// The same, before a run has its context (the programs' start).
+Text appPath(const SharedBlock& b, const Text& name);
+
 }  // namespace varnok

@@ -304,9 +304,13 @@ void ProcedureDesigner::abortDialog() {
   if (askAbort(v_, q)) v_.exits.leaveToDesignMenu();
 }
 
-void ProcedureDesigner::showMessage(const Text& text) {
+void ProcedureDesigner::showMessage(const Text& text, const Text& secondRow) {
   v_.frame.clearMessageArea();
   v_.con.print(text);
+  if (!secondRow.empty()) {
+    v_.con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
+    v_.con.print(secondRow);
+  }
   v_.prompts.pressAnyKey();
 }
 

@@ -95,7 +95,7 @@ class ProcedureDesigner {
   [[noreturn]] void refuseTableSize();
   bool tableFitsScreen() const;
   void abortDialog();
-  void showMessage(const Text& text);
+  void showMessage(const Text& text, const Text& secondRow = "");
   void showMessage(const Diagnostic& d);  // a check's message (one line each)
 
   // The entry editor's columns and checks.

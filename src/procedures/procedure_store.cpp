@@ -95,11 +95,11 @@ void ProcedureDesigner::saveProcedure() {
       for (int i = 1; i <= EntryCount; ++i) entries.push_back(ProcedureEntries(i));
       writeProcedureFile(v_.files, ProcedureFileName, entries);
     }
-  } catch (const FileError&) {
+  } catch (const FileError& e) {
     // The old file stays as it was; the design menu is told that nothing
-    // was recorded.
+    // was recorded, and the user why, as far as the row holds it.
     v_.paint(Colour::Message);
-    showMessage(notRecorded(ProcedureFileName));
+    showMessage(notRecorded(ProcedureFileName), left(e.reason(), b.WorkWidth));
     v_.paint(Colour::Normal);
     setCompletion(b, Completion::Ended);
   }

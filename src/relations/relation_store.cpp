@@ -65,8 +65,9 @@ void RelationsDesigner::saveRelations() {
     // the file is replaced as a whole, so a failed write leaves it intact.
     std::string old = files.read(relationPath()).value_or(std::string());
     files.write(relationPath(), writeRelationLines(std::move(old), 2 * b.RelationRecordWords, b));
-  } catch (const FileError&) {
-    showMessage(kNotSaved + name + kLeftAsItWas);
+  } catch (const FileError& e) {
+    // The system's reason on the row below, as far as the row holds it.
+    showMessage(kNotSaved + name + kLeftAsItWas, left(e.reason(), b.WorkWidth));
     leave();
   }
   showMessage(kSaved + name);

@@ -88,8 +88,10 @@ TEST(DemoMenuReport, FolderFilesSeeARewriteAndSkipTheBlockAndPrograms) {
   std::ofstream(dir / "SALES" / "ORDERS.CTR") << "one";
   std::ofstream(dir / "GEN" / "SALES" / "QUINTEL") << "program";
   std::ofstream(dir / "ORDERS.json") << "{}";
+  std::ofstream(dir / ".ORDERS.json.lock") << "4711\n";  // the menu's own lock while it fills the block
   const auto before = folderFiles(dir, dir / "ORDERS.json");
   EXPECT_EQ(before.size(), 1u);
+  fs::remove(dir / ".ORDERS.json.lock");
   writeHostFileAtomically(dir / "SALES" / "ORDERS.CTR", "one");  // same size, a new file
   std::ofstream(dir / "ORDERS.json") << "{\"x\": 1}";
   EXPECT_EQ(changedFiles(before, folderFiles(dir, dir / "ORDERS.json")),

@@ -228,6 +228,50 @@ TEST_F(HostFolder, AtomicWriteOverAFolderFailsAndCleansUp) {
   EXPECT_EQ(namesIn(root), std::vector<std::string>{"dir"});
 }
 
+// The disk fills up part way: the system took some bytes, then refuses.
+TEST_F(HostFolder, FullDiskFailsTheWriteWithItsReasonAndKeepsTheOldFile) {
+  make("SALES/ORDERS.CTR", "good");
+  int calls = 0;
+  HostFiles files(root, {}, [&](int fd, const char* data, size_t size) -> ssize_t {
+    if (++calls > 2) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, std::min<size_t>(size, 10));
+  });
+  try {
+    files.write("C:\\SALES\\ORDERS.CTR", std::string(5000, 'x'));
+    ADD_FAILURE() << "the write went through";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.systemCode(), ENOSPC);
+    EXPECT_EQ(e.reason(), "NO SPACE LEFT ON DEVICE");
+  }
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(readHostFile(root / "SALES" / "ORDERS.CTR"), "good");
+  EXPECT_EQ(namesIn(root / "SALES"), std::vector<std::string>{"ORDERS.CTR"});
+  EXPECT_EQ(files.failedWrites(), std::vector<std::string>{"cannot write " + (root / "SALES" / "ORDERS.CTR").string() +
+                                                           ": No space left on device"});
+}
+
+TEST(FileErrors, ReasonIsTheSystemsDescriptionInUpperCase) {
+  EXPECT_EQ(systemReason(EACCES), "PERMISSION DENIED");
+  EXPECT_EQ(systemReason(ENOSPC), "NO SPACE LEFT ON DEVICE");
+  EXPECT_EQ(systemReason(EISDIR), "IS A DIRECTORY");
+  EXPECT_EQ(systemReason(0), "");
+  EXPECT_EQ(FileError("bad name").reason(), "");
+}
+
+// A killed save leaves its temporary; the next holder of the file's lock
+// removes it, and only it.
+TEST_F(HostFolder, LeftoverTemporariesOfOneFileAreRemoved) {
+  for (const char* name : {"ORDERS.CTR", ".ORDERS.CTR.tmp123-0", ".ORDERS.CTR.tmp9-17", ".ORDERS.CTR.tmp12",
+                           ".ORDERS.CTR.tmpx-1", ".ORDERS.CTR.lock", ".OTHER.CTR.tmp1-2", "ORDERS.CTR.tmp1-2"})
+    make(name, "x");
+  removeLeftoverTemporaries(root / "ORDERS.CTR");
+  EXPECT_EQ(namesIn(root), (std::vector<std::string>{".ORDERS.CTR.lock", ".ORDERS.CTR.tmp12", ".ORDERS.CTR.tmpx-1",
+                                                     ".OTHER.CTR.tmp1-2", "ORDERS.CTR", "ORDERS.CTR.tmp1-2"}));
+}
+
 // Whatever the file's length says, every byte arrives: an empty file, one
 // holding NULs and high bytes, one past the first guess of a file without a
 // length, and a file the kernel reports as empty that is not.
