@@ -50,11 +50,14 @@ const char* const kUsage =
     "record in SCREEN.ADM and a usable control file; a field the specification\n"
     "check already reported keeps the designer's message only.\n"
     "\n"
-    "With any of these options every finding is one line, OBJECT: PLACE: TEXT,\n"
-    "and no screen is printed. No design file is ever written.\n"
+    "With any of these options every finding is one line,\n"
+    "OBJECT: PLACE: SEVERITY: TEXT, and no screen is printed. SEVERITY is error\n"
+    "where a designer itself refuses the same thing, warning for a rule across\n"
+    "objects that is stricter than the designers. No design file is ever written.\n"
     "\n"
-    "Exit codes: 0 no message was shown, 1 a message was shown, 2 bad usage or\n"
-    "an unreadable or malformed block file.\n";
+    "Exit codes: 0 no message was shown (with the options: no error; warnings\n"
+    "alone give 0), 1 a message was shown (an error), 2 bad usage or an\n"
+    "unreadable or malformed block file.\n";
 
 // Prints each screen that is about to wait for a key, once: the default
 // mode's output is the list presentation's screens.
@@ -119,7 +122,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     std::cout << varnok::findingsJson(findings) << "\n";
   else
     for (const varnok::Finding& f : findings) std::cout << varnok::findingLine(f) << "\n";
-  return findings.empty() ? 0 : 1;
+  return varnok::anyError(findings) ? 1 : 0;
 }
 
 }  // namespace

@@ -24,16 +24,16 @@ const char* const kUsage =
     "the check of each specification), the relation chain as a diagram, a\n"
     "procedure's entries, a form's pages and its layout check; and beside\n"
     "each object the findings of the whole application's check (as\n"
-    "varnok-check gives them). Files that are bad or missing are shown as\n"
-    "such; no design file is written.\n"
+    "varnok-check gives them, each marked error or warning). Files that are\n"
+    "bad or missing are shown as such; no design file is written.\n"
     "\n"
     "  --out DIR    where the pages go (default: report); made when missing\n"
     "  -h, --help   this text\n"
     "  --version    the version\n"
     "\n"
-    "Exit codes: 0 nothing found, 1 a finding or a bad design file was shown,\n"
-    "2 bad usage, a block file that cannot be read (the others are reported),\n"
-    "or a page that cannot be written.\n";
+    "Exit codes: 0 nothing found or warnings alone, 1 an error or a bad design\n"
+    "file was shown, 2 bad usage, a block file that cannot be read (the others\n"
+    "are reported), or a page that cannot be written.\n";
 
 }  // namespace
 

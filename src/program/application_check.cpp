@@ -37,6 +37,12 @@ Diagnostic at(Diagnostic d, std::string place) {
 
 }  // namespace
 
+std::string severityName(Severity s) { return s == Severity::Warning ? "warning" : "error"; }
+
+bool anyError(const std::vector<Finding>& findings) {
+  return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity == Severity::Error; });
+}
+
 Finding findingOf(const std::vector<Diagnostic>& messages, const Text& separator) {
   if (messages.empty()) return {};
   const Diagnostic& first = messages.front();
@@ -55,8 +61,9 @@ ApplicationCheck::~ApplicationCheck() {
 
 void ApplicationCheck::add(const Diagnostic& d) { findings.push_back(findingOf({d}, kRowSeparator)); }
 
-void ApplicationCheck::add(std::string object, std::string place, Text text) {
+void ApplicationCheck::add(std::string object, std::string place, Text text, Severity severity) {
   add(designMessage({std::move(text)}, std::move(object), std::move(place)));
+  findings.back().severity = severity;
 }
 
 void ApplicationCheck::checkRelations() {
@@ -106,7 +113,7 @@ void ApplicationCheck::checkProcedure() {
     if (auto m = viewReferenceMessage(v.files, v.ScreenAdmPath, b, e.ViewName))
       add(at(*m, place));
     else if (!hasScreenRecord(e.ViewName))
-      add("procedure", place, "view " + trim(e.ViewName) + " has no screen record in SCREEN.ADM");
+      add("procedure", place, "view " + trim(e.ViewName) + " has no screen record in SCREEN.ADM", Severity::Warning);
     if (!trim(e.TableName).empty()) {
       if (!hasNameForm(e.TableName)) {
         add("procedure", place, "selection table " + trim(e.TableName) + " has no drive prefix and name");
@@ -119,7 +126,7 @@ void ApplicationCheck::checkProcedure() {
     if (!checkOutputOption(option)) add("procedure", place, "output option \"" + e.OutputOption + "\" is not accepted");
     const LinkKind link = linkKindOf(b, e.ViewName);
     if (instructionFor(link, left(e.Instruction, 1)) != e.Instruction)
-      add("procedure", place, "instruction \"" + e.Instruction + "\" does not fit the view");
+      add("procedure", place, "instruction \"" + e.Instruction + "\" does not fit the view", Severity::Warning);
   }
 }
 
@@ -184,7 +191,7 @@ void ApplicationCheck::checkLookups() {
     bool reported = false;
     for (const Finding& found : findings) reported = reported || (found.object == "screen" && found.place == place);
     if (reported) continue;
-    if (auto fault = lookupFault(f)) add("screen", place, *fault);
+    if (auto fault = lookupFault(f)) add("screen", place, *fault, Severity::Warning);
   }
 }
 
@@ -192,7 +199,9 @@ void ApplicationCheck::addScreenFinding(const std::vector<Diagnostic>& messages)
   if (!messages.empty()) findings.push_back(findingOf(messages, kMessageSeparator));
 }
 
-std::string findingLine(const Finding& f) { return f.object + ": " + f.place + ": " + cp437ToUtf8(f.text); }
+std::string findingLine(const Finding& f) {
+  return f.object + ": " + f.place + ": " + severityName(f.severity) + ": " + cp437ToUtf8(f.text);
+}
 
 std::string findingsJson(const std::vector<Finding>& findings) {
   nlohmann::ordered_json a = nlohmann::ordered_json::array();
@@ -202,6 +211,7 @@ std::string findingsJson(const std::vector<Finding>& findings) {
     j["place"] = f.place;
     j["number"] = f.number == 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(f.number);
     j["text"] = cp437ToUtf8(f.text);
+    j["severity"] = severityName(f.severity);
     a.push_back(j);
   }
   return a.dump(2);

@@ -2,6 +2,11 @@
 // the procedure file and the form, each through its designer's own checks,
 // and the checks across objects that no single designer makes. Every
 // finding is kept, not only the first. Nothing is written.
+//
+// A finding is an error where a designer itself refuses the same thing
+// (its message, or an entry it will not take); a rule across objects that
+// is stricter than every designer gives a warning, since a design the
+// designers accept must not fail the check.
 #pragma once
 #include <optional>
 #include <stdexcept>
@@ -15,13 +20,22 @@ namespace varnok {
 
 class Program;
 
+enum class Severity { Error, Warning };
+
+// "error" or "warning", as the findings show it.
+std::string severityName(Severity s);
+
 struct Finding {
   std::string object;  // "relations", "procedure", "form", "screen"
   std::string place;   // "line 2", "entry 3", "item 4", "field 1", or the file
   int number = 0;      // the design's message number; 0 when it has none
   Text text;           // the message text (CP437)
+  Severity severity = Severity::Error;
   bool operator==(const Finding&) const = default;
 };
+
+// True when any finding is an error: only errors fail a check.
+bool anyError(const std::vector<Finding>& findings);
 
 // The finding of the messages one check gave one object at one place, in
 // the order they are shown: what, where and the number of the first, the
@@ -43,15 +57,21 @@ class ApplicationCheck {
   ApplicationCheck(const ApplicationCheck&) = delete;
   ApplicationCheck& operator=(const ApplicationCheck&) = delete;
 
-  void checkRelations();  // normalisation, 130, 129, 103, 104; chain files
-  // Every entry: view (03), table (58), option, instruction; and its view
-  // has a screen record in SCREEN.ADM, also one that message 03 lets pass
-  // by its access name.
+  // Errors: normalisation, 130, 129, 103, 104; a file of the chain that is
+  // not the application's (the designer takes no file number beyond them).
+  void checkRelations();
+  // Errors: view name form and 03, table name form and 58, the output
+  // option. Warnings: a view that message 03 lets pass by its access name
+  // but that has no screen record in SCREEN.ADM; an instruction other than
+  // the one the view's link gives (the designer never refuses one, it sets
+  // it).
   void checkProcedure();
-  void checkForm();  // rules 82-85; linked data fields
-  // Every field with a LOOKUP finds its master in SCREEN.ADM and a usable
-  // control file; a field the screen check already reported is left to
-  // the designer's own message.
+  // Errors: rules 82-85; a link to a data field the form's screen lacks or
+  // that has no input area (the item dialog refuses both).
+  void checkForm();
+  // Warnings: every field with a LOOKUP finds its master in SCREEN.ADM and
+  // a usable control file. Only a field the specification check accepted
+  // gets here: one it reported keeps the designer's own message.
   void checkLookups();
   // A field whose specification check gave `messages`: one finding.
   void addScreenFinding(const std::vector<Diagnostic>& messages);
@@ -62,7 +82,7 @@ class ApplicationCheck {
   // A designer's message: its rows joined by a blank.
   void add(const Diagnostic& d);
   // A fault of `object` at `place` the design has no message for.
-  void add(std::string object, std::string place, Text text);
+  void add(std::string object, std::string place, Text text, Severity severity = Severity::Error);
   bool hasScreenRecord(const Text& view);
   // Why the lookup of `field` would fail; nothing when it resolves.
   std::optional<Text> lookupFault(int field);
@@ -70,7 +90,7 @@ class ApplicationCheck {
   Text dataPrefix_, programPrefix_;
 };
 
-// One line per finding: object, place, text (UTF-8).
+// One line per finding: object, place, severity, text (UTF-8).
 std::string findingLine(const Finding& f);
 // The findings as one JSON array.
 std::string findingsJson(const std::vector<Finding>& findings);

@@ -55,9 +55,11 @@ th { background: #e8eef4; }
 td.nowrap { white-space: nowrap; }
 td.code, .code { font-family: "DejaVu Sans Mono", monospace; white-space: pre; }
 tr.fault td { background: #fbe3e4; }
+tr.warning td { background: #fff4d6; }
 tr:target td { outline: 2px solid #d08700; }
-.ok { color: #1d6b2a; } .bad { color: #a61b29; font-weight: bold; }
+.ok { color: #1d6b2a; } .bad { color: #a61b29; font-weight: bold; } .warn { color: #8a5a00; font-weight: bold; }
 ul.findings { border-left: 4px solid #a61b29; background: #fbe3e4; padding: .4em .4em .4em 2em; }
+ul.findings li.warning { color: #8a5a00; }
 ul.faults { border-left: 4px solid #6b1d6b; background: #f3e3fb; padding: .4em .4em .4em 2em; }
 figure { margin: .6em 0; } svg.screen, svg.form { max-width: 100%; height: auto; border: 1px solid #777; }
 svg.form { background: #fffdf6; }
@@ -67,7 +69,7 @@ section.design { break-inside: avoid-page; }
   body { margin: 0; }
   a { color: inherit; text-decoration: none; }
   section.design { break-before: page; }
-  tr.fault td { background: none; }
+  tr.fault td, tr.warning td { background: none; }
   tr.fault td, .bad { font-weight: bold; }
 }
 @page { size: A4 landscape; margin: 12mm; }
@@ -78,13 +80,15 @@ std::string head(const std::string& title) {
          "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
-std::string findingText(const Finding& f) { return esc(f.place + ": " + cp437ToUtf8(f.text)); }
+// A finding's message after its severity, as varnok-check shows it.
+std::string findingMessage(const Finding& f) { return esc(severityName(f.severity) + ": " + cp437ToUtf8(f.text)); }
 
 // The findings of one object and the files it could not read, as lists.
 std::string findingsOf(const BlockReport& b, const std::string& object) {
   std::string out;
   for (const Finding& f : b.findings)
-    if (f.object == object) out += "<li>" + findingText(f) + "</li>\n";
+    if (f.object == object)
+      out += "<li class=\"" + severityName(f.severity) + "\">" + esc(f.place) + ": " + findingMessage(f) + "</li>\n";
   if (!out.empty()) out = "<ul class=\"findings\">\n" + out + "</ul>\n";
   std::string faults;
   for (const ReportFault& f : b.faults)
@@ -93,11 +97,30 @@ std::string findingsOf(const BlockReport& b, const std::string& object) {
   return out;
 }
 
-// The findings at one place of an object ("field 3"), joined.
-std::string findingsAt(const BlockReport& b, const std::string& object, const std::string& place) {
-  std::string out;
-  for (const Finding& f : b.findings)
-    if (f.object == object && f.place == place) out += (out.empty() ? "" : "<br>") + esc(cp437ToUtf8(f.text));
+// The findings at one place of an object ("field 3"), joined, and whether
+// any of them is an error: a row with warnings alone is marked as such.
+struct PlaceFindings {
+  std::string html;
+  bool error = false;
+  bool empty() const { return html.empty(); }
+  // The row's class attribute: a fault when `failed` or an error.
+  std::string rowClass(bool failed = false) const {
+    if (failed || error) return " class=\"fault\"";
+    return empty() ? "" : " class=\"warning\"";
+  }
+  std::string checkCell() const {
+    if (empty()) return "<td></td>";
+    return std::string("<td class=\"") + (error ? "bad" : "warn") + "\">" + html + "</td>";
+  }
+};
+
+PlaceFindings findingsAt(const BlockReport& b, const std::string& object, const std::string& place) {
+  PlaceFindings out;
+  for (const Finding& f : b.findings) {
+    if (f.object != object || f.place != place) continue;
+    out.html += (out.html.empty() ? "" : "<br>") + findingMessage(f);
+    out.error = out.error || f.severity == Severity::Error;
+  }
   return out;
 }
 
@@ -136,15 +159,14 @@ std::string screenSection(const BlockReport& b, const ReportScreen& s) {
       "<th>Specification</th><th>Check</th></tr>\n";
   for (const ReportField& f : s.fields) {
     const std::string place = "field " + std::to_string(f.number);
-    const std::string more = findingsAt(b, "screen", place);
-    const bool fault = f.failed || !more.empty();
-    out += "<tr id=\"" + id + "-field-" + std::to_string(f.number) + "\"" + (fault ? " class=\"fault\"" : "") + ">" +
+    const PlaceFindings more = findingsAt(b, "screen", place);
+    out += "<tr id=\"" + id + "-field-" + std::to_string(f.number) + "\"" + more.rowClass(f.failed) + ">" +
            number(f.number) + number(f.row) + number(f.column) + number(f.length) + cell(f.label, "code") +
            cell(f.picture, "code") + cell(f.access) + cell(f.key) + cell(f.colour, "nowrap") + cell(f.intensity) +
            yes(f.full) + yes(f.autoDuplicate) + cell(f.spec, "code");
     // A failed field's message is its finding: shown once.
     if (!more.empty())
-      out += "<td class=\"bad\">" + more + "</td>";
+      out += more.checkCell();
     else
       out += f.failed ? "<td class=\"bad\">" + esc(f.result) + "</td>" : "<td class=\"ok\">" + esc(f.result) + "</td>";
     out += "</tr>\n";
@@ -170,14 +192,13 @@ std::string relationsSection(const BlockReport& b, const ReportRelations& r) {
       "<table>\n<tr><th>Line</th><th>Files joined</th><th>Original "
       "file</th><th>Type</th><th>DUP</th><th>Check</th></tr>\n";
   for (const ReportRelationLine& line : r.lines) {
-    const std::string more = findingsAt(b, "relations", "line " + std::to_string(line.line));
+    const PlaceFindings more = findingsAt(b, "relations", "line " + std::to_string(line.line));
     std::string sources;
     for (const std::string& s : line.sources) sources += (sources.empty() ? "" : ", ") + s;
-    out += "<tr id=\"" + id + "-line-" + std::to_string(line.line) + "\"" + (more.empty() ? "" : " class=\"fault\"") +
-           ">" + number(line.line) + cell(sources, "code") + cell(line.target, "code") +
+    out += "<tr id=\"" + id + "-line-" + std::to_string(line.line) + "\"" + more.rowClass() + ">" + number(line.line) +
+           cell(sources, "code") + cell(line.target, "code") +
            cell(std::to_string(line.type) + " " + relationTypeLegend(line.type)) +
-           (line.dup ? "<td>DUP</td>" : "<td></td>") +
-           (more.empty() ? "<td></td>" : "<td class=\"bad\">" + more + "</td>") + "</tr>\n";
+           (line.dup ? "<td>DUP</td>" : "<td></td>") + more.checkCell() + "</tr>\n";
   }
   return out + "</table>\n</section>\n";
 }
@@ -191,14 +212,13 @@ std::string procedureSection(const BlockReport& b, const ReportProcedure& p, con
       "<table>\n<tr><th>Entry</th><th>View or screen</th><th>Selection table</th><th>Table built for</th>"
       "<th>Output option</th><th>Instruction</th><th>Check</th></tr>\n";
   for (const ReportEntry& e : p.entries) {
-    const std::string more = findingsAt(b, "procedure", "entry " + std::to_string(e.number));
+    const PlaceFindings more = findingsAt(b, "procedure", "entry " + std::to_string(e.number));
     const std::string view = screens.count(e.view) ? "<td class=\"code\"><a href=\"#" + idOf("screen", e.view) + "\">" +
                                                          esc(e.view) + "</a></td>"
                                                    : cell(e.view, "code");
-    out += "<tr id=\"" + id + "-entry-" + std::to_string(e.number) + "\"" + (more.empty() ? "" : " class=\"fault\"") +
-           ">" + number(e.number) + view + cell(e.table, "code") + cell(e.tableScreen, "code") +
-           cell(e.option, "code") + cell(e.instruction, "code") +
-           (more.empty() ? "<td></td>" : "<td class=\"bad\">" + more + "</td>") + "</tr>\n";
+    out += "<tr id=\"" + id + "-entry-" + std::to_string(e.number) + "\"" + more.rowClass() + ">" + number(e.number) +
+           view + cell(e.table, "code") + cell(e.tableScreen, "code") + cell(e.option, "code") +
+           cell(e.instruction, "code") + more.checkCell() + "</tr>\n";
   }
   return out + "</table>\n</section>\n";
 }
@@ -249,7 +269,8 @@ std::string formSection(const BlockReport& b, const ReportForm& f) {
                     esc(b.file.filename().string()) + ", over the screen " + esc(f.screen) + ": " +
                     std::to_string(f.pages) + " page(s) of " + std::to_string(f.pageRows) + " rows.</p>\n";
   bool layoutFault = false;
-  for (const Finding& x : b.findings) layoutFault = layoutFault || x.object == "form";
+  for (const Finding& x : b.findings)
+    layoutFault = layoutFault || (x.object == "form" && x.severity == Severity::Error);
   out += layoutFault ? "<p class=\"bad\">Layout check: the form breaks its rules (below).</p>\n"
                      : "<p class=\"ok\">Layout check: every rule holds.</p>\n";
   out += "<p>Sections: ";
@@ -264,12 +285,11 @@ std::string formSection(const BlockReport& b, const ReportForm& f) {
       "<table>\n<tr><th>Item</th><th>Row</th><th>Col.</th><th>Length</th><th>Label</th><th>Data field</th>"
       "<th>Size</th><th>Section</th><th>Check</th></tr>\n";
   for (const ReportFormItem& item : f.items) {
-    const std::string more = findingsAt(b, "form", "item " + std::to_string(item.number));
-    out += "<tr id=\"" + id + "-item-" + std::to_string(item.number) + "\"" + (more.empty() ? "" : " class=\"fault\"") +
-           ">" + number(item.number) + number(item.row) + number(item.column) + number(item.length) +
+    const PlaceFindings more = findingsAt(b, "form", "item " + std::to_string(item.number));
+    out += "<tr id=\"" + id + "-item-" + std::to_string(item.number) + "\"" + more.rowClass() + ">" +
+           number(item.number) + number(item.row) + number(item.column) + number(item.length) +
            cell(item.label, "code") + (item.dataField > 0 ? number(item.dataField) : "<td></td>") +
-           cell(sizeName(item.size)) + cell(sectionName(item.section)) +
-           (more.empty() ? "<td></td>" : "<td class=\"bad\">" + more + "</td>") + "</tr>\n";
+           cell(sizeName(item.size)) + cell(sectionName(item.section)) + more.checkCell() + "</tr>\n";
   }
   return out + "</table>\n</section>\n";
 }
@@ -280,9 +300,18 @@ int findingCount(const ApplicationReport& app) {
   return n;
 }
 
+// An error or a bad file: what fails a block; warnings alone do not.
+bool blockFails(const BlockReport& b) { return !b.faults.empty() || anyError(b.findings); }
+
+// The class of a row that counts `n` findings and bad files.
+std::string countClass(size_t n, bool fails) {
+  if (fails) return " class=\"fault\"";
+  return n ? " class=\"warning\"" : "";
+}
+
 }  // namespace
 
-bool hasFaults(const ApplicationReport& app) { return findingCount(app) > 0; }
+bool hasFaults(const ApplicationReport& app) { return std::any_of(app.blocks.begin(), app.blocks.end(), blockFails); }
 
 std::string applicationPage(const ApplicationReport& app) {
   const std::string title = app.code.empty() ? "Block files that could not be read" : "Application " + app.code;
@@ -305,8 +334,8 @@ std::string applicationPage(const ApplicationReport& app) {
     if (b.procedure) add("procedure", b.procedure->name);
     if (b.form) add("form", b.form->name);
     const size_t n = b.findings.size() + b.faults.size();
-    out += "<tr" + std::string(n ? " class=\"fault\"" : "") + ">" + cell(b.file.string(), "code") + "<td>" + designs +
-           "</td>" + number(static_cast<int>(n)) + "</tr>\n";
+    out += "<tr" + countClass(n, blockFails(b)) + ">" + cell(b.file.string(), "code") + "<td>" + designs + "</td>" +
+           number(static_cast<int>(n)) + "</tr>\n";
   }
   out += "</table>\n" + [&] {
     std::string unreadable;
@@ -352,7 +381,7 @@ std::string indexPage(const std::vector<ApplicationReport>& apps) {
       forms += b.form ? 1 : 0;
     }
     const int n = findingCount(app);
-    out += "<tr" + std::string(n ? " class=\"fault\"" : "") + "><td><a href=\"" + esc(app.page) + "\">" +
+    out += "<tr" + countClass(static_cast<size_t>(n), hasFaults(app)) + "><td><a href=\"" + esc(app.page) + "\">" +
            esc(app.code.empty() ? "(unreadable blocks)" : app.code) + "</a></td>" +
            number(static_cast<int>(app.blocks.size())) + number(screens) + number(relations) + number(procedures) +
            number(forms) + number(n) + "</tr>\n";

@@ -11,7 +11,8 @@ namespace varnok {
 std::string applicationPage(const ApplicationReport& app);
 std::string indexPage(const std::vector<ApplicationReport>& apps);
 
-// Whether an application's report holds any finding or any bad file.
+// Whether an application's report holds any error or any bad file
+// (warnings alone do not fail it).
 bool hasFaults(const ApplicationReport& app);
 
 }  // namespace varnok

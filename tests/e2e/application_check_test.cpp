@@ -1,7 +1,8 @@
 // varnok-check on whole applications and varnok-dump on every design file,
 // driven from outside on copies of the demo: the demo is clean, each small
-// change of it gives exactly its finding (text and JSON), and every demo
-// file goes through varnok-dump and --load byte for byte.
+// change of it gives exactly its finding (text and JSON) with its severity,
+// what the procedure designer takes is no error of the check, and every
+// demo file goes through varnok-dump and --load byte for byte.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,6 +37,10 @@ TEST_F(DemoCopy, EveryDemoBlockIsCleanUnderAll) {
   }
 }
 
+// Errors fail the check (exit code 1); warnings alone do not.
+const char* const kError = "error";
+const char* const kWarning = "warning";
+
 struct Case {
   const char* name;
   const char* block;
@@ -44,12 +49,16 @@ struct Case {
   const char* file;
   const char* from;
   const char* to;
-  const char* finding;
+  const char* finding;  // the line: OBJECT: PLACE: SEVERITY: TEXT
+  const char* severity;
   int number;  // 0: the finding has no message number
-  // An item of the block set: list `blockItem`(blockIndex) = blockValue.
-  const char* blockItem = nullptr;
-  int blockIndex = 0;
-  nlohmann::ordered_json blockValue = {};
+  // Items of the block set: list `item`(index) = value.
+  struct BlockEdit {
+    const char* item;
+    int index;
+    nlohmann::ordered_json value;
+  };
+  std::vector<BlockEdit> blockEdits = {};
 };
 
 // FeatureLevels(1) above 0: the designer's own check passes over lookups.
@@ -59,54 +68,132 @@ const Case kCases[] = {
     // the relation grid: a file named twice on a line, a chain broken
     {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
      "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK",
-     "relations: C:ORDERS: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", 129},
+     "relations: C:ORDERS: error: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", kError, 129},
+    // a file the application no longer has: the designer takes no file
+    // number beyond the application's
+    {"chain file", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot7=\"C:ORDERS  C:ORDERNO \" Slot8=\"C:ITEMS",
+     "Slot7=\"C:ORDERX  C:ORDERNO \" Slot8=\"C:ITEMS",
+     "relations: line 3: error: file C:ORDERX  C:ORDERNO of the relation chain is not an application file", kError, 0},
     // a procedure view unknown to SCREEN.ADM, a table built for another screen
     {"view", "MONTHLY.json", "SALES/SCREEN.ADM", "EntryName=\"C:ORDVIEW \" SecondName=\"C:ORDVIEW \"",
      "EntryName=\"C:ORDVUE  \" SecondName=\"C:ORDVUE  \"",
-     "procedure: entry 2: 03- C:ORDVIEW  HAS NO REFERENCE IN THE ADMINSTRATION FILE", 3},
+     "procedure: entry 2: error: 03- C:ORDVIEW  HAS NO REFERENCE IN THE ADMINSTRATION FILE", kError, 3},
     {"table", "MONTHLY.json", "SALES/BIGORD.SEL", "ScreenName=\"C:ORDVIEW.SCR\"", "ScreenName=\"C:ORDVIEX.SCR\"",
-     "procedure: entry 2: 58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE", 58},
+     "procedure: entry 2: error: 58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE", kError, 58},
     {"option", "MONTHLY.json", "SALES/MONTHLY.PRC", "OutputOption=\"D     \"", "OutputOption=\"DP    \"",
-     "procedure: entry 2: output option \"DP    \" is not accepted", 0},
-    // a view message 03 lets pass by its access name, with no screen record
+     "procedure: entry 2: error: output option \"DP    \" is not accepted", kError, 0},
+    {"view name", "MONTHLY.json", "SALES/MONTHLY.PRC", "ViewName=\"C:CUSTCITY\"", "ViewName=\"CUSTCITY  \"",
+     "procedure: entry 3: error: view CUSTCITY has no drive prefix and name", kError, 0},
+    // what the designer takes: a view message 03 lets pass by its access
+    // name, with no screen record; an instruction the designer would have
+    // set otherwise (it never refuses one)
     {"view record", "MONTHLY.json", "SALES/SCREEN.ADM", "EntryName=\"C:ORDERS  \" SecondName=\"C:ORDERS  \"",
      "EntryName=\"C:ORDERX  \" SecondName=\"C:ORDERX  \"",
-     "procedure: entry 1: view C:ORDERS has no screen record in SCREEN.ADM", 0},
+     "procedure: entry 1: warning: view C:ORDERS has no screen record in SCREEN.ADM", kWarning, 0},
+    {"instruction", "MONTHLY.json", "SALES/MONTHLY.PRC", "OutputOption=\"P-2;F \" Instruction=\"M\"",
+     "OutputOption=\"P-2;F \" Instruction=\"B\"",
+     "procedure: entry 1: warning: instruction \"B\" does not fit the view", kWarning, 0},
     // the screen's specifications: a statement the field's format refuses,
     // the lookup's master gone from SCREEN.ADM (the designer's own message),
     // and without the designer's lookup check each fault of the master's
     // record and control file. The text is the design's message and its
     // example lines, nothing the list presentation adds around them.
-    {"specification", "ORDERS.json", "", "", "",
-     "screen: field 2: 96-EDIT SPECS. OF FIELD 2  ARE INCORRECT/INCOMPATIBLE WITH FORMAT", 96, "FieldSpecs", 2,
-     "ASSIGN XX"},
-    {"assignment", "ORDERS.json", "", "", "",
-     "screen: field 2: 10-ASSIGNMENT OF FIELD # 2  IS INCORRECT / EXAPMLE:  ASSIGN  abc  ON-ADD/UPDATE  ELSE  xyz/SKIP",
-     10, "FieldSpecs", 2, "ASSIGN 'ABC"},
-    {"calculation", "ORDERS.json", "", "", "",
-     "screen: field 12: 13-PARENTHESIS INEQUALITY, OR MORE THAN 10  SETS / EXAMPLE:   # field no. + costant   SUCH AS "
-     "  #6 + 10",
-     13, "FieldSpecs", 12, "COMPUTE (#10 * #11"},
+    {"specification",
+     "ORDERS.json",
+     "",
+     "",
+     "",
+     "screen: field 2: error: 96-EDIT SPECS. OF FIELD 2  ARE INCORRECT/INCOMPATIBLE WITH FORMAT",
+     kError,
+     96,
+     {{"FieldSpecs", 2, "ASSIGN XX"}}},
+    {"assignment",
+     "ORDERS.json",
+     "",
+     "",
+     "",
+     "screen: field 2: error: 10-ASSIGNMENT OF FIELD # 2  IS INCORRECT / EXAPMLE:  ASSIGN  abc  ON-ADD/UPDATE  ELSE  "
+     "xyz/SKIP",
+     kError,
+     10,
+     {{"FieldSpecs", 2, "ASSIGN 'ABC"}}},
+    {"calculation",
+     "ORDERS.json",
+     "",
+     "",
+     "",
+     "screen: field 12: error: 13-PARENTHESIS INEQUALITY, OR MORE THAN 10  SETS / EXAMPLE:   # field no. + costant   "
+     "SUCH AS   #6 + 10",
+     kError,
+     13,
+     {{"FieldSpecs", 12, "COMPUTE (#10 * #11"}}},
     {"lookup specification", "ORDERS.json", "SALES/SCREEN.ADM", "KeyFieldName=\"CUSTNO      \"",
-     "KeyFieldName=\"CUSTID      \"", "screen: field 4: 19-EITHER CUSTNO OR C:CUSTOMER IS NOT FOUND (LOOKUP SPECS.)",
-     19},
-    {"copy field", "ORDERS.json", "", "", "",
-     "screen: field 4: 19- BOGUS IS NOT FOUND / 18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN 10  FILES / EXAMPLE:  "
-     "LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5",
-     19, "FieldSpecs", 4, "LOOKUP CUSTNO IN FILE CUSTOMER COPY NAME, BOGUS, CITY"},
-    {"lookup master", "ORDERS.json", "SALES/SCREEN.ADM", "KeyFieldName=\"CUSTNO      \"",
-     "KeyFieldName=\"CUSTID      \"", "screen: field 4: master C:CUSTOMER with key CUSTNO has no record in SCREEN.ADM",
-     0, kSkipLookups, 1, 1},
-    {"lookup no control name", "ORDERS.json", "SALES/SCREEN.ADM", "SecondName=\"C:CUSTOMER\"",
-     "SecondName=\"          \"", "screen: field 4: the SCREEN.ADM record of C:CUSTOMER names no control file", 0,
-     kSkipLookups, 1, 1},
-    {"lookup control missing", "ORDERS.json", "SALES/CUSTOMER.CTL", "", "",
-     "screen: field 4: control file C:CUSTOMER.CTL of C:CUSTOMER does not exist", 0, kSkipLookups, 1, 1},
-    {"lookup control unusable", "ORDERS.json", "SALES/CUSTOMER.CTL", "", "1,0,0,0,1,0\r\n",
-     "screen: field 4: control file C:CUSTOMER.CTL of C:CUSTOMER is not usable", 0, kSkipLookups, 1, 1},
-    {"lookup through another record", "ORDERS.json", "SALES/SCREEN.ADM",
-     "EntryName=\"C:CUSTOMER\" SecondName=\"C:CUSTOMER\"", "EntryName=\"C:CUSTOMER\" SecondName=\"C:CUSTMAST\"",
-     "screen: field 4: control file C:CUSTMAST.CTS of C:CUSTOMER does not exist", 0, kSkipLookups, 1, 1},
+     "KeyFieldName=\"CUSTID      \"",
+     "screen: field 4: error: 19-EITHER CUSTNO OR C:CUSTOMER IS NOT FOUND (LOOKUP SPECS.)", kError, 19},
+    {"copy field",
+     "ORDERS.json",
+     "",
+     "",
+     "",
+     "screen: field 4: error: 19- BOGUS IS NOT FOUND / 18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN 10  FILES / "
+     "EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5",
+     kError,
+     19,
+     {{"FieldSpecs", 4, "LOOKUP CUSTNO IN FILE CUSTOMER COPY NAME, BOGUS, CITY"}}},
+    {"lookup statement",
+     "ORDERS.json",
+     "",
+     "",
+     "",
+     "screen: field 4: warning: the lookup statement names no key field and master file",
+     kWarning,
+     0,
+     {{"FieldSpecs", 4, "LOOKUP CUSTNO"}, {kSkipLookups, 1, 1}}},
+    {"lookup master",
+     "ORDERS.json",
+     "SALES/SCREEN.ADM",
+     "KeyFieldName=\"CUSTNO      \"",
+     "KeyFieldName=\"CUSTID      \"",
+     "screen: field 4: warning: master C:CUSTOMER with key CUSTNO has no record in SCREEN.ADM",
+     kWarning,
+     0,
+     {{kSkipLookups, 1, 1}}},
+    {"lookup no control name",
+     "ORDERS.json",
+     "SALES/SCREEN.ADM",
+     "SecondName=\"C:CUSTOMER\"",
+     "SecondName=\"          \"",
+     "screen: field 4: warning: the SCREEN.ADM record of C:CUSTOMER names no control file",
+     kWarning,
+     0,
+     {{kSkipLookups, 1, 1}}},
+    {"lookup control missing",
+     "ORDERS.json",
+     "SALES/CUSTOMER.CTL",
+     "",
+     "",
+     "screen: field 4: warning: control file C:CUSTOMER.CTL of C:CUSTOMER does not exist",
+     kWarning,
+     0,
+     {{kSkipLookups, 1, 1}}},
+    {"lookup control unusable",
+     "ORDERS.json",
+     "SALES/CUSTOMER.CTL",
+     "",
+     "1,0,0,0,1,0\r\n",
+     "screen: field 4: warning: control file C:CUSTOMER.CTL of C:CUSTOMER is not usable",
+     kWarning,
+     0,
+     {{kSkipLookups, 1, 1}}},
+    {"lookup through another record",
+     "ORDERS.json",
+     "SALES/SCREEN.ADM",
+     "EntryName=\"C:CUSTOMER\" SecondName=\"C:CUSTOMER\"",
+     "EntryName=\"C:CUSTOMER\" SecondName=\"C:CUSTMAST\"",
+     "screen: field 4: warning: control file C:CUSTMAST.CTS of C:CUSTOMER does not exist",
+     kWarning,
+     0,
+     {{kSkipLookups, 1, 1}}},
 };
 
 TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
@@ -131,21 +218,23 @@ TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
     } else {
       ASSERT_TRUE(fs::remove(file));
     }
-    if (c.blockItem) {
+    if (!c.blockEdits.empty()) {
       nlohmann::ordered_json block = nlohmann::ordered_json::parse(readFile(app / c.block));
-      block[c.blockItem][c.blockIndex - 1] = c.blockValue;
+      for (const Case::BlockEdit& e : c.blockEdits) block[e.item][e.index - 1] = e.value;
       writeFile(app / c.block, block.dump());
     }
 
+    const int exitCode = std::string(c.severity) == kError ? 1 : 0;
     ProgramResult r = runProgram("varnok-check", {"--all", (app / c.block).string()});
-    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.exitCode, exitCode) << r.err;
     EXPECT_EQ(r.out, std::string(c.finding) + "\n");
     ProgramResult j = runProgram("varnok-check", {"--all", "--json", (app / c.block).string()});
-    EXPECT_EQ(j.exitCode, 1);
+    EXPECT_EQ(j.exitCode, exitCode);
     const nlohmann::json found = nlohmann::json::parse(j.out);
     ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["severity"], c.severity);
     EXPECT_EQ(c.finding, found[0]["object"].get<std::string>() + ": " + found[0]["place"].get<std::string>() + ": " +
-                             found[0]["text"].get<std::string>());
+                             found[0]["severity"].get<std::string>() + ": " + found[0]["text"].get<std::string>());
     if (c.number)
       EXPECT_EQ(found[0]["number"], c.number);
     else
@@ -164,11 +253,14 @@ struct FormCase {
 
 TEST_F(DemoCopy, EachFormChangeGivesExactlyItsFinding) {
   const FormCase cases[] = {
-      {"link to a field the screen lacks", {{2, 5, 99}}, "form: item 2: data field 99 is not in C:ORDERS.SCR", 0},
-      {"link to a label", {{2, 5, 3}}, "form: item 2: data field 3 of C:ORDERS.SCR has no input area", 0},
+      {"link to a field the screen lacks",
+       {{2, 5, 99}},
+       "form: item 2: error: data field 99 is not in C:ORDERS.SCR",
+       0},
+      {"link to a label", {{2, 5, 3}}, "form: item 2: error: data field 3 of C:ORDERS.SCR has no input area", 0},
       {"TOTAL above the COLUMN rows",
        {{2, 7, 3}, {8, 7, 2}, {9, 7, 2}, {10, 7, 2}, {11, 7, 2}},
-       "form: item 2: 84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS",
+       "form: item 2: error: 84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS",
        84},
   };
   const nlohmann::ordered_json original = nlohmann::ordered_json::parse(readFile(at("INVOICE.json")));
@@ -184,10 +276,48 @@ TEST_F(DemoCopy, EachFormChangeGivesExactlyItsFinding) {
     const nlohmann::json found = nlohmann::json::parse(j.out);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]["place"], "item 2");
+    EXPECT_EQ(found[0]["severity"], kError) << "the item dialog and the layout check refuse each of them";
     if (c.number) {
       EXPECT_EQ(found[0]["number"], c.number);
     }
   }
+}
+
+// The procedure designer's own list offers C:STOCK; STOCK is the access
+// name of two of the application's files, so the designer takes it as a
+// view without a screen record. The check says so as a warning and passes;
+// an error beside it fails the check, and every finding names its severity.
+TEST_F(DemoCopy, AViewTheDesignerTakesIsAWarning) {
+  ProgramResult added =
+      runProgram("varnok-replay", {"-k", "A4C:STOCK{Enter}{Del*2}{Enter}D{Enter}AE", at("MONTHLY.json").string()});
+  ASSERT_EQ(added.exitCode, 0) << added.err << added.out;
+  EXPECT_NE(added.out.find("│                      C:STOCK "), std::string::npos) << "the designer's list shows it";
+  const std::string prc = readFile(at("SALES/MONTHLY.PRC"));
+  ASSERT_NE(prc.find("\"C:STOCK   \",\"          \",\"D     \",\"A\"\r\n"), std::string::npos) << prc;
+
+  const std::string warning = "procedure: entry 4: warning: view C:STOCK has no screen record in SCREEN.ADM\n";
+  ProgramResult r = runProgram("varnok-check", {"--all", at("MONTHLY.json").string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, warning);
+  ProgramResult j = runProgram("varnok-check", {"--all", "--json", at("MONTHLY.json").string()});
+  EXPECT_EQ(j.exitCode, 0);
+  EXPECT_EQ(nlohmann::ordered_json::parse(j.out), nlohmann::ordered_json::parse(R"([{"object": "procedure",
+      "place": "entry 4", "number": null, "text": "view C:STOCK has no screen record in SCREEN.ADM",
+      "severity": "warning"}])"));
+
+  // An output option the designer rejects, beside it.
+  std::string broken = prc;
+  broken.replace(broken.find("\"D     \""), 8, "\"DP    \"");
+  writeFile(at("SALES/MONTHLY.PRC"), broken);
+  r = runProgram("varnok-check", {"--all", at("MONTHLY.json").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "procedure: entry 2: error: output option \"DP    \" is not accepted\n" + warning);
+  j = runProgram("varnok-check", {"--procedure", "--json", at("MONTHLY.json").string()});
+  EXPECT_EQ(j.exitCode, 1);
+  const nlohmann::json found = nlohmann::json::parse(j.out);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0]["severity"], "error");
+  EXPECT_EQ(found[1]["severity"], "warning");
 }
 
 TEST_F(DemoCopy, EveryDemoFileSurvivesDumpAndLoadByteForByte) {

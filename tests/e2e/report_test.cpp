@@ -101,11 +101,27 @@ TEST_F(ReportOfDemo, EachFindingStandsBesideItsObject) {
     SCOPED_TRACE(c.row);
     const std::string found = row(html, c.row);
     EXPECT_NE(found.find("class=\"fault\""), std::string::npos) << found;
-    EXPECT_NE(found.find(c.finding), std::string::npos) << found;
+    EXPECT_NE(found.find(std::string("error: ") + c.finding), std::string::npos) << found;
   }
   EXPECT_NE(row(html, "procedure-MONTHLY-entry-2").find("(no file C:SALES\\BIGORD.SEL)"), std::string::npos);
   EXPECT_NE(html.find("Layout check: the form breaks its rules"), std::string::npos);
   EXPECT_EQ(row(html, "screen-ORDERS-field-7").find("class=\"fault\""), std::string::npos);
+}
+
+// A view the procedure designer takes (STOCK is an access name of the
+// application's files) with no screen record: a warning, shown as such, and
+// the report passes.
+TEST_F(ReportOfDemo, AWarningAloneIsMarkedAndPasses) {
+  writeFile(at("SALES/MONTHLY.PRC"),
+            readFile(at("SALES/MONTHLY.PRC")) + "\"C:STOCK   \",\"          \",\"D     \",\"A\"\r\n");
+  const ProgramResult r = reportAll();
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string html = page();
+  const std::string found = row(html, "procedure-MONTHLY-entry-4");
+  EXPECT_NE(found.find("class=\"warning\""), std::string::npos) << found;
+  EXPECT_NE(found.find("warning: view C:STOCK has no screen record in SCREEN.ADM"), std::string::npos) << found;
+  EXPECT_NE(html.find("<li class=\"warning\">entry 4: warning: view C:STOCK"), std::string::npos);
+  EXPECT_EQ(html.find("class=\"fault\""), std::string::npos) << "no row or block fails";
 }
 
 TEST_F(ReportOfDemo, BadFilesAreShownAndTheReportGoesOn) {
