@@ -125,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console con(display, scripted);
   Program program(b, con, files);
   if (!(flags & 4)) files.put(program.v.appPath(b.HelpFileName), helpFile);
-  program.v.HelpPageCode = pageCode;
-  program.help.showHelp();
+  program.help.showHelp(pageCode);
   // Reproducing a finding: the viewer's last screen.
   if (std::getenv("VARNOK_FUZZ_SHOW"))
     std::fprintf(stderr, "%sHelpFound %d, %zu keys left\n", screenText(con.screen()).c_str(), b.HelpFound,

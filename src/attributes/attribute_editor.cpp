@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "attributes/screen_design_end.hpp"
 #include "frame/dialog.hpp"
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
@@ -68,11 +69,16 @@ void AttributeEditor::editFieldAttributes() {
       case Step::Abort:
         // "Y" hands the block over and does not come back; any other answer
         // starts the editor afresh, keeping what has been edited.
-        v_.exits.abortScreenDesign();
+        abortScreenDesign(v_);
         step = Step::Start;
         break;
     }
   }
+}
+
+void AttributeEditor::runScreenDesign() {
+  editFieldAttributes();
+  finishScreenDesign(v_);
 }
 
 void AttributeEditor::start() {
@@ -173,7 +179,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
   AttributeItem = k;
 
   const int row = itemRow(k);
-  const int column = v_.w.ItemColumns(k);
+  const int column = ItemColumns(k);
   const Text& text = itemText(k);
   // The item shows what the editor starts from, also when it is edited again
   // after a refused answer or reached by going back.
@@ -183,14 +189,9 @@ AttributeEditor::Step AttributeEditor::editItem() {
   con.print(text);
   con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
 
-  {
-    EditModeGuard mode(b);
-    con.locate(row, column);
-    v_.editor.EditBuffer = text;
-    v_.editor.editField(column, column + v_.w.ItemWidths(k) - 1);
-  }
-
-  switch (entryEnd(v_.editExit(), b.HelpEnabled != 0)) {
+  con.locate(row, column);
+  const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text, b.HelpEnabled != 0);
+  switch (entry.end) {
     case EntryEnd::Finish:
       con.setColor(7, 0);
       return Step::Finish;
@@ -220,7 +221,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
     case EntryEnd::PageDown:
       break;
   }
-  return applyItem(v_.editor.EditBuffer);
+  return applyItem(entry.result.text);
 }
 
 AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
@@ -301,7 +302,8 @@ AttributeEditor::Step AttributeEditor::nextItem(int skipTo) {
 // Item 2 answered "Y" (also reached from a date calculation that needs a
 // date picture): the format entry, then the panel again.
 AttributeEditor::Step AttributeEditor::formatFromPanel() {
-  switch (enterFormat()) {
+  const FormatEnd end = enterFormat();
+  switch (end) {
     case FormatEnd::Finish:
       return Step::Finish;
     case FormatEnd::Abort:
@@ -311,12 +313,13 @@ AttributeEditor::Step AttributeEditor::formatFromPanel() {
     case FormatEnd::Restart:
       return Step::Start;
     case FormatEnd::Done:
+    case FormatEnd::Back:
       break;
   }
   blankPromptRow();
   showAttributePanel();
   v_.con.setColor(7, 0);
-  if (v_.editExit() == EditExit::F1) return Step::ShowPanel;
+  if (end == FormatEnd::Back) return Step::ShowPanel;
   AttributeItem = 2;
   return nextItem();
 }

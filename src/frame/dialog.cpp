@@ -1,11 +1,14 @@
 #include "frame/dialog.hpp"
 
+#include <exception>
+#include <utility>
+
 #include "frame/varnok.hpp"
 
 namespace varnok {
 
-EntryEnd entryEnd(EditExit exit, bool helpEnabled) {
-  switch (exit) {
+EntryEnd entryEnd(const EditResult& entry, bool helpEnabled) {
+  switch (entry.exit) {
     case EditExit::F1:
       return EntryEnd::Restart;
     case EditExit::F2:
@@ -28,9 +31,25 @@ EntryEnd entryEnd(EditExit exit, bool helpEnabled) {
   }
 }
 
-EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode) { b.EditMode = mode; }
+EditModeGuard::EditModeGuard(SharedBlock& b, int mode, ModeAfter after)
+    : b_(b), saved_(b.EditMode), after_(after), unwinding_(std::uncaught_exceptions()) {
+  b.EditMode = mode;
+}
 
-EditModeGuard::~EditModeGuard() { b_.EditMode = saved_; }
+EditModeGuard::~EditModeGuard() {
+  const bool ended = std::uncaught_exceptions() > unwinding_;
+  b_.EditMode = after_ == ModeAfter::Picture && !ended ? PictureMode : saved_;
+}
+
+DialogEntry editDialogField(Varnok& v, int start, int end, Text text, bool helpEnabled, ModeAfter after) {
+  EditResult result;
+  {
+    EditModeGuard mode(v.b, MessageAreaMode, after);
+    result = v.editor.editField(start, end, std::move(text));
+  }
+  const EntryEnd ended = entryEnd(result, helpEnabled);
+  return {std::move(result), ended};
+}
 
 bool askAbort(Varnok& v, const AbortQuestion& q) {
   Console& con = v.con;
@@ -45,13 +64,13 @@ bool askAbort(Varnok& v, const AbortQuestion& q) {
     }
     con.print(q.question);
     if (q.echoInGrey) con.setColor(7, 0);
-    v.prompts.readAnswer();
-    if (v.answer() == Answer::F4 && v.b.HelpEnabled > 0) {
+    const AnswerResult answer = v.prompts.readAnswer();
+    if (answer.answer == Answer::F4 && v.b.HelpEnabled > 0) {
       v.showHelp(q.helpPage);
       if (q.redraw) q.redraw();
       continue;
     }
-    if (v.KeyText == "Y") {
+    if (answer.key == "Y") {
       // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
       v.b.DesignStatus = Text(1, 'E');
       return true;

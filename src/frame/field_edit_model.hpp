@@ -18,7 +18,7 @@ namespace varnok {
 
 // Replaces each of the first n characters of s that occurs in `from` by the
 // character at the same position of `to`.
-void translateText(Text& s, int n, std::string_view from, std::string_view to);
+void translateInput(Text& s, int n, std::string_view from, std::string_view to);
 
 class FieldEditModel {
  public:

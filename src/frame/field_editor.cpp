@@ -1,15 +1,17 @@
 #include "frame/field_editor.hpp"
 
+#include <utility>
+
 #include "frame/field_edit_model.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
 
-void FieldEditor::editField(int start, int end) {
+EditResult FieldEditor::editField(int start, int end, Text text) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = con.cursorRow();
-  FieldEditModel model(start, end, con.cursorColumn(), EditBuffer,
+  FieldEditModel model(start, end, con.cursorColumn(), std::move(text),
                        {b.EditMode, b.InputCharLimit, LetterEndsInput, b.CharMapFrom, b.CharMapTo});
   con.emptyKeyboard();
   while (!model.finished()) {
@@ -21,11 +23,7 @@ void FieldEditor::editField(int start, int end) {
     }
   }
   con.showCursor(false);
-  EditBuffer = model.buffer();
-  v_.KeyText = model.keyText();
-  v_.ExitKey = code(model.exitKey());
+  return {model.exitKey(), model.buffer(), model.keyText()};
 }
-
-void FieldEditor::translateInput(int n) { translateText(EditBuffer, n, v_.b.CharMapFrom, v_.b.CharMapTo); }
 
 }  // namespace varnok

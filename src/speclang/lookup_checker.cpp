@@ -119,7 +119,7 @@ void LookupChecker::showSyntaxError() {
   v_.con.print(" FILES");
   v_.con.locate(b.PromptRow + 2, b.WorkLeft);
   v_.con.emptyKeyboard();
-  v_.KeyText = v_.con.waitKey();
+  v_.con.waitKey();
   v_.con.print("EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5");
 }
 

@@ -46,7 +46,7 @@ void SpecMessages::showCalcExample() {
   Console& con = v_.con;
   con.locate(v_.b.PromptRow + 2, v_.b.WorkLeft);
   con.emptyKeyboard();
-  v_.KeyText = con.waitKey();
+  con.waitKey();
   con.print(kCalcExample);
 }
 
@@ -62,7 +62,7 @@ void SpecMessages::beginAssignError(const Text& line, bool withExample) {
   con.print(line);
   AssignErrorShown = true;
   con.emptyKeyboard();
-  v_.KeyText = con.waitKey();
+  con.waitKey();
   if (withExample) {
     con.locate(con.cursorRow() + 1, b.WorkLeft);
     con.print(kAssignExample);
