@@ -87,7 +87,7 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     con.locate(row, start);
     // From the first picture entry on, the rest of the run edits in mode 2.
     const DialogEntry entry =
-        editDialogField(v_, start, start + length - 1, std::move(picture), b.HelpEnabled > 0, ModeAfter::Picture);
+        editDialogField(v_, start, start + length - 1, picture, b.HelpEnabled > 0, ModeAfter::Picture);
     switch (entry.end) {
       case EntryEnd::Restart:
         return FormatEnd::Back;

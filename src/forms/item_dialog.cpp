@@ -137,7 +137,7 @@ FormDesigner::Step FormDesigner::editEntry() {
   // The entry shows what it starts from, also when it is edited again after
   // a refused answer or reached by going back.
   const int column = ItemColumns(k);
-  Text value = entryValue(k);
+  const Text value = entryValue(k);
   setFormDialogColors(v_);
   con.locate(b.PromptRow, column);
   con.print(value);
@@ -145,7 +145,7 @@ FormDesigner::Step FormDesigner::editEntry() {
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
   const DialogEntry entry =
-      editDialogField(v_, column, column + ItemWidths(k) - 1, std::move(value), b.HelpEnabled > 0, ModeAfter::Picture);
+      editDialogField(v_, column, column + ItemWidths(k) - 1, value, b.HelpEnabled > 0, ModeAfter::Picture);
   switch (entry.end) {
     case EntryEnd::Restart:
       return Step::ShowItem;

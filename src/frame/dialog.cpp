@@ -1,8 +1,5 @@
 #include "frame/dialog.hpp"
 
-#include <exception>
-#include <utility>
-
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -31,24 +28,22 @@ EntryEnd entryEnd(const EditResult& entry, bool helpEnabled) {
   }
 }
 
-EditModeGuard::EditModeGuard(SharedBlock& b, int mode, ModeAfter after)
-    : b_(b), saved_(b.EditMode), after_(after), unwinding_(std::uncaught_exceptions()) {
+EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode), left_(b.EditMode) {
   b.EditMode = mode;
 }
 
-EditModeGuard::~EditModeGuard() {
-  const bool ended = std::uncaught_exceptions() > unwinding_;
-  b_.EditMode = after_ == ModeAfter::Picture && !ended ? PictureMode : saved_;
-}
+EditModeGuard::~EditModeGuard() { b_.EditMode = left_; }
 
-DialogEntry editDialogField(Varnok& v, int start, int end, Text text, bool helpEnabled, ModeAfter after) {
-  EditResult result;
-  {
-    EditModeGuard mode(v.b, MessageAreaMode, after);
-    result = v.editor.editField(start, end, std::move(text));
-  }
-  const EntryEnd ended = entryEnd(result, helpEnabled);
-  return {std::move(result), ended};
+void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? PictureMode : saved_; }
+
+DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled, ModeAfter after) {
+  // Built in place: an entry is made for every cell or item the designer
+  // passes, and moving the result out again cost as much as a key.
+  EditModeGuard mode(v.b);
+  DialogEntry entry{v.editor.editField(start, end, text), EntryEnd::Accepted};
+  mode.leave(after);
+  entry.end = entryEnd(entry.result, helpEnabled);
+  return entry;
 }
 
 bool askAbort(Varnok& v, const AbortQuestion& q) {

@@ -34,21 +34,22 @@ inline constexpr int PictureMode = 2;
 // PictureMode.
 enum class ModeAfter { Restored, Picture };
 
-// Runs the entries of its scope in EditMode `mode` and leaves the mode that
-// `after` names. An entry that ends the run (an exception on its way out)
-// always finds the mode in force before restored.
+// Runs the entries of its scope in EditMode `mode` and restores the mode in
+// force before, unless `leave` has named the mode the scope leaves. An entry
+// that ends the run unwinds past `leave` and finds the old mode restored.
 class EditModeGuard {
  public:
-  explicit EditModeGuard(SharedBlock& b, int mode = MessageAreaMode, ModeAfter after = ModeAfter::Restored);
+  explicit EditModeGuard(SharedBlock& b, int mode = MessageAreaMode);
   ~EditModeGuard();
   EditModeGuard(const EditModeGuard&) = delete;
   EditModeGuard& operator=(const EditModeGuard&) = delete;
+  // Called once the entries have returned.
+  void leave(ModeAfter after);
 
  private:
   SharedBlock& b_;
   int saved_;
-  ModeAfter after_;
-  int unwinding_;  // exceptions in flight when the scope began
+  int left_;  // the mode the scope leaves
 };
 
 // A designer's entry in the message area and what its key means.
@@ -60,7 +61,7 @@ struct DialogEntry {
 // Edits `text` from column `start` to `end` on the cursor row in the
 // message area's mode, leaves the mode `after` names and reads the key that
 // ended the entry with entryEnd (F4 as Help when `helpEnabled`).
-DialogEntry editDialogField(Varnok& v, int start, int end, Text text, bool helpEnabled,
+DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled,
                             ModeAfter after = ModeAfter::Restored);
 
 inline const Text AbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";

@@ -8,6 +8,7 @@
 // E - S + 1 characters; only those are edited.
 #pragma once
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/exit_codes.hpp"
@@ -51,6 +52,8 @@ class FieldEditModel {
   // The last key; for an extended key its second character only.
   const Text& keyText() const { return keyText_; }
   const Text& buffer() const { return buffer_; }
+  // The buffer handed over when the entry has ended; the model keeps none.
+  Text takeBuffer() { return std::move(buffer_); }
   int column() const { return column_; }
   bool insertMode() const { return insert_; }
   bool noTranslation() const { return noTranslation_; }

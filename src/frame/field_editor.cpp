@@ -1,17 +1,15 @@
 #include "frame/field_editor.hpp"
 
-#include <utility>
-
 #include "frame/field_edit_model.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
 
-EditResult FieldEditor::editField(int start, int end, Text text) {
+EditResult FieldEditor::editField(int start, int end, const Text& text) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = con.cursorRow();
-  FieldEditModel model(start, end, con.cursorColumn(), std::move(text),
+  FieldEditModel model(start, end, con.cursorColumn(), text,
                        {b.EditMode, b.InputCharLimit, LetterEndsInput, b.CharMapFrom, b.CharMapTo});
   con.emptyKeyboard();
   while (!model.finished()) {
@@ -23,7 +21,7 @@ EditResult FieldEditor::editField(int start, int end, Text text) {
     }
   }
   con.showCursor(false);
-  return {model.exitKey(), model.buffer(), model.keyText()};
+  return {model.exitKey(), model.takeBuffer(), model.keyText()};
 }
 
 }  // namespace varnok

@@ -25,7 +25,7 @@ class FieldEditor {
   explicit FieldEditor(Varnok& v) : v_(v) {}
   // Edits `text` on the cursor row from column `start` to column `end` (the
   // cursor is on the field's first position), with the block's EditMode.
-  EditResult editField(int start, int end, Text text);
+  EditResult editField(int start, int end, const Text& text);
 
   bool LetterEndsInput = false;  // the letter-ends-input option (menu choice entry)
 

@@ -132,11 +132,10 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (drawHints) showHintLines();
-  MenuAnswer menu;
-  {
+  const MenuAnswer menu = [&] {
     EditModeGuard mode(b);
-    menu = v_.prompts.readMenuChoice();
-  }
+    return v_.prompts.readMenuChoice();
+  }();
   // F1 at this menu finishes, like F2.
   const EntryEnd end = entryEnd(menu.entry, b.HelpEnabled > 0);
   switch (end) {
@@ -266,11 +265,10 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
     v_.frame.clearMessageArea();
     con.print(kDescriptorPrompt);
     const int start = con.cursorColumn();
-    Text field = withFreePositions(padTo(Descriptor, kDescriptorWidth));
+    const Text field = withFreePositions(padTo(Descriptor, kDescriptorWidth));
     con.print(field);
     con.locate(b.PromptRow, start);
-    const DialogEntry entry =
-        editDialogField(v_, start, start + kDescriptorWidth - 1, std::move(field), b.HelpEnabled > 0);
+    const DialogEntry entry = editDialogField(v_, start, start + kDescriptorWidth - 1, field, b.HelpEnabled > 0);
     con.setColor(0, 7);
     con.locate(b.PromptRow - 1, b.WorkLeft);
     con.print(repeatText(b.FrameChars(1), b.WorkWidth));
