@@ -5,17 +5,26 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev
+PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev scdoc mandoc
+# `make deb`: CPack's DEB generator, dpkg-shlibdeps for the dependencies
+# (and `file`, with which CPack finds the programs), lintian on the result.
+DEB_PACKAGES := dpkg-dev file lintian
+PREFIX   ?= /usr/local
+DESTDIR  ?=
+# The browser the report's tests load the demo's report in; where it cannot
+# be installed those tests are skipped and say so.
+BROWSER_PACKAGES := chromium
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
-FUZZ_SECONDS ?= 20
+DEBDIR   ?= build-deb
+FUZZ_SECONDS ?= 60
 # WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
 # turns that off again; given, it applies to an existing build folder too.
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps fuzz-deps tidy-deps format format-check configure build test run screenshots sanitize-test soak fuzz tidy bench clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean
 
 all: build
 
@@ -39,8 +48,15 @@ deps:
 fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
 
+# Best effort: a machine without the browser still runs every other test.
+browser-deps:
+	-$(call install-missing,$(BROWSER_PACKAGES))
+
 tidy-deps:
 	$(call install-missing,$(TIDY_PACKAGES))
+
+deb-deps:
+	$(call install-missing,$(DEB_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR)
@@ -51,13 +67,38 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build browser-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The programs, the demo, the manual pages and the documents under
+# $(DESTDIR)$(PREFIX): bin/, share/varnok/demo/, share/man/, share/doc/varnok/.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package in $(DEBDIR)/, checked by lintian: any error fails. It
+# has a build folder of its own, as it links the system's shared curses.
+deb: deps deb-deps
+	cmake -S . -B $(DEBDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_STATIC_CURSES=OFF -DVARNOK_BENCH=OFF $(CMAKE_WERROR)
+	cmake --build $(DEBDIR) -j $(JOBS) --target deb-contents
+	rm -f $(DEBDIR)/varnok_*.deb
+	cd $(DEBDIR) && cpack -G DEB
+	lintian --fail-on error $(DEBDIR)/varnok_*.deb
+
 # The demo's design menu on the demo's working copy; every designer is one
-# key away and returns to it.
-run: build
-	$(BUILD)/quintel-demo
+# key away and returns to it. A fresh tree shows its configure and build as
+# they go; on a built one only what is compiled anew is shown (no lines for
+# targets already up to date, no sub-make's directories), so the menu opens
+# on a quiet terminal. Errors and warnings are shown either way.
+RUN_QUIET := grep -v -E '^\[ *[0-9]+%\] Built target |^-- |^Consolidate compiler generated dependencies'
+run: configure
+	@if [ -x $(BUILD)/quintel-demo ]; then \
+	  rc=$$(mktemp) && trap 'rm -f "$$rc"' EXIT; \
+	  { cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory 2>&1; echo $$? >"$$rc"; } | $(RUN_QUIET); \
+	  [ "$$(cat "$$rc")" = 0 ] || exit 1; \
+	else \
+	  cmake --build $(BUILD) -j $(JOBS); \
+	fi
+	@$(BUILD)/quintel-demo
 
 # The README's pictures: each key script docs/screenshots/NAME.keys run by
 # varnok-replay on a fresh copy of the demo's NAME.json.
@@ -69,6 +110,17 @@ screenshots: build
 	  rc=$$?; if [ $$rc != 0 ] && [ $$rc != 3 ]; then echo "varnok-replay failed on $$keys ($$rc)"; exit 1; fi; \
 	  echo "docs/screenshots/$$name.svg"; \
 	done
+
+# The demo's report: open build/report/index.html in a browser.
+DEMO_BLOCKS = $(addprefix $(BUILD)/demo/,ORDERS.json RELATIONS.json MONTHLY.json INVOICE.json)
+report: build
+	rm -rf $(BUILD)/report
+	$(BUILD)/varnok-report --out $(BUILD)/report $(DEMO_BLOCKS)
+	@echo "open $(BUILD)/report/index.html"
+
+# The README's picture of the report, taken by headless chromium.
+report-screenshot: report browser-deps
+	bash tools/report-screenshot $(BUILD)/report/SALE.html docs/screenshots/report.png
 
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
@@ -88,10 +140,15 @@ soak: deps
 	$(SANITIZE_ENV) VARNOK_SOAK_SECONDS=$(SOAK_SECONDS) VARNOK_SOAK_SEED=$(SOAK_SEED) \
 	  $(ASAN)/tests/test_soak --gtest_filter='RandomKeys.EveryDesignFunction*'
 
+# Every fuzz harness for FUZZ_SECONDS from its checked-in corpus, a few side
+# by side (FUZZ_JOBS); `make fuzz-long` gives each ten minutes.
 fuzz: deps fuzz-deps
 	CXX=clang++-14 cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_FUZZ=ON -DVARNOK_BENCH=OFF
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run-all $(FUZZDIR)
+
+fuzz-long:
+	$(MAKE) fuzz FUZZ_SECONDS=600
 
 # clang-tidy over src/ with the checks of .clang-tidy; any finding fails.
 tidy: deps tidy-deps
@@ -101,8 +158,20 @@ tidy: deps tidy-deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# A short run of the benchmarks that carry a target (keys/s per designer,
+# start-up and memory beside bare curses, bytes per typed character); fails
+# when one is missed or a benchmark's own check failed.
+BENCH_CHECKS := bench_designers bench_terminal
+bench-check: build
+	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
+	for b in $(BENCH_CHECKS); do \
+	  $(BUILD)/bench/$$b --benchmark_min_time=0.2 --benchmark_out="$$tmp/$$b.json" --benchmark_out_format=json >/dev/null \
+	    || { echo "bench-check: $$b failed"; exit 1; }; \
+	done && \
+	$(BUILD)/bench/check_targets $(patsubst %,"$$tmp/%.json",$(BENCH_CHECKS))
+
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR) $(DEBDIR)
 
 # The house layout (.clang-format) over every C++ file of the repository:
 # `make format` applies it, `make format-check` fails on any difference.

@@ -19,8 +19,14 @@
 #include "demo_menu/menu_screen.hpp"
 #include "demo_menu/run_report.hpp"
 #include "platform/block_file.hpp"
+#include "platform/block_requirements.hpp"
+#include "platform/design_codes.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/files.hpp"
+#include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
+#include "program/design_lock.hpp"
+#include "program/run_review.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
@@ -50,7 +56,10 @@ const char* const kUsage =
     "copy in $XDG_DATA_HOME/varnok/demo (or ~/.local/share/varnok/demo), made\n"
     "from the shipped demo on first use; delete that folder to start afresh.\n"
     "\n"
-    "  --varnok PROGRAM  the VARNOK to start (default: the one built with it)\n"
+    "  --varnok PROGRAM  the VARNOK to start (default: the varnok installed or\n"
+    "                    built beside this program)\n"
+    "  -h, --help        this text\n"
+    "  --version         the version\n"
     "\n"
     "Exit codes: 0 ended at the menu, 2 bad usage or an unreadable or\n"
     "malformed block file, 1 any other failure; 130, 143 and 129 when stopped\n"
@@ -58,12 +67,14 @@ const char* const kUsage =
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
-int usageError(const std::string& why) {
-  std::cerr << "quintel-demo: " << why << "\n" << kUsage;
-  return 2;
+// A block file, refused unless it gives every item the designer that runs
+// for `designFunction` reads (the menu itself reads only some of those).
+varnok::SharedBlock readBlock(const fs::path& file, std::optional<int> designFunction = std::nullopt) {
+  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file));
+  const int function = designFunction.value_or(varnok::choiceForFunction(read.block.DesignFunction).designFunction);
+  varnok::requireItems(read, varnok::designerFor(function, 0));
+  return std::move(read.block);
 }
-
-varnok::SharedBlock readBlock(const fs::path& file) { return varnok::parseBlock(varnok::readHostFile(file)); }
 
 varnok::HostFiles filesOf(const fs::path& blockFile, const varnok::SharedBlock& b) {
   fs::path folder = blockFile.parent_path();
@@ -73,10 +84,16 @@ varnok::HostFiles filesOf(const fs::path& blockFile, const varnok::SharedBlock& 
   return varnok::HostFiles(folder, drives);
 }
 
+// The design picked, with the lock on its block held while the menu fills
+// it, so that a run on that design elsewhere is not written over.
+struct Picked {
+  const varnok::DesignChoice* choice = nullptr;  // null: the user ended
+  std::optional<varnok::FileLock> lock;
+};
+
 // Shows the menu until the user picks a design function that can run here,
 // or ends; the terminal is restored when this returns.
-const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::SharedBlock& b,
-                                         const std::vector<std::string>& lastRun) {
+Picked askForChoice(const fs::path& folder, const varnok::SharedBlock& b, const std::vector<std::string>& lastRun) {
   varnok::Terminal terminal;
   varnok::TerminalDisplay display(terminal, b.CursorBottomLine);
   varnok::TerminalKeys keys(terminal, display);
@@ -84,10 +101,36 @@ const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::S
   varnok::MenuScreen menu(console, b);
   menu.draw(lastRun);
   for (;;) {
-    const varnok::DesignChoice* choice = menu.readChoice();
-    if (!choice || fs::is_regular_file(folder / choice->demoBlock)) return choice;
-    menu.say(std::string("NO ") + choice->demoBlock + " BESIDE THIS BLOCK FILE: THAT DESIGN CANNOT RUN HERE");
+    Picked picked;
+    picked.choice = menu.readChoice();
+    if (!picked.choice) return picked;
+    const fs::path design = folder / picked.choice->demoBlock;
+    if (!fs::is_regular_file(design)) {
+      menu.say(std::string("NO ") + picked.choice->demoBlock + " BESIDE THIS BLOCK FILE: THAT DESIGN CANNOT RUN HERE");
+      continue;
+    }
+    picked.lock.emplace(design);
+    if (picked.lock->state() != varnok::FileLock::State::Busy) return picked;
+    const varnok::Text name = varnok::designName(readBlock(design));
+    menu.say(varnok::openElsewhereMessage(name, {picked.lock->file(), picked.lock->holder()}));
   }
+}
+
+// What the block handed back says about the run, checked by the designers'
+// own checks, with the design put back when the run kept nothing of it.
+std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::SharedBlock& back) {
+  const fs::path folder = blockPath.parent_path();
+  const std::optional<varnok::RunNotes> notes = varnok::runNotes(back);
+  const std::map<std::string, std::string> filesNow = varnok::folderFiles(folder, blockPath);
+  varnok::RunFindings found;
+  if (notes) {
+    found.keptNothing = varnok::keptNothing(back, varnok::changedFiles(notes->files, filesNow)) &&
+                        varnok::restoreBeforeRun(blockPath, back);
+  }
+  if (varnok::designOf(back) == varnok::Design::FormRejected) found.brokenRule = varnok::brokenLayoutRule(back);
+  if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
+    found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
+  return varnok::describeRun(back, notes, filesNow, found);
 }
 
 [[noreturn]] void startVarnok(const std::string& program, const fs::path& block) {
@@ -102,34 +145,30 @@ const varnok::DesignChoice* askForChoice(const fs::path& folder, const varnok::S
 }  // namespace
 
 int main(int argc, char** argv) {
+  const varnok::CommandLine line = varnok::parseCommandLine(argc, argv,
+                                                            {.options = {{"--varnok", "--varnok needs a program"}},
+                                                             .maxOperands = 1,
+                                                             .tooManyOperands = "more than one block file given"});
+  const varnok::Usage usage{"quintel-demo", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
   std::optional<fs::path> blockPath;
-  std::string program = VARNOK_PROGRAM;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (a == "--varnok") {
-      if (i + 1 >= argc) return usageError("--varnok needs a program");
-      program = argv[++i];
-      continue;
-    }
-    if (a.size() > 1 && a[0] == '-') return usageError("unknown option: " + a);
-    if (blockPath) return usageError("more than one block file given");
-    blockPath = a;
-  }
+  if (!line.operands.empty()) blockPath = line.operands[0];
+  // The varnok installed or built beside this program, unless told.
+  const std::string program =
+      line.value("--varnok").value_or(varnok::siblingProgram("varnok", VARNOK_PROGRAM).string());
 
   // Started by hand on the demo nothing has run yet; started by VARNOK the
   // block holds what the run handed back.
   const bool handedBack = blockPath.has_value();
   varnok::SharedBlock block;
   try {
-    if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
+    if (!blockPath)
+      blockPath =
+          varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
     blockPath = fs::absolute(*blockPath);
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << blockPath.value_or("") << ": " << e.what() << "\n";
+    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -144,17 +183,24 @@ int main(int argc, char** argv) {
   const fs::path folder = blockPath->parent_path();
   try {
     std::vector<std::string> lastRun;
-    if (handedBack)
-      lastRun = varnok::describeRun(block, varnok::runNotes(block), varnok::folderFiles(folder, *blockPath));
-    const varnok::DesignChoice* choice = askForChoice(folder, block, lastRun);
+    if (handedBack) lastRun = reviewRun(*blockPath, block);
+    Picked picked = askForChoice(folder, block, lastRun);
+    const varnok::DesignChoice* choice = picked.choice;
     if (!choice) return 0;
 
+    // The design's block as it now stands (put back, when the run kept
+    // nothing), filled for its function.
     const fs::path next = folder / choice->demoBlock;
-    varnok::SharedBlock design = next == *blockPath ? block : readBlock(next);
+    varnok::SharedBlock design = readBlock(next, choice->designFunction);
     varnok::HostFiles files = filesOf(next, design);
     design = varnok::fillBlockFor(*choice, block, std::move(design), files);
     varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});
-    varnok::writeHostFileAtomically(next, varnok::formatBlock(design));
+    const std::string text = varnok::formatBlock(design);
+    fs::create_directories(varnok::beforeRunCopy(next).parent_path());
+    varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);
+    varnok::writeHostFileAtomically(next, text);
+    // VARNOK takes the lock itself.
+    picked.lock.reset();
     startVarnok(program, next);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << e.what() << "\n";

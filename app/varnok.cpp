@@ -48,7 +48,10 @@ const char* const kUsage =
     "\n"
     "Exit codes: 0 handed over, 2 bad usage or an unreadable or malformed block\n"
     "file, 1 any other failure; 130, 143 and 129 when stopped by SIGINT, SIGTERM\n"
-    "or SIGHUP (the block file is then not written).\n";
+    "or SIGHUP (the block file is then not written).\n"
+    "\n"
+    "  -h, --help  this text\n"
+    "  --version   the version\n";
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
@@ -72,7 +75,9 @@ int main(int argc, char** argv) {
   if (!line.operands.empty()) blockPath = line.operands[0];
 
   try {
-    if (!blockPath) blockPath = varnok::prepareDemoCopy(VARNOK_DEMO_DIR, kDemoBlock);
+    if (!blockPath)
+      blockPath =
+          varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "varnok: %s\n", e.what());
     return 2;
@@ -82,9 +87,10 @@ int main(int argc, char** argv) {
   try {
     run = std::make_unique<varnok::BlockRun>(*blockPath);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s: %s\n", blockPath->c_str(), e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::fileFault(*blockPath, e).c_str());
     return 2;
   }
+  run->lockForWriting(run->blockFile(), true);
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fputs("varnok: needs a terminal (use varnok-replay for runs without one)\n", stderr);
     return 1;
@@ -106,12 +112,19 @@ int main(int argc, char** argv) {
     // The program shows a screen only when it waits for a key; what it drew
     // after the last wait stays on terminals without an alternate screen.
     screen.show(run->screen());
-    if (outcome.handedOver) run->writeBlock(run->blockFile());
+    if (outcome.handedOver && !outcome.openElsewhere) run->writeBlock(run->blockFile());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "varnok: %s\n", e.what());
     return 1;
   } catch (...) {
     std::fputs("varnok: the run failed\n", stderr);
+    return 1;
+  }
+  // The screen is gone: what the message area said about a failed save is
+  // repeated with the host path.
+  for (const std::string& failure : run->failedWrites()) std::fprintf(stderr, "varnok: %s\n", failure.c_str());
+  if (outcome.openElsewhere) {
+    std::fprintf(stderr, "varnok: %s\n", varnok::openElsewhereLine(*outcome.openElsewhere).c_str());
     return 1;
   }
   if (!outcome.handedOver) {
@@ -120,6 +133,8 @@ int main(int argc, char** argv) {
   }
 
   const fs::path block = fs::absolute(run->blockFile());
+  // The sibling may start a run on this design at once.
+  run->releaseLocks();
   if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
   std::printf("varnok: handed over to %s with completion code %s\n", varnok::cp437ToUtf8(outcome.program).c_str(),
               varnok::cp437ToUtf8(run->block().DesignStatus).c_str());

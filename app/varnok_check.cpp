@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
+#include "platform/screen_text.hpp"
 #include "platform/shared_block.hpp"
 #include "program/application_check.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
 #include "program/program.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace {
 
@@ -40,6 +42,8 @@ const char* const kUsage =
     "               7 procedure, else the screen's specifications) and the\n"
     "               relation file whenever the application has one\n"
     "  --json       the findings as one JSON array\n"
+    "  -h, --help   this text\n"
+    "  --version    the version\n"
     "\n"
     "Where the screen's specifications are checked in this mode (--json alone,\n"
     "or --all on a screen design), every LOOKUP is also checked for its master's\n"
@@ -51,6 +55,22 @@ const char* const kUsage =
     "\n"
     "Exit codes: 0 no message was shown, 1 a message was shown, 2 bad usage or\n"
     "an unreadable or malformed block file.\n";
+
+// Prints each screen that is about to wait for a key, once: the default
+// mode's output is the list presentation's screens.
+class PrintingDisplay : public varnok::Display {
+ public:
+  void show(const varnok::Screen& screen) override {
+    if (any_ && screen == last_) return;
+    any_ = true;
+    last_ = screen;
+    std::cout << varnok::screenText(screen) << std::string(80, '=') << "\n";
+  }
+
+ private:
+  varnok::Screen last_;
+  bool any_ = false;
+};
 
 // What a run checks.
 struct Selection {
@@ -64,36 +84,25 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
   varnok::SharedBlock& b = run.block();
   bool screen = !sel.relations && !sel.procedure && !sel.form;
   if (sel.all) {
-    screen = b.DesignFunction != 4 && b.DesignFunction != 6 && b.DesignFunction != 7;
-    sel.form = sel.form || b.DesignFunction == 4;
-    sel.procedure = sel.procedure || b.DesignFunction == 7;
+    using varnok::Design;
+    const Design design = varnok::designOf(b);
+    screen = design != Design::Form && design != Design::Relations && design != Design::Procedure;
+    sel.form = sel.form || design == Design::Form;
+    sel.procedure = sel.procedure || design == Design::Procedure;
     sel.relations = true;
   }
   std::vector<varnok::Finding> findings;
-  std::string shown;
-  // The messages stand from the prompt row down; the rows above are the
-  // frame, not what the check said.
-  const int promptRow = b.PromptRow;
-  varnok::PrintingDisplay display([&](const std::string& text) {
-    int row = 1;
-    for (size_t p = 0, e; p < text.size(); p = e + 1, ++row) {
-      e = text.find('\n', p);
-      if (e == std::string::npos) e = text.size();
-      const std::string line = varnok::trim(text.substr(p, e - p));
-      if (row >= promptRow && !line.empty()) shown += (shown.empty() ? "" : " / ") + line;
-    }
-  });
+  // The checks hand back their messages: no screen is drawn and no key
+  // is waited for.
+  varnok::NullDisplay display;
   varnok::ScriptedKeys keys({});
-  keys.answerExhaustedWith(" ");
   try {
     run.runWith(display, keys, [&](varnok::Program& p) {
       varnok::ApplicationCheck check(p);
-      if (screen)
-        varnok::checkAllFieldSpecs(p, [&](int field) {
-          check.addScreenFinding(field, varnok::utf8ToCp437(shown).value_or(shown));
-          shown.clear();
-        });
-      if (screen) check.checkLookups();
+      if (screen) {
+        for (const varnok::FieldCheck& c : varnok::checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
+        check.checkLookups();
+      }
       if (sel.relations) check.checkRelations();
       if (sel.procedure) check.checkProcedure();
       if (sel.form) check.checkForm();
@@ -139,20 +148,33 @@ int main(int argc, char** argv) {
   try {
     run.emplace(positional[0]);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: " << positional[0] << ": " << e.what() << "\n";
+    std::cerr << "varnok-check: " << varnok::fileFault(positional[0], e) << "\n";
     return 2;
   }
   if (sel.any()) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
     return checkApplication(*run, sel);
   }
-  varnok::PrintingDisplay display(
-      [](const std::string& screen) { std::cout << screen << std::string(80, '=') << "\n"; });
+  if (out) {
+    if (std::optional<varnok::OpenElsewhere> busy = run->lockForWriting(*out, false)) {
+      std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
+      return 2;
+    }
+  }
+  // The list presentation of every field's messages, each screen that
+  // waits for a key printed once.
+  PrintingDisplay display;
   varnok::ScriptedKeys keys({});
   keys.answerExhaustedWith(" ");
   bool anyMessage = false;
   try {
-    run->runWith(display, keys, [&](varnok::Program& p) { anyMessage = varnok::checkAllFieldSpecs(p); });
+    run->runWith(display, keys, [&](varnok::Program& p) {
+      varnok::SpecMessageList list(p.v);
+      anyMessage = varnok::anyMessage(varnok::checkAllFieldSpecs(p, [&](const varnok::FieldCheck& c) {
+        p.v.con.locate(p.v.b.PromptRow, p.v.b.WorkLeft);
+        list.show(c.field, c.result.diagnostics);
+      }));
+    });
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << e.what() << "\n";
     return 2;
@@ -161,7 +183,7 @@ int main(int argc, char** argv) {
     try {
       run->writeBlock(*out);
     } catch (const std::exception& e) {
-      std::cerr << "varnok-check: cannot write " << *out << ": " << e.what() << "\n";
+      std::cerr << "varnok-check: " << varnok::fileFault(*out, e) << "\n";
       return 2;
     }
   }

@@ -1,21 +1,25 @@
 // varnok-dump: a design file as stable readable text, and that text written
 // back into the file.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/block_file.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/files.hpp"
+#include "program/command_line.hpp"
 #include "program/design_dump.hpp"
+#include "program/design_lock.hpp"
 
 namespace {
 
 const char* const kUsage =
     "usage: varnok-dump [--block BLOCK.json] FILE\n"
     "       varnok-dump --load TEXT FILE\n"
+    "       varnok-dump --textconv [--block BLOCK.json] FILE\n"
     "\n"
     "Prints a design file (help file, SCREEN.ADM and FORM.ADM, .CTR, .SEL,\n"
     ".SCR, .PRC) as text: a header naming its kind and record length, then\n"
@@ -27,6 +31,13 @@ const char* const kUsage =
     "  --block BLOCK.json  the application's block: the help file's record\n"
     "                      length and index, the relation file's record length\n"
     "  --load TEXT         write FILE from TEXT\n"
+    "  --textconv          as a git textconv driver: without --block the block\n"
+    "                      is looked for beside FILE, in the folder above it and\n"
+    "                      in the current folder (a help file needs the one that\n"
+    "                      names it); a file no layout reads is shown as bytes\n"
+    "                      (\"varnok-dump bytes\"), with exit code 0\n"
+    "  -h, --help          this text\n"
+    "  --version           the version\n"
     "\n"
     "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
     "malformed text.\n";
@@ -36,31 +47,65 @@ int fail(const std::string& why) {
   return 2;
 }
 
+// The name a file stands for: git hands a textconv driver a copy named
+// "XXXXXX_NAME" in a temporary folder.
+std::string designFileName(const std::filesystem::path& file, bool textconv) {
+  std::string name = file.filename().string();
+  if (textconv && name.size() > 7 && name[6] == '_') {
+    const std::string bare = name.substr(7);
+    if (varnok::dumpKindOf(bare, nullptr)) name = bare;
+  }
+  return name;
+}
+
+// A block of the application beside the file: one that names the file as
+// its help file, else (for the record lengths) the first block there.
+std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file, const std::string& name) {
+  std::vector<std::filesystem::path> folders = {file.parent_path(), file.parent_path().parent_path(), "."};
+  std::optional<varnok::SharedBlock> first;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> blocks;
+    for (const auto& e : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
+      if (e.path().extension() == ".json") blocks.push_back(e.path());
+    std::sort(blocks.begin(), blocks.end());
+    for (const std::filesystem::path& b : blocks) {
+      try {
+        varnok::SharedBlock block = varnok::parseBlock(varnok::readHostFile(b));
+        if (varnok::dumpKindOf(name, &block) == varnok::DumpKind::Help && block.HelpRecordLength > 0) return block;
+        if (!first) first = std::move(block);
+      } catch (const std::exception&) {
+        // Not a block: other JSON files may stand beside design files.
+      }
+    }
+  }
+  if (varnok::dumpKindOf(name, nullptr) == varnok::DumpKind::Help) return std::nullopt;
+  return first;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> blockFile, load;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--block" || a == "--load") {
-      if (i + 1 >= argc) return fail(a + " needs a file\n" + kUsage);
-      (a == "--block" ? blockFile : load) = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      return fail("unknown option: " + a + "\n" + kUsage);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() != 1)
-    return fail(std::string(positional.empty() ? "no file given" : "one file only") + "\n" + kUsage);
-  const std::filesystem::path file = positional[0];
+  const varnok::CommandLine line = varnok::parseCommandLine(
+      argc, argv,
+      {.options = {{"--block", "--block needs a file"}, {"--load", "--load needs a file"}, {"--textconv", ""}},
+       .maxOperands = 1,
+       .tooManyOperands = "one file only"});
+  const varnok::Usage usage{"varnok-dump", kUsage};
+  if (std::optional<int> done = usage.answer(line)) return *done;
+  if (line.operands.empty()) return usage.error("no file given");
+  const std::optional<std::string> blockFile = line.value("--block"), load = line.value("--load");
+  const std::filesystem::path file = line.operands[0];
+  const bool textconv = line.has("--textconv");
+  if (load && textconv) return usage.error("--textconv shows a file; it does not load one");
 
   try {
     if (load) {
+      // One writer per file: a designer or another load that has it open
+      // keeps it.
+      const varnok::FileLock lock(file);
+      if (lock.state() == varnok::FileLock::State::Busy)
+        return fail(varnok::openElsewhereLine({lock.file(), lock.holder()}));
       const std::string text =
           *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
       // The whole text is read before the file is touched.
@@ -73,17 +118,33 @@ int main(int argc, char** argv) {
       varnok::writeHostFileAtomically(file, bytes);
       return 0;
     }
+    const std::string name = designFileName(file, textconv);
     std::optional<varnok::SharedBlock> block;
-    if (blockFile) block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+    if (blockFile) {
+      try {
+        block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+      } catch (const std::exception& e) {
+        return fail(varnok::fileFault(*blockFile, e));
+      }
+    } else if (textconv) {
+      block = blockBeside(file, name);
+    }
+    // A file that cannot be read is told as such, whatever its name.
+    const std::string bytes = varnok::readHostFile(file);
     const varnok::SharedBlock* b = block ? &*block : nullptr;
-    const std::optional<varnok::DumpKind> kind = varnok::dumpKindOf(file.filename().string(), b);
+    const std::optional<varnok::DumpKind> kind = varnok::dumpKindOf(name, b);
+    const int length = kind ? varnok::dumpRecordLength(*kind, b) : 0;
+    const bool readable = kind && (*kind != varnok::DumpKind::Help || length >= 1);
+    if (textconv && !readable) {
+      std::cout << varnok::dumpBytes(bytes);
+      return 0;
+    }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
-    const int length = varnok::dumpRecordLength(*kind, b);
-    if (*kind == varnok::DumpKind::Help && length < 1)
+    if (!readable)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
-    std::cout << varnok::dumpDesignFile(*kind, length, varnok::readHostFile(file), b);
+    std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
     return 0;
   } catch (const std::exception& e) {
-    return fail(file.string() + ": " + e.what());
+    return fail(varnok::fileFault(file, e));
   }
 }

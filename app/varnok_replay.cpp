@@ -2,6 +2,7 @@
 // keyboard; prints the final screen and writes the block handed back.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -31,6 +32,8 @@ const char* const kUsage =
     "  --html FILE  also write the final screen as a coloured HTML page\n"
     "  --svg FILE   also write the final screen as an SVG picture\n"
     "  -k SCRIPT    the key script inline instead of a KEYFILE\n"
+    "  -h, --help   this text\n"
+    "  --version    the version\n"
     "\n"
     "Key scripts: characters type themselves; {Enter} {Esc} {Tab} {Bksp} {F1}..{F10}\n"
     "{Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {Alt+F4}\n"
@@ -67,18 +70,22 @@ int main(int argc, char** argv) {
     std::string text = script ? *script : varnok::readHostFile(positional[1]);
     keys = varnok::parseKeyScript(text);
   } catch (const varnok::FileError& e) {
-    return usage.error(std::string("cannot read the key file: ") + e.what());
+    std::cerr << "varnok-replay: " << e.what() << "\n";
+    return 2;
   } catch (const varnok::KeyScriptError& e) {
-    return usage.error(std::string("bad key script: ") + e.what());
+    std::cerr << "varnok-replay: " << (script ? "-k" : positional[1]) << ": bad key script: " << e.what() << "\n";
+    return 2;
   }
 
   std::optional<varnok::BlockRun> run;
   try {
     run.emplace(positional[0]);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-replay: " << positional[0] << ": " << e.what() << "\n";
+    std::cerr << "varnok-replay: " << varnok::fileFault(positional[0], e) << "\n";
     return 2;
   }
+  const std::filesystem::path blockOut = out ? std::filesystem::path(*out) : run->blockFile();
+  run->lockForWriting(blockOut, true);
 
   varnok::NullDisplay display;
   varnok::ScriptedKeys scripted(std::move(keys));
@@ -100,21 +107,27 @@ int main(int argc, char** argv) {
     try {
       varnok::writeHostFileAtomically(*file, text);
     } catch (const std::exception& e) {
-      std::cerr << "varnok-replay: cannot write " << *file << ": " << e.what() << "\n";
+      std::cerr << "varnok-replay: " << varnok::fileFault(*file, e) << "\n";
       status = status ? status : 1;
     }
   };
   if (html) writePicture(html, varnok::screenHtml(screen, "VARNOK"));
   if (svg) writePicture(svg, varnok::screenSvg(screen, "VARNOK"));
+  for (const std::string& failure : run->failedWrites()) std::cerr << "varnok-replay: " << failure << "\n";
   if (status) return status;
+  if (outcome.openElsewhere) {
+    std::cerr << "varnok-replay: " << varnok::openElsewhereLine(*outcome.openElsewhere) << "\n";
+    return 1;
+  }
   if (!outcome.handedOver) {
     std::cerr << "varnok-replay: keys exhausted before the hand-over; no block written\n";
     return 3;
   }
   try {
-    run->writeBlock(out ? std::filesystem::path(*out) : run->blockFile());
+    run->writeBlock(blockOut);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-replay: cannot write the block: " << e.what() << "\n";
+    std::cerr << "varnok-replay: " << varnok::fileFault(out ? std::filesystem::path(*out) : run->blockFile(), e)
+              << "\n";
     return 1;
   }
   std::cerr << "handed over to " << outcome.program << "\n";

@@ -12,6 +12,7 @@
 
 #include "frame/format_code.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "procedures/admin_file.hpp"
 #include "procedures/procedure_file.hpp"
@@ -38,10 +39,11 @@ SharedBlock application(MemoryFiles& files) {
   b.padToMinimumSizes();
   const Text specs[] = {"1/2/3/4-9", "COMPUTE #1 + 10", "ASSIGN 'AB' ON-ADD ", "ZZ-AA"};
   for (int f = 1; f <= kFields; ++f) {
-    b.FieldTable(1, f) = f <= kFormLines ? f : kFormLines;
-    b.FieldTable(2, f) = 1;
-    b.FieldTable(3, f) = f <= kFormLines ? 6 : 0;  // the form's items have input areas
-    b.FieldTable(7, f) = f % 7 == 0 ? 3 : 2;       // TOTAL fields inside the COLUMN rows
+    const FieldView field = fieldView(b, f);
+    field.row() = f <= kFormLines ? f : kFormLines;
+    field.column() = 1;
+    field.inputLength() = f <= kFormLines ? 6 : 0;  // the form's items have input areas
+    field.sectionCode() = f % 7 == 0 ? 3 : 2;       // TOTAL fields inside the COLUMN rows
     b.FieldLabel(f) = "F" + std::to_string(f);
     b.FieldFormat(f) = formatPair(6, 'Q');
     b.FieldSpecs(f) = specs[f % 4];
@@ -90,7 +92,7 @@ void BM_CheckAll(benchmark::State& state) {
     Console con{display, keys};
     Program p(b, con, files);
     ApplicationCheck check(p);
-    checkAllFieldSpecs(p, [&](int field) { check.addScreenFinding(field, "shown"); });
+    for (const FieldCheck& c : checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
     check.checkRelations();
     check.checkProcedure();
     check.checkForm();

@@ -11,8 +11,10 @@
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace {
 
@@ -59,10 +61,11 @@ class SpecBench {
     b.padToMinimumSizes();
     for (int f = 1; f <= b.FieldCount; ++f) {
       const FieldSetup& s = fields[static_cast<size_t>(f - 1)];
-      b.FieldTable(1, f) = f + 1;
-      b.FieldTable(2, f) = 2;
-      b.FieldTable(3, f) = s.width;
-      b.FieldTable(4, f) = 6;
+      const FieldView field = fieldView(b, f);
+      field.row() = f + 1;
+      field.column() = 2;
+      field.inputLength() = s.width;
+      field.labelLength() = 6;
       b.FieldLabel(f) = "FIELD" + std::to_string(f);
       b.FieldFormat(f) = s.format;
       b.FieldSpecs(f) = s.spec;
@@ -73,10 +76,8 @@ class SpecBench {
     spec.state.CalcCounter = 1;
     for (int f = 1; f <= b.FieldCount; ++f) {
       con.locate(b.PromptRow, b.WorkLeft);
-      spec.state.SpecErrorShown = 0;
-      spec.state.CheckedField = f;
       spec.state.CalcCountStep = 1;
-      spec.checkFieldSpecs();
+      showSpecMessages(v, f, spec.checkField(f).diagnostics);
     }
   }
   SharedBlock b;

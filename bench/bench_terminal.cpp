@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -145,6 +146,7 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
   ChildFigures fig;
   std::string seen;
   bool asked = false, ended = false;
+  std::optional<std::chrono::steady_clock::time_point> exiting;
   const auto deadline = start + std::chrono::seconds(10);
   while (!ended && std::chrono::steady_clock::now() < deadline) {
     struct pollfd p {
@@ -170,9 +172,10 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
       }
       if (WIFSTOPPED(status)) {
         int deliver = 0;
-        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
           fig.peakKb = peakOf(pid);
-        else if (WSTOPSIG(status) != SIGTRAP)
+          exiting = std::chrono::steady_clock::now();
+        } else if (WSTOPSIG(status) != SIGTRAP)
           deliver = WSTOPSIG(status);
         ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
       }
@@ -181,6 +184,17 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
   if (!ended) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+  }
+  // A program that draws and ends at once (the bare floor, linked in whole)
+  // can be gone before its last bytes were read: they are still in the
+  // terminal, and were all written by the moment it began to exit.
+  for (struct pollfd p{master, POLLIN, 0}; fig.seconds < 0 && poll(&p, 1, 0) > 0;) {
+    char buf[8192];
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, static_cast<size_t>(n));
+    if (exiting && seen.find(kLastText) != std::string::npos)
+      fig.seconds = std::chrono::duration<double>(*exiting - start).count();
   }
   close(master);
   if (fig.seconds < 0) throw std::runtime_error(program + " never drew its first screen");

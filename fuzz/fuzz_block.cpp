@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_guard.hpp"
 #include "platform/block_file.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   using namespace varnok;
   std::string text(reinterpret_cast<const char*>(data), size);
   SharedBlock block;

@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_guard.hpp"
 #include "program/design_dump.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   try {
     (void)varnok::loadDesignDump(input);

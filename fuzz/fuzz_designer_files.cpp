@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_run.hpp"
 #include "platform/console.hpp"
@@ -67,7 +68,7 @@ Key keyOf(int b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   fuzzing::FuzzBytes in{data, size};
   const Target& target = kTargets[in.next() % kTargetCount];
   std::vector<Key> script;

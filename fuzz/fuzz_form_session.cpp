@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_run.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
 #include "program/program.hpp"
@@ -35,15 +37,16 @@ const char* const kLabels[] = {"", "QTY:", "ORDER NO:", "SKIP", "-- UNDERLINE --
 constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
 
 void addItem(SharedBlock& b, int f, Bytes& in) {
-  b.FieldTable(1, f) = in.next() % 66 - 2;   // rows -2 .. 63: a few off the form
-  b.FieldTable(2, f) = in.next() % 170 - 2;  // columns -2 .. 167
+  const FieldView field = fieldView(b, f);
+  field.row() = in.next() % 66 - 2;      // rows -2 .. 63: a few off the form
+  field.column() = in.next() % 170 - 2;  // columns -2 .. 167
   const int length = in.next();
-  b.FieldTable(3, f) = length >= 250 ? -1 : length % 3 == 0 ? 0 : length % 45;
+  field.inputLength() = length >= 250 ? -1 : length % 3 == 0 ? 0 : length % 45;
   b.FieldLabel(f) = kLabels[in.next() % kLabelCount];
-  b.FieldTable(5, f) = in.next() % 70 - 3;
-  b.FieldTable(6, f) = in.next() % 7 - 1;
+  field.linkedField() = in.next() % 70 - 3;
+  field.sizeCode() = in.next() % 7 - 1;
   const int section = in.next();
-  b.FieldTable(7, f) = section % 6 - 1;
+  field.sectionCode() = section % 6 - 1;
   b.FieldFormat(f) = section >= 128 ? kLabels[section % kLabelCount] : "";
 }
 
@@ -77,7 +80,7 @@ void addKeys(std::vector<Key>& keys, int b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{data, size};
   SharedBlock b = testing::standardBlock();
   b.DesignFunction = 4;

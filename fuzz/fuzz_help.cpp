@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
@@ -69,7 +70,7 @@ SharedBlock baseBlock() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{{data, size}};
   SharedBlock b = baseBlock();
   const int flags = in.next();

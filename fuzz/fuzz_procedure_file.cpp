@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_guard.hpp"
 #include "platform/files.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "procedures/procedure_file.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   using namespace varnok;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   MemoryFiles files;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_guard.hpp"
 #include "platform/files.hpp"
 
 namespace {
@@ -30,7 +31,7 @@ void check(bool ok) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   using namespace varnok;
   Input in{data, size};
   const int length = 1 + in.word() % 300;

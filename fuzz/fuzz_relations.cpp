@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "relations/relation_checks.hpp"
 #include "relations/relation_file.hpp"
@@ -34,7 +35,7 @@ varnok::SharedBlock blockWithFiles(int files) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   using namespace varnok;
   fuzzing::FuzzBytes in{data, size};
   const int length = kMinRelationRecordLength + in.next() % 64;

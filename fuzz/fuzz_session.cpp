@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "frame/format_code.hpp"
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_run.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
 #include "procedures/admin_file.hpp"
@@ -164,10 +166,11 @@ void addField(SharedBlock& b, int f, Bytes& in) {
   const Text label = left("FIELD" + std::to_string(f) + ":NAME", labelByte % 12);
   int labelLength = static_cast<int>(label.size());
   if (labelByte >= 232) labelLength = labelByte % 2 == 0 ? 0 : labelLength + 30;
-  b.FieldTable(1, f) = row;
-  b.FieldTable(2, f) = column;
-  b.FieldTable(3, f) = length;
-  b.FieldTable(4, f) = labelLength;
+  const FieldView field = fieldView(b, f);
+  field.row() = row;
+  field.column() = column;
+  field.inputLength() = length;
+  field.labelLength() = labelLength;
   b.FieldLabel(f) = label;
   if (formatByte < 240) {
     b.FieldFormat(f) = picture(formatByte, length);
@@ -179,19 +182,19 @@ void addField(SharedBlock& b, int f, Bytes& in) {
   b.FieldSpecs(f) = specByte < 208 ? Text(kSpecs[specByte % kSpecCount]) : specText(in);
   // Access, intensity, colour, background, full, key, auto-duplicate: a
   // little beyond their ranges on either side.
-  b.FieldTable(6, f) = in.next() % 4 - 1;
-  b.FieldTable(7, f) = in.next() % 5 - 1;
-  b.FieldTable(8, f) = in.next() % 12 - 1;
-  b.FieldTable(9, f) = in.next() % 11 - 1;
+  field.access() = in.next() % 4 - 1;
+  field.intensity() = in.next() % 5 - 1;
+  field.colourNumber() = in.next() % 12 - 1;
+  field.backgroundNumber() = in.next() % 11 - 1;
   const int small = in.next();
-  b.FieldTable(10, f) = small % 3 - 1;
-  b.FieldTable(11, f) = (small / 3) % 4 - 1;
-  b.FieldTable(12, f) = (small / 12) % 3 - 1;
+  field.full() = small % 3 - 1;
+  field.key() = (small / 3) % 4 - 1;
+  field.autoDuplicate() = (small / 12) % 3 - 1;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{data, size};
   SharedBlock b = testing::standardBlock();
   const int flags = in.next();

@@ -17,10 +17,13 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "platform/console.hpp"
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 #include "support/standard_block.hpp"
 
 namespace {
@@ -84,16 +87,14 @@ void runChecks(const SharedBlock& original, int editMode, int counter, int step)
   // The caller checks the fields its tables hold.
   for (int f = 1; f <= std::min(b.FieldCount, b.FieldSpecCode.sizeC()); ++f) {
     con.locate(b.PromptRow, b.WorkLeft);
-    spec.state.SpecErrorShown = 0;
-    spec.state.CheckedField = f;
     spec.state.CalcCountStep = step;
-    spec.checkFieldSpecs();
+    showSpecMessages(v, f, spec.checkField(f).diagnostics);
   }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   Bytes in{data, size};
   SharedBlock b = testing::standardBlock();
   b.DataPrefix = "C:\\SALES\\";
@@ -125,10 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int length = in.next();
     int choice = in.next();
     int width = length < 200 ? length % 24 : length - 256;  // a few broken lengths
-    b.FieldTable(1, f) = f + 2;
-    b.FieldTable(2, f) = 2;
-    b.FieldTable(3, f) = width;
-    b.FieldTable(4, f) = 6;
+    const FieldView field = fieldView(b, f);
+    field.row() = f + 2;
+    field.column() = 2;
+    field.inputLength() = width;
+    field.labelLength() = 6;
     b.FieldLabel(f) = "FIELD" + std::to_string(f);
     b.FieldFormat(f) = picture(choice, width);
   }

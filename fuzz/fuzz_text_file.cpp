@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_guard.hpp"
 #include "platform/files.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNOK_FUZZ_TARGET(data, size) {
   using namespace varnok;
   MemoryFiles files;
   files.put("C:\\FUZZ.TXT", std::string(reinterpret_cast<const char*>(data), size));

@@ -8,7 +8,9 @@
 #include "frame/dialog.hpp"
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace varnok {
 
@@ -82,33 +84,33 @@ void AttributeEditor::runScreenDesign() {
 }
 
 void AttributeEditor::start() {
-  SharedBlock& b = v_.b;
-  Console& con = v_.con;
   spec_.state.CalcCounter = 1;
-  v_.designScreen.showDesignScreen();
-  con.setColor(15, 0);
-  for (int i = 1; i <= b.FieldCount; ++i) {
-    con.locate(b.FieldTable(1, i), std::max(1, b.FieldTable(2, i) - 2));
-    con.printPictured(i, "##");
-  }
-  con.setColor(7, 0);
-  if (v_.mono()) {
-    DialogFg = 0;
-    DialogBg = 7;
-  } else {
-    DialogFg = 15;
-    DialogBg = 2;
-  }
+  showNumberedScreen();
   setItemLayout();
   CurrentField = 1;
+}
+
+// The screen being designed, each field's number before its label.
+void AttributeEditor::showNumberedScreen() {
+  const SharedBlock& b = v_.b;
+  Console& con = v_.con;
+  v_.designScreen.showDesignScreen();
+  v_.paint(Colour::FieldNumber);
+  for (int i = 1; i <= b.FieldCount; ++i) {
+    const auto field = fieldView(b, i);
+    con.locate(field.row(), std::max(1, field.column() - 2));
+    con.printPictured(i, "##");
+  }
+  v_.paint(Colour::Normal);
 }
 
 // Step A: the field's picture over its input area.
 void AttributeEditor::showField() {
   SharedBlock& b = v_.b;
   const int f = CurrentField;
-  const int length = b.FieldTable(3, f);
-  v_.con.setColor(7, 0);
+  const FieldView field = fieldView(b, f);
+  const int length = field.inputLength();
+  v_.paint(Colour::Normal);
   if (length <= 0) return;
   Text& code = b.FieldFormat(f);
   if (code.empty()) code = formatPair(length, 'L');
@@ -120,7 +122,7 @@ void AttributeEditor::showField() {
     if (places < length && point >= 1 && point <= static_cast<int>(FormatText.size()))
       FormatText[static_cast<size_t>(point - 1)] = '.';
   }
-  v_.con.locate(b.FieldTable(1, f), b.FieldTable(2, f) + b.FieldTable(4, f));
+  v_.con.locate(field.row(), field.column() + field.labelLength());
   v_.con.print(FormatText);
 }
 
@@ -128,25 +130,26 @@ void AttributeEditor::showField() {
 void AttributeEditor::showPanel() {
   SharedBlock& b = v_.b;
   const int f = CurrentField;
+  const FieldView field = fieldView(b, f);
   blankPromptRow();
-  if (b.FieldTable(6, f) <= 0) b.FieldTable(6, f) = 1;
-  if (b.FieldTable(7, f) <= 0) b.FieldTable(7, f) = 1;
-  if (b.FieldTable(8, f) <= 0) {
-    b.FieldTable(8, f) = 8;
-    b.FieldTable(9, f) = 1;
+  if (field.access() <= 0) field.access() = 1;
+  if (field.intensity() <= 0) field.intensity() = 1;
+  if (field.colourNumber() <= 0) {
+    field.colourNumber() = 8;
+    field.backgroundNumber() = 1;
   }
   showAttributePanel();
-  markField(9);
+  markField();
   AttributeItem = 1;
 }
 
-void AttributeEditor::markField(int fg) {
+void AttributeEditor::markField() {
   const SharedBlock& b = v_.b;
   const int f = CurrentField;
-  v_.con.locate(b.FieldTable(1, f), std::max(1, b.FieldTable(2, f) - 2));
-  v_.con.setColor(fg, 0);
+  v_.con.locate(fieldView(b, f).row(), std::max(1, fieldView(b, f).column() - 2));
+  v_.paint(Colour::Mark);
   v_.con.printPictured(f, "##");
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void AttributeEditor::blankPromptRow() {
@@ -157,7 +160,7 @@ void AttributeEditor::blankPromptRow() {
   v_.con.locate(b.PromptRow, b.WorkLeft);
 }
 
-void AttributeEditor::setDialogColors() { v_.con.setColor(DialogFg, DialogBg); }
+void AttributeEditor::setDialogColors() { v_.paint(Colour::Dialog); }
 
 // Step C: one item edited and its answer applied.
 AttributeEditor::Step AttributeEditor::editItem() {
@@ -167,7 +170,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
   int k = AttributeItem;
   // A length below 1 (as a hand-edited block may carry) is no input area
   // either: there is no picture to enter or key to build from it.
-  const bool labelOnly = b.FieldTable(3, f) <= 0;
+  const bool labelOnly = fieldView(b, f).inputLength() <= 0;
   if (labelOnly) {
     // Only FIELD NO, COLOR and INTENSITY mean anything without an input area.
     if (k >= 2 && k <= 4) k = 5;
@@ -180,20 +183,15 @@ AttributeEditor::Step AttributeEditor::editItem() {
 
   const int row = itemRow(k);
   const int column = ItemColumns(k);
-  const Text& text = itemText(k);
   // The item shows what the editor starts from, also when it is edited again
   // after a refused answer or reached by going back.
-  const Attr inForce = con.screen().color();
-  setDialogColors();
-  con.locate(row, column);
-  con.print(text);
-  con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
+  const Text& text = showItem(k);
 
   con.locate(row, column);
   const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text, b.HelpEnabled != 0);
   switch (entry.end) {
     case EntryEnd::Finish:
-      con.setColor(7, 0);
+      v_.paint(Colour::Normal);
       return Step::Finish;
     case EntryEnd::Previous:
       if (k == 1) {
@@ -202,7 +200,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
         AttributeItem = 1;
       } else {
         AttributeItem = k - 1;
-        if (AttributeItem == 4 && (b.KeyLocked == 1 || b.FieldTable(4, f) == 0)) AttributeItem = 3;
+        if (AttributeItem == 4 && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0)) AttributeItem = 3;
       }
       return Step::EditItem;
     case EntryEnd::Restart:
@@ -213,7 +211,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
       v_.takeNotes();
       return Step::ShowPanel;
     case EntryEnd::Help:
-      con.setColor(7, 0);
+      v_.paint(Colour::Normal);
       v_.showHelp(helpPageOfItem(k));
       return Step::Start;
     case EntryEnd::Accepted:
@@ -221,12 +219,28 @@ AttributeEditor::Step AttributeEditor::editItem() {
     case EntryEnd::PageDown:
       break;
   }
-  return applyItem(entry.result.text);
+  const Step next = applyItem(entry.result.text);
+  // What was typed over the item's text is replaced by what it stored
+  // ("R" over WRITE stores READ, not RRITE).
+  if (k >= 3 && k <= 8) showItem(k);
+  return next;
+}
+
+const Text& AttributeEditor::showItem(int k) {
+  Console& con = v_.con;
+  const Text& text = itemText(k);
+  const Attr inForce = con.screen().color();
+  setDialogColors();
+  con.locate(itemRow(k), ItemColumns(k));
+  con.print(text);
+  con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
+  return text;
 }
 
 AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
   SharedBlock& b = v_.b;
   const int f = CurrentField;
+  const FieldView field = fieldView(b, f);
   const char first = t.empty() ? ' ' : t[0];
   switch (AttributeItem) {
     case 1: {
@@ -240,51 +254,51 @@ AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
       return nextItem();
     case 3:
       if (first == 'W')
-        b.FieldTable(6, f) = 2;
+        field.access() = 2;
       else if (first == 'R')
-        b.FieldTable(6, f) = 1;
+        field.access() = 1;
       else
         return Step::EditItem;
-      if (b.FieldTable(4, f) == 0) {
+      if (field.labelLength() == 0) {
         // Without a label the field cannot be a key.
-        b.FieldTable(11, f) = 0;
+        field.key() = 0;
         return nextItem(5);
       }
       if (b.KeyLocked == 1) return nextItem(5);
       return nextItem();
     case 4:
-      b.FieldTable(11, f) = t == "Y" ? 1 : 0;
+      field.key() = t == "Y" ? 1 : 0;
       return nextItem();
     case 5: {
       int p = instr(b.ColorNames, left(t, 3));
       if (p == 0) return Step::EditItem;
       int colour = static_cast<int>(roundNumber((p - 1) / 5.0 + 1));
-      b.FieldTable(8, f) = colour;
+      field.colourNumber() = colour;
       // A colour name beyond the backgrounds the block lists (such as the
       // MONO marker) takes the default background.
-      b.FieldTable(9, f) = colour <= b.ColorBackground.size() ? b.ColorBackground(colour) : 1;
+      field.backgroundNumber() = colour <= b.ColorBackground.size() ? b.ColorBackground(colour) : 1;
       return nextItem();
     }
     case 6:
       if (first == 'B')
-        b.FieldTable(7, f) = 2;
+        field.intensity() = 2;
       else if (first == 'H')
-        b.FieldTable(7, f) = 3;
+        field.intensity() = 3;
       else if (first == 'N')
-        b.FieldTable(7, f) = 1;
+        field.intensity() = 1;
       else
         return Step::EditItem;
-      if (b.FieldTable(11, f) > 0 && b.FieldTable(7, f) == 3) b.FieldTable(7, f) = 1;
+      if (field.key() > 0 && field.intensity() == 3) field.intensity() = 1;
       return nextItem();
     case 7:
-      b.FieldTable(10, f) = t == "Y" ? 1 : 0;
+      field.full() = t == "Y" ? 1 : 0;
       if (b.FieldFormat(f).empty()) {
         spec_.clearFieldSpecs(f);
         return nextItem(9);
       }
       return nextItem();
     case 8:
-      b.FieldTable(12, f) = first == 'Y' ? 1 : 0;
+      field.autoDuplicate() = first == 'Y' ? 1 : 0;
       if (b.FeatureLevels(10) <= 2) return Step::EndField;
       return nextItem();
     default:
@@ -318,7 +332,7 @@ AttributeEditor::Step AttributeEditor::formatFromPanel() {
   }
   blankPromptRow();
   showAttributePanel();
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   if (end == FormatEnd::Back) return Step::ShowPanel;
   AttributeItem = 2;
   return nextItem();
@@ -335,7 +349,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     // A calculation replaced by a calculation keeps its statement number.
     if (contains(t, "COMPUTE ") || contains(t, "TALLY ")) {
       st.CalcCountStep = 0;
-      b.FieldTable(12, f) = 0;
+      fieldView(b, f).autoDuplicate() = 0;
     } else {
       st.CalcCountStep = -1;
     }
@@ -374,12 +388,14 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
   b.FieldSpecs(f) = typed;
 
   v_.con.locate(b.PromptRow, b.WorkLeft);
-  st.SpecErrorShown = 0;
-  st.CheckedField = f;
-  spec_.checkFieldSpecs();
-  if (st.SpecErrorShown == 1) {
+  const SpecResult checked = spec_.checkField(f);
+  if (!checked.accepted()) {
+    showSpecMessages(v_, f, checked.diagnostics);
     v_.con.emptyKeyboard();
     v_.con.waitKey();
+    // The list presentation cleared the screen for its messages: the design
+    // comes back before the specification is edited again.
+    if (b.EditMode == 0) showNumberedScreen();
     return Step::ShowField;
   }
   return nextItem();

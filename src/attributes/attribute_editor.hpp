@@ -32,8 +32,7 @@ class AttributeEditor {
 
   int CurrentField = 1;
   int AttributeItem = 1;
-  int DialogFg = 15, DialogBg = 2;  // DialogColors
-  Text FormatText;                  // CurrentField's picture, one letter per position
+  Text FormatText;  // CurrentField's picture, one letter per position
   // Where the panel's nine items stand and how wide they are.
   List<int> ItemColumns{"ItemColumns", 9};
   List<int> ItemWidths{"ItemWidths", 9};
@@ -55,6 +54,7 @@ class AttributeEditor {
   enum class Step { Start, ShowField, ShowPanel, EditItem, EndField, NextField, Finish, Abort };
 
   void start();
+  void showNumberedScreen();
   void showField();
   void showPanel();
   Step editItem();
@@ -67,13 +67,16 @@ class AttributeEditor {
   void setItemLayout();  // ItemColumns and ItemWidths of the nine items
   // Item k's text as the panel shows it, in a buffer the next call reuses.
   const Text& itemText(int k);
+  // Item k's text drawn at its place in the panel's colours; the colour in
+  // force stays.
+  const Text& showItem(int k);
   int itemRow(int k) const;
   void blankPromptRow();
   // A row of WorkWidth blanks, kept: the panel's rows are blanked for each
   // new field.
   const Text& blankRow();
   void setDialogColors();
-  void markField(int fg);
+  void markField();
 
   Varnok& v_;
   SpecChecker& spec_;

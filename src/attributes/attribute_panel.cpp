@@ -5,6 +5,7 @@
 #include "attributes/attribute_editor.hpp"
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -51,6 +52,7 @@ const Text& AttributeEditor::itemText(int k) {
   // and seven times for each panel, and each was a temporary or two.
   const SharedBlock& b = v_.b;
   const int f = CurrentField;
+  const ConstFieldView field = fieldView(b, f);
   Text& out = ItemText_;
   switch (k) {
     case 1:
@@ -60,22 +62,22 @@ const Text& AttributeEditor::itemText(int k) {
       out.assign(1, 'N');
       break;
     case 3:
-      assignPaddedMid(out, b.AccessNames, 5 * b.FieldTable(6, f) - 4, 5);
+      assignPaddedMid(out, b.AccessNames, 5 * field.access() - 4, 5);
       break;
     case 4:
-      out.assign(1, b.FieldTable(11, f) > 0 ? 'Y' : 'N');
+      out.assign(1, field.key() > 0 ? 'Y' : 'N');
       break;
     case 5:
-      assignPaddedMid(out, b.ColorNames, 5 * b.FieldTable(8, f) - 4, 5);
+      assignPaddedMid(out, b.ColorNames, 5 * field.colourNumber() - 4, 5);
       break;
     case 6:
-      assignPaddedMid(out, b.IntensityNames, 6 * b.FieldTable(7, f) - 5, 6);
+      assignPaddedMid(out, b.IntensityNames, 6 * field.intensity() - 5, 6);
       break;
     case 7:
-      out.assign(1, b.FieldTable(10, f) == 1 ? 'Y' : 'N');
+      out.assign(1, field.full() == 1 ? 'Y' : 'N');
       break;
     case 8:
-      out.assign(1, b.FieldTable(12, f) > 0 ? 'Y' : 'N');
+      out.assign(1, field.autoDuplicate() > 0 ? 'Y' : 'N');
       break;
     default:
       if (b.FieldSpecs(f).empty())
@@ -95,7 +97,7 @@ void AttributeEditor::showAttributePanel() {
   Console& con = v_.con;
   const int f = CurrentField;
 
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.PromptRow - 1, kDoneHintColumn);
   con.print(EndKeyHint);
   con.locate(b.PromptRow, b.WorkLeft);
@@ -108,7 +110,7 @@ void AttributeEditor::showAttributePanel() {
   con.print("  KEY ?(Y/N)");
   con.print(itemText(4));
   con.print("    LENGTH=");
-  con.printPictured(b.FieldTable(3, f), "##");
+  con.printPictured(fieldView(b, f).inputLength(), "##");
 
   con.locate(b.PromptRow + 1, b.WorkLeft);
   con.print(blankRow());
@@ -125,7 +127,7 @@ void AttributeEditor::showAttributePanel() {
   con.locate(b.PromptRow + 2, b.WorkLeft);
   if (b.FeatureLevels(10) <= 2) {
     con.print(blankRow());
-    con.setColor(7, 0);
+    v_.paint(Colour::Normal);
     return;
   }
   con.print("SPECS.:");
@@ -139,7 +141,7 @@ void AttributeEditor::showAttributePanel() {
   // is placed by itself, as before.
   con.locate(b.PromptRow + 3, b.WorkLeft);
   RulerRow_.assign(static_cast<size_t>(std::max(b.WorkWidth, 0)), ' ');
-  const int step = std::max(b.FieldTable(3, f) + 1, 1);
+  const int step = std::max(fieldView(b, f).inputLength() + 1, 1);
   const int inRow = b.WorkLeft >= 1 ? std::min(b.WorkWidth, kScreenColumns - b.WorkLeft + 1) : 0;
   for (int j = step; j <= kSpecsWidth; j += step)
     if (6 + j < inRow) RulerRow_[static_cast<size_t>(6 + j)] = '^';

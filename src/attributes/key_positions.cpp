@@ -2,6 +2,7 @@
 // field order; each key field learns where its first character lies in it.
 #include "attributes/attribute_editor.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -18,14 +19,15 @@ bool AttributeEditor::assignKeyPositions() {
   }
   int p = 1;
   for (int f = 1; f <= b.FieldCount; ++f) {
+    const FieldView field = fieldView(b, f);
     // Until some key has length, the next field with an input area is a key:
     // a screen always has one.
-    if (b.FieldTable(3, f) > 0 && p == 1) b.FieldTable(11, f) = 1;
-    if (b.FieldTable(11, f) > 0) {
-      b.FieldTable(11, f) = p;
-      p += b.FieldTable(3, f);
-      b.FieldTable(6, f) = 2;
-      if (b.FieldTable(7, f) == 3) b.FieldTable(7, f) = 1;
+    if (field.inputLength() > 0 && p == 1) field.key() = 1;
+    if (field.key() > 0) {
+      field.key() = p;
+      p += field.inputLength();
+      field.access() = 2;
+      if (field.intensity() == 3) field.intensity() = 1;
     }
   }
   const int total = p - 1;

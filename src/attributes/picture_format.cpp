@@ -8,6 +8,7 @@
 #include "frame/dialog.hpp"
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
@@ -66,14 +67,15 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int f = CurrentField;
-  const int row = b.FieldTable(1, f);
-  const int start = b.FieldTable(2, f) + b.FieldTable(4, f);
-  const int length = b.FieldTable(3, f);
+  const FieldView field = fieldView(b, f);
+  const int row = field.row();
+  const int start = field.column() + field.labelLength();
+  const int length = field.inputLength();
 
   v_.frame.clearMessageArea();
   setDialogColors();
   con.print(kFormatPrompt);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   con.locate(b.PromptRow + 2, b.WorkLeft);
   con.print(kFormatExample);
 
@@ -83,7 +85,7 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     picture += Text(static_cast<size_t>(length) - picture.size(), '_');
     con.locate(row, start);
     con.print(picture);
-    con.setColor(7, 0);
+    v_.paint(Colour::Normal);
     con.locate(row, start);
     // From the first picture entry on, the rest of the run edits in mode 2.
     const DialogEntry entry =
@@ -127,7 +129,7 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
 
     // A wrong picture blinks and is edited again.
     FormatText = result.picture;
-    con.setColor(31, 0);
+    v_.paint(Colour::Rejected);
   }
 }
 

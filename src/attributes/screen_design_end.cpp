@@ -8,10 +8,10 @@ namespace varnok {
 void finishScreenDesign(Varnok& v) {
   SharedBlock& b = v.b;
   v.frame.clearMessageArea();
-  v.con.setColor(0, 7);
+  v.paint(Colour::Reverse);
   v.con.locate(b.HintRow, b.WorkLeft);
   v.con.print(spaces(b.WorkWidth));
-  v.con.setColor(7, 0);
+  v.paint(Colour::Normal);
   v.exits.leaveToDesignMenu();
 }
 
@@ -20,7 +20,7 @@ void abortScreenDesign(Varnok& v) {
   AbortQuestion q;
   // The question replaces the key hint on the frame's bottom line.
   q.prepare = [&] {
-    v.con.setColor(0, 7);
+    v.paint(Colour::Reverse);
     v.con.locate(b.PromptRow - 1, b.WorkLeft);
     v.con.print(repeatText(b.FrameChars(1), b.WorkWidth));
   };

@@ -2,21 +2,17 @@
 
 #include <cctype>
 
+#include "platform/design_codes.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
 
-namespace {
-constexpr int kProcedureFunction = 7;
-constexpr int kRelationsFunction = 6;
-}  // namespace
-
 const std::vector<DesignChoice>& designChoices() {
   static const std::vector<DesignChoice> choices = {
-      {'1', "EDIT THE SCREEN'S ATTRIBUTES", 1, "ORDERS.json"},
-      {'2', "DESIGN THE RELATIONS", kRelationsFunction, "RELATIONS.json"},
-      {'3', "DESIGN THE PROCEDURE", kProcedureFunction, "MONTHLY.json"},
-      {'4', "DESIGN THE FORM", 4, "INVOICE.json"},
+      {'1', "EDIT THE SCREEN'S ATTRIBUTES", designFunctionCode(Design::Screen), "ORDERS.json"},
+      {'2', "DESIGN THE RELATIONS", designFunctionCode(Design::Relations), "RELATIONS.json"},
+      {'3', "DESIGN THE PROCEDURE", designFunctionCode(Design::Procedure), "MONTHLY.json"},
+      {'4', "DESIGN THE FORM", designFunctionCode(Design::Form), "INVOICE.json"},
   };
   return choices;
 }
@@ -28,7 +24,9 @@ const DesignChoice* choiceForKey(char key) {
 }
 
 const DesignChoice& choiceForFunction(int designFunction) {
-  if (designFunction == 44 || designFunction == 45) designFunction = 4;
+  const Design handedBack = designOf(designFunction);
+  if (handedBack == Design::FormRejected || handedBack == Design::FormDone)
+    designFunction = designFunctionCode(Design::Form);
   for (const DesignChoice& c : designChoices())
     if (c.designFunction == designFunction) return c;
   // Any other value runs the screen attribute editor.
@@ -46,14 +44,14 @@ SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBa
   design.DesignStatus = " ";
   // The procedure designer reads its file only when the procedure exists;
   // the relations stay editable, as no views are built on them in the demo.
-  if (choice.designFunction == kProcedureFunction) {
+  if (designOf(choice.designFunction) == Design::Procedure) {
     bool exists = false;
     try {
       exists = files.exists(designFilePath(design, design.DesignFileName));
     } catch (const FileError&) {
     }
     design.DesignExists = exists ? 1 : 0;
-  } else if (choice.designFunction == kRelationsFunction) {
+  } else if (designOf(choice.designFunction) == Design::Relations) {
     design.DesignExists = 0;
   }
   // The note pad belongs to the designer, not to one design.

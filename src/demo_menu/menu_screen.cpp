@@ -1,6 +1,7 @@
 #include "demo_menu/menu_screen.hpp"
 
 #include "platform/keys.hpp"
+#include "platform/palette.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -8,11 +9,13 @@ namespace varnok {
 namespace {
 constexpr int kTopRow = 2, kBottomRow = 21, kMenuRow = 11, kPromptRow = 22, kMessageRow = 23, kHintRow = 25;
 constexpr const char* kPrompt = "CHOICE (1-4, E TO END): ";
+// The stand-in draws in colour whatever display the block names.
+constexpr bool kMonochrome = false;
 }  // namespace
 
-void MenuScreen::at(int row, int column, int fg, int bg, const std::string& text) {
+void MenuScreen::at(int row, int column, Colour role, const std::string& text) {
   c_.locate(row, column);
-  c_.setColor(fg, bg);
+  paint(c_, role, kMonochrome);
   c_.print(text);
 }
 
@@ -23,45 +26,46 @@ void MenuScreen::frame() {
   };
   Text line;
   for (int i = 0; i < width - 2; ++i) line += ch(1);
-  at(kTopRow, 1, 0, 7, ch(3) + line + ch(4));
+  at(kTopRow, 1, Colour::Reverse, ch(3) + line + ch(4));
   for (int r = kTopRow + 1; r < kBottomRow; ++r) {
-    at(r, 1, 0, 7, ch(2));
-    at(r, width, 0, 7, ch(2));
+    at(r, 1, Colour::Reverse, ch(2));
+    at(r, width, Colour::Reverse, ch(2));
   }
-  at(kBottomRow, 1, 0, 7, ch(5) + line + ch(6));
+  at(kBottomRow, 1, Colour::Reverse, ch(5) + line + ch(6));
 }
 
 void MenuScreen::draw(const std::vector<std::string>& lastRun) {
-  c_.setColor(7, 0);
+  paint(c_, Colour::Normal, kMonochrome);
   c_.clearScreen();
-  at(1, 1, 0, 7,
+  at(1, 1, Colour::Reverse,
      left(" QUINTEL - THE DEMO'S STAND-IN FOR THE DESIGN MENU PROGRAM    APPLICATION " + b_.AppCode +
               Text(kScreenColumns, ' '),
           kScreenColumns));
   frame();
-  at(kTopRow + 1, 3, 14, 0, "THE LAST RUN OF VARNOK");
-  if (lastRun.empty()) at(kTopRow + 2, 5, 7, 0, "NONE YET: CHOOSE A DESIGN FUNCTION BELOW.");
+  at(kTopRow + 1, 3, Colour::Title, "THE LAST RUN OF VARNOK");
+  if (lastRun.empty()) at(kTopRow + 2, 5, Colour::Normal, "NONE YET: CHOOSE A DESIGN FUNCTION BELOW.");
   int row = kTopRow + 2;
   for (const std::string& line : lastRun) {
     if (row >= kMenuRow - 1) break;
-    at(row++, 5, 7, 0, left(line, kScreenColumns - 6));
+    at(row++, 5, Colour::Normal, left(line, kScreenColumns - 6));
   }
-  at(kMenuRow - 1, 3, 14, 0, "DESIGN FUNCTIONS");
+  at(kMenuRow - 1, 3, Colour::Title, "DESIGN FUNCTIONS");
   row = kMenuRow;
   for (const DesignChoice& choice : designChoices()) {
-    at(row, 5, 15, 1, std::string(" ") + choice.key + "-" + choice.caption + " ");
-    at(row++, 40, 7, 0, choice.demoBlock);
+    at(row, 5, Colour::Menu, std::string(" ") + choice.key + "-" + choice.caption + " ");
+    at(row++, 40, Colour::Normal, choice.demoBlock);
   }
-  at(row, 5, 15, 1, " E-END ");
-  at(kBottomRow - 2, 3, 7, 0, "A stand-in of the VARNOK demo: the real design menu program is not part of");
-  at(kBottomRow - 1, 3, 7, 0, "this project. It fills the block for the design chosen and starts VARNOK.");
-  at(kHintRow, 1, 0, 7, left(" 1-4 OPEN A DESIGNER    E OR F3 END" + Text(kScreenColumns, ' '), kScreenColumns));
-  at(kPromptRow, 2, 15, 0, kPrompt);
+  at(row, 5, Colour::Menu, " E-END ");
+  at(kBottomRow - 2, 3, Colour::Normal, "A stand-in of the VARNOK demo: the real design menu program is not part of");
+  at(kBottomRow - 1, 3, Colour::Normal, "this project. It fills the block for the design chosen and starts VARNOK.");
+  at(kHintRow, 1, Colour::Reverse,
+     left(" 1-4 OPEN A DESIGNER    E OR F3 END" + Text(kScreenColumns, ' '), kScreenColumns));
+  at(kPromptRow, 2, Colour::Message, kPrompt);
   c_.showCursor(true);
 }
 
 void MenuScreen::say(const std::string& text) {
-  at(kMessageRow, 2, 15, 0, left(text + Text(kScreenColumns, ' '), kScreenColumns - 2));
+  at(kMessageRow, 2, Colour::Message, left(text + Text(kScreenColumns, ' '), kScreenColumns - 2));
   c_.locate(kPromptRow, 2 + static_cast<int>(std::string(kPrompt).size()), true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "demo_menu/design_choice.hpp"
 #include "platform/console.hpp"
+#include "platform/palette.hpp"
 #include "platform/shared_block.hpp"
 
 namespace varnok {
@@ -24,7 +25,7 @@ class MenuScreen {
 
  private:
   void frame();
-  void at(int row, int column, int fg, int bg, const std::string& text);
+  void at(int row, int column, Colour role, const std::string& text);
   Console& c_;
   const SharedBlock& b_;
 };

@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "demo_menu/design_choice.hpp"
+#include "platform/block_file.hpp"
 #include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kMenuItem = "QuintelMenuState";
 constexpr const char* kProgramFolder = "GEN";
+constexpr const char* kMenuFolder = ".quintel";
 
 std::string fieldList(const std::vector<int>& fields) {
   if (fields.empty()) return "NONE";
@@ -26,27 +29,71 @@ std::string fieldList(const std::vector<int>& fields) {
   return out;
 }
 
-// What a completion code means after each designer.
-std::string outcomeText(const SharedBlock& b) {
-  const Text& s = b.DesignStatus;
-  switch (b.DesignFunction) {
-    case 45:
+constexpr const char* kAborted = "ABORTED, NOTHING KEPT";
+constexpr size_t kLineWidth = 74;
+constexpr const char* kRuleHead = "BROKEN RULE:     ";
+
+// What a completion code means after each designer. The relations and the
+// procedure designer hand back "E" both after an abort and after a finish
+// with nothing to record; the files the run wrote tell them apart where
+// they can.
+std::string outcomeText(const SharedBlock& b, bool wroteFiles) {
+  const auto is = [&b](Completion c) { return hasCompletion(b, c); };
+  switch (designOf(b)) {
+    case Design::FormDone:
       return "LAYOUT ACCEPTED";
-    case 44:
+    case Design::FormRejected:
       return "LAYOUT REJECTED: A RULE IS BROKEN";
-    case 4:
-      return s == "E" ? "ABORTED" : "NOT RUN YET";
-    case 6:
-      return s == "E" ? "FINISHED (THE RELATION FILE IS SAVED WHEN IT CHANGED)" : "NOT RUN YET";
-    case 7:
-      if (s == "7") return "A NEW PROCEDURE TO RECORD";
-      if (s == "8") return "THE PROCEDURE'S DESCRIPTOR CHANGED";
-      return s == "E" ? "NOTHING NEW TO RECORD, OR ABORTED" : "NOT RUN YET";
-    default:
-      if (s == "4") return "FINISHED";
-      if (s == "3") return "FINISHED (KEY LOCKED)";
-      return s == "E" ? "ABORTED" : "NOT RUN YET";
+    case Design::Form:
+      return is(Completion::Ended) ? kAborted : "NOT RUN YET";
+    case Design::Relations:
+      if (!is(Completion::Ended)) return "NOT RUN YET";
+      return wroteFiles ? "FINISHED, THE RELATIONS ARE SAVED" : "NOTHING SAVED (NO CHANGE, OR ABORTED)";
+    case Design::Procedure:
+      if (is(Completion::NewProcedure)) return "A NEW PROCEDURE TO RECORD";
+      if (is(Completion::DescriptorChanged)) return "THE PROCEDURE'S DESCRIPTOR CHANGED";
+      if (!is(Completion::Ended)) return "NOT RUN YET";
+      return wroteFiles ? "FINISHED, NOTHING NEW TO RECORD" : "NOTHING NEW TO RECORD, OR ABORTED";
+    case Design::Screen:
+      break;
   }
+  if (is(Completion::Screen)) return "FINISHED";
+  if (is(Completion::ScreenKeyLocked)) return "FINISHED (KEY LOCKED)";
+  return is(Completion::Ended) ? kAborted : "NOT RUN YET";
+}
+
+// `text` after `head`, broken at blanks into lines of the menu's width, the
+// lines after the first indented under the first.
+void addWrapped(std::vector<std::string>& lines, const std::string& head, const std::string& text) {
+  std::string line = head;
+  size_t p = 0;
+  while (p < text.size()) {
+    size_t room = kLineWidth - line.size();
+    size_t n = text.size() - p;
+    if (n > room) {
+      const size_t blank = text.rfind(' ', p + room);
+      n = blank != std::string::npos && blank > p ? blank - p : room;
+    }
+    line += text.substr(p, n);
+    p += n;
+    while (p < text.size() && text[p] == ' ') ++p;
+    lines.push_back(line);
+    line = std::string(head.size(), ' ');
+  }
+}
+
+std::vector<int> without(std::vector<int> fields, const std::vector<int>& others) {
+  fields.erase(std::remove_if(fields.begin(), fields.end(),
+                              [&](int f) { return std::find(others.begin(), others.end(), f) != others.end(); }),
+               fields.end());
+  return fields;
+}
+
+std::vector<int> within(const std::vector<int>& fields, const std::vector<int>& others) {
+  std::vector<int> out;
+  for (int f : fields)
+    if (std::find(others.begin(), others.end(), f) != others.end()) out.push_back(f);
+  return out;
 }
 
 }  // namespace
@@ -58,11 +105,13 @@ std::map<std::string, std::string> folderFiles(const fs::path& folder, const fs:
   fs::recursive_directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     const fs::path rel = it->path().lexically_relative(folder);
-    if (it.depth() == 0 && it->is_directory() && rel == kProgramFolder) {
+    if (it.depth() == 0 && it->is_directory() && (rel == kProgramFolder || rel == kMenuFolder)) {
       it.disable_recursion_pending();
       continue;
     }
     if (!it->is_regular_file() || fs::weakly_canonical(it->path(), ec) == skipped) continue;
+    // Lock files and save temporaries: no DOS name starts with a dot.
+    if (it->path().filename().string().front() == '.') continue;
     struct stat st {};
     if (::stat(it->path().c_str(), &st) != 0) continue;
     files[rel.generic_string()] = std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
@@ -116,6 +165,21 @@ std::vector<int> changedSpecs(const std::vector<std::string>& before, const Shar
   return out;
 }
 
+fs::path beforeRunCopy(const fs::path& blockFile) {
+  return blockFile.parent_path() / kMenuFolder / blockFile.filename();
+}
+
+bool restoreBeforeRun(const fs::path& blockFile, const SharedBlock& handedBack) {
+  const fs::path copy = beforeRunCopy(blockFile);
+  std::error_code ec;
+  if (!fs::is_regular_file(copy, ec)) return false;
+  SharedBlock before = parseBlock(readHostFile(copy));
+  before.NoteLines = handedBack.NoteLines;
+  writeHostFileAtomically(blockFile, formatBlock(before));
+  fs::remove(copy, ec);
+  return true;
+}
+
 void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
   json state = json::object();
   auto item = std::find_if(b.foreign.begin(), b.foreign.end(),
@@ -128,9 +192,9 @@ void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
   state["lastRunSpecs"] = notes.specs;
   const std::string text = state.dump();
   if (item != b.foreign.end())
-    item->json = text;
+    *item = {kMenuItem, text, item->after, ""};  // the menu's own now: written in the block's layout
   else
-    b.foreign.push_back({kMenuItem, text, "RelationMatrix"});
+    b.foreign.push_back({kMenuItem, text, "RelationMatrix", ""});
 }
 
 std::optional<RunNotes> runNotes(const SharedBlock& b) {
@@ -148,19 +212,41 @@ std::optional<RunNotes> runNotes(const SharedBlock& b) {
   return std::nullopt;
 }
 
+bool keptNothing(const SharedBlock& b, const std::vector<std::string>& written) {
+  if (!hasCompletion(b, Completion::Ended)) return false;
+  switch (designOf(b)) {
+    case Design::FormRejected:
+    case Design::FormDone:
+      return false;
+    case Design::Relations:
+    case Design::Procedure:
+      return written.empty();
+    case Design::Screen:
+    case Design::Form:
+      return true;
+  }
+  return true;
+}
+
 std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<RunNotes>& notes,
-                                     const std::map<std::string, std::string>& filesNow) {
+                                     const std::map<std::string, std::string>& filesNow, const RunFindings& found) {
   const DesignChoice& ran = choiceForFunction(b.DesignFunction);
+  const std::vector<std::string> changed = notes ? changedFiles(notes->files, filesNow) : std::vector<std::string>{};
   std::vector<std::string> lines;
   lines.push_back("DESIGN FUNCTION: " + std::to_string(b.DesignFunction) + " (" + ran.caption + ")");
-  lines.push_back("COMPLETION CODE: \"" + b.DesignStatus + "\" " + outcomeText(b));
+  lines.push_back("COMPLETION CODE: \"" + b.DesignStatus + "\" " + outcomeText(b, !changed.empty()));
+  if (found.brokenRule) addWrapped(lines, kRuleHead, *found.brokenRule);
   if (!notes) return lines;
   std::string written;
-  for (const std::string& f : changedFiles(notes->files, filesNow)) written += (written.empty() ? "" : ", ") + f;
+  for (const std::string& f : changed) written += (written.empty() ? "" : ", ") + f;
   lines.push_back("FILES WRITTEN:   " + (written.empty() ? std::string("NONE") : written));
-  if (ran.designFunction == 1) {
-    lines.push_back("SPECS CHANGED:   " + fieldList(changedSpecs(notes->specs, b)));
-    lines.push_back("SPECS COMPILED:  " + fieldList(compiledFields(b)));
+  if (designOf(ran.designFunction) == Design::Screen && !found.keptNothing) {
+    // Compiled by this run: a specification it changed that now carries
+    // code and passes its check.
+    const std::vector<int> specs = changedSpecs(notes->specs, b);
+    lines.push_back("SPECS CHANGED:   " + fieldList(specs));
+    lines.push_back("SPECS COMPILED:  " + fieldList(without(within(specs, compiledFields(b)), found.specsWithErrors)));
+    if (!found.specsWithErrors.empty()) lines.push_back("SPECS WITH ERRORS: " + fieldList(found.specsWithErrors));
   }
   return lines;
 }

@@ -23,7 +23,8 @@ struct RunNotes {
 };
 
 // The files under `folder`, without `skip` (the block file the run writes
-// anyway) and the program folder.
+// anyway), the program folder, the menu's own folder and the dot-named lock
+// files and temporaries.
 std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder, const std::filesystem::path& skip);
 // Files that are new, changed or gone, in name order ("gone" ones marked).
 std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
@@ -36,13 +37,41 @@ std::vector<int> compiledFields(const SharedBlock& b);
 // Fields whose specification or code differs from the notes.
 std::vector<int> changedSpecs(const std::vector<std::string>& before, const SharedBlock& b);
 
+// The copy of a design's block the menu keeps while VARNOK runs on it, in
+// its own folder beside the block file, so that a run which keeps nothing
+// can be undone.
+std::filesystem::path beforeRunCopy(const std::filesystem::path& blockFile);
+// Puts the block file back as it was before the run, with the note pad's
+// lines of `handedBack` (the notes belong to the designer, not to the
+// design), and drops the copy. False when there is no copy.
+bool restoreBeforeRun(const std::filesystem::path& blockFile, const SharedBlock& handedBack);
+
 // The notes in the block's menu item, and back. Other members of the item
 // are kept.
 void storeRunNotes(SharedBlock& b, const RunNotes& notes);
 std::optional<RunNotes> runNotes(const SharedBlock& b);
 
-// The lines the menu shows about the run that handed `b` back.
+// What the menu found out about a run besides its block and the files.
+struct RunFindings {
+  // The design was put back as it was before the run (see keptNothing).
+  bool keptNothing = false;
+  // Fields whose specification fails its check, in the block handed back.
+  std::vector<int> specsWithErrors;
+  // After a rejected form layout: the rule broken, as the designer said it.
+  std::optional<std::string> brokenRule;
+};
+
+// Whether the run that handed `b` back, having written the files `written`,
+// leaves nothing of its design to keep: an abort of the attribute editor or
+// the form designer (the completion code says so), or a relations or
+// procedure run that ended with "E" and wrote no file (an abort, or nothing
+// to record; an abort of these never writes a file).
+bool keptNothing(const SharedBlock& b, const std::vector<std::string>& written);
+
+// The lines the menu shows about the run that handed `b` back. Each says
+// what this run did: the files it wrote, the specifications it changed and
+// compiled.
 std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<RunNotes>& notes,
-                                     const std::map<std::string, std::string>& filesNow);
+                                     const std::map<std::string, std::string>& filesNow, const RunFindings& found = {});
 
 }  // namespace varnok

@@ -67,7 +67,7 @@ void FormDesigner::showDataFieldList() {
   while (row < kLastRow) printLine();
   line.assign(b.FrameChars(5)).append(repeatText(horizontal, kInner));
   printLine();
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 }  // namespace varnok

@@ -2,6 +2,7 @@
 
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -13,7 +14,7 @@ void abortFormDesign(Varnok& v, const std::function<void()>& redraw) {
 }
 
 void formDesignEarlyExit(Varnok& v) {
-  v.b.DesignFunction = 44;
+  setDesignFunction(v.b, Design::FormRejected);
   v.exits.leaveToDesignMenu();
 }
 

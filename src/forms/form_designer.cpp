@@ -90,11 +90,11 @@ bool FormDesigner::start() {
 
 void FormDesigner::refuse(const Text& why) {
   v_.frame.drawFrame();
-  v_.con.setColor(15, 0);
+  v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
   v_.con.print(why);
   v_.prompts.pressAnyKey();
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   formDesignEarlyExit(v_);
 }
 
@@ -122,27 +122,25 @@ const Text& FormDesigner::dataFieldLabel(int j) const { return v_.b.FieldSpecs(j
 void FormDesigner::checkFormLayout() {
   LayoutCheck check;
   check.run(v_.b);
-  for (const LayoutFinding& broken : check.findings) showLayoutFinding(broken.rule, broken.item);
+  for (const LayoutFinding& broken : check.findings) showLayoutMessage(layoutMessage(v_.b, broken));
   if (!check.findings.empty()) formDesignEarlyExit(v_);
 }
 
-void FormDesigner::showLayoutFinding(int rule, int item) {
+void FormDesigner::showLayoutMessage(const Diagnostic& message) {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = b.PromptRow, column = b.DialogLeft;
   const Text blank = spaces(b.ScreenWidth - column);
   // Rule 82 takes one row; the others two, the key prompt below them.
+  const int rule = message.number;
   const int rows = rule == 82 ? 1 : 2;
   for (int r = 0; r < rows; ++r) {
     con.locate(row + r, column);
     con.print(blank);
   }
-  const LayoutMessage message = layoutMessage(b, {rule, item});
-  con.locate(row, column);
-  con.print(message.first);
-  if (!message.second.empty()) {
-    con.locate(row + 1, column);
-    con.print(message.second);
+  for (size_t i = 0; i < message.lines.size(); ++i) {
+    con.locate(row + static_cast<int>(i), column);
+    con.print(message.lines[i]);
   }
   con.locate(row + rows - (rule == 85 ? 1 : 0), column + 3);
   v_.prompts.pressAnyKey();

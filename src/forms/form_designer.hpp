@@ -18,6 +18,7 @@
 namespace varnok {
 
 class Varnok;
+struct Diagnostic;
 
 // The list box's first number after PgDn or PgUp, for a data screen of
 // `count` fields.
@@ -81,7 +82,7 @@ class FormDesigner {
   // with it), the list from its start, the message area ready for the
   // dialog line.
   Step redrawWindow(bool listBox);
-  void showLayoutFinding(int rule, int item);
+  void showLayoutMessage(const Diagnostic& message);
 
   // The values the dialog shows for item f (storing a default size and
   // section where none is set).

@@ -4,6 +4,7 @@
 // designer gives column 5 the linked data field, 6 the size and 7 the
 // section, and FieldFormat the name the field prints.
 #pragma once
+#include "platform/field_view.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
 
@@ -21,9 +22,9 @@ struct FormSection {
 // Item and data field numbers show in two places, right-aligned.
 inline const Text kNumberPicture = "##";
 
-inline int itemRow(const SharedBlock& b, int f) { return b.FieldTable(1, f); }
-inline int itemColumn(const SharedBlock& b, int f) { return b.FieldTable(2, f); }
+inline int itemRow(const SharedBlock& b, int f) { return fieldView(b, f).row(); }
+inline int itemColumn(const SharedBlock& b, int f) { return fieldView(b, f).column(); }
 // A field has an input area; a text item is its label only.
-inline bool isFormField(const SharedBlock& b, int f) { return b.FieldTable(3, f) > 0; }
+inline bool isFormField(const SharedBlock& b, int f) { return fieldView(b, f).inputLength() > 0; }
 
 }  // namespace varnok

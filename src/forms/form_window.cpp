@@ -5,6 +5,8 @@
 #include "forms/form_items.hpp"
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -87,18 +89,13 @@ MapCell pageMapMarker(const SharedBlock& b) {
   return {b.PromptRow + b.FormTop / pageRows(b), b.WorkLeft + 2 * b.FormLeft / b.ScreenWidth};
 }
 
-void setFormDialogColors(Varnok& v) {
-  if (v.mono())
-    v.con.setColor(0, 7);
-  else
-    v.con.setColor(15, 2);
-}
+void setFormDialogColors(Varnok& v) { v.paint(Colour::Dialog); }
 
 void showFormDoneHint(Varnok& v) {
-  v.con.setColor(0, 7);
+  v.paint(Colour::Reverse);
   v.con.locate(v.b.PromptRow - 1, v.b.WorkLeft + kDoneHintColumn);
   v.con.print(EndKeyHint);
-  v.con.setColor(7, 0);
+  v.paint(Colour::Normal);
 }
 
 bool FormWindow::showsInWindow(int r, int p, int n) const {
@@ -132,7 +129,7 @@ void FormWindow::buildFormImage() {
     int p = itemColumn(b, f);
     for (size_t i = 0; i < label.size() && p <= length; ++i, ++p) line[static_cast<size_t>(p - 1)] = label[i];
     if (!isFormField(b, f)) continue;
-    for (int i = 0; i < b.FieldTable(3, f) && p <= length; ++i, ++p) line[static_cast<size_t>(p - 1)] = '_';
+    for (int i = 0; i < fieldView(b, f).inputLength() && p <= length; ++i, ++p) line[static_cast<size_t>(p - 1)] = '_';
   }
   for (int r = 1; r <= kFormImageLines; ++r)
     textSpans_[static_cast<size_t>(r - 1)] = {FormImage(r).find_first_not_of(' '), FormImage(r).find_last_not_of(' ')};
@@ -149,7 +146,7 @@ void FormWindow::drawWindowArea() {
   // The frame clears the screen in the colour in force; when the window
   // follows an item the dialog's colours are, and the form's empty rows
   // would take them.
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   v_.frame.drawFrame();
   con.locate(1, b.WorkLeft);
   // The window's part of a line: WorkWidth bytes from form column FormLeft
@@ -171,7 +168,7 @@ void FormWindow::drawWindowArea() {
   // would leave it.
   if (lastLine >= b.FormTop) con.locate(lastLine - b.FormTop + 2, b.WorkLeft);
   if (b.FrameStyle != 2) {
-    con.setColor(0, 7);
+    v_.paint(Colour::Reverse);
     for (int i = 0; i < kRulerRows; ++i) {
       // One character of CharMapTo, none past its end, in the kept
       // one-character text: the ruler is drawn again on every move.
@@ -181,12 +178,12 @@ void FormWindow::drawWindowArea() {
         putCell(con, 1 + i, 1, rulerCell_);
       }
     }
-    con.setColor(7, 0);
-    if (b.DesignFunction == 4 && b.FormLeft > 1) {
+    v_.paint(Colour::Normal);
+    if (designOf(b) == Design::Form && b.FormLeft > 1) {
       con.locate(1, 1);
-      con.setColor(15, 0);
+      v_.paint(Colour::FieldNumber);
       con.printPictured(b.FormLeft, kNumberPicture);
-      con.setColor(7, 0);
+      v_.paint(Colour::Normal);
     }
   }
 }

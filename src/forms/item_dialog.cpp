@@ -9,6 +9,7 @@
 #include "forms/form_items.hpp"
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -32,8 +33,9 @@ char firstOf(const Text& t) { return t.empty() ? ' ' : t[0]; }
 
 // A COLUMN field prints in rows of one line: it never keeps DOUBL or LARGE.
 void fitSizeToSection(SharedBlock& b, int f) {
-  int& size = b.FieldTable(6, f);
-  if (b.FieldTable(7, f) == FormSection::Column && (size == FormSize::Double || size == FormSize::Large))
+  const FieldView field = fieldView(b, f);
+  int& size = field.sizeCode();
+  if (field.sectionCode() == FormSection::Column && (size == FormSize::Double || size == FormSize::Large))
     size = FormSize::Normal;
 }
 }  // namespace
@@ -54,7 +56,7 @@ Text FormDesigner::nameValue(int f) const {
   name.resize(kNameWidth, '_');
   if (name.find_first_not_of('_') == Text::npos) {
     // No name: the link shows in its place, over the underscores.
-    const int linked = b.FieldTable(5, f);
+    const int linked = fieldView(b, f).linkedField();
     name = left(linked <= 0 ? kUnlinked : std::to_string(linked), kNameWidth);
     name.resize(kNameWidth, '_');
   }
@@ -62,7 +64,7 @@ Text FormDesigner::nameValue(int f) const {
 }
 
 Text FormDesigner::sizeValue(int f) {
-  int& size = v_.b.FieldTable(6, f);
+  int& size = fieldView(v_.b, f).sizeCode();
   if (size == FormSize::Unset) size = FormSize::Normal;
   // Every item and its size entry show this: a known size is its five
   // letters as they stand; anything else is cut and padded as the names go.
@@ -74,7 +76,7 @@ Text FormDesigner::sizeValue(int f) {
 Text FormDesigner::sectionValue(int f) {
   SharedBlock& b = v_.b;
   if (!isFormField(b, f)) return spaces(6);
-  int& section = b.FieldTable(7, f);
+  int& section = fieldView(b, f).sectionCode();
   if (section == FormSection::None) section = FormSection::Header;
   return section >= FormSection::Header && section <= FormSection::Total ? kSectionNames[section - 1] : spaces(6);
 }
@@ -100,10 +102,10 @@ void FormDesigner::showItemDialog(int f) {
   con.print(line);
 
   // The item's number just left of it on the form.
-  con.setColor(9, 0);
+  v_.paint(Colour::Mark);
   con.locate(itemRow(b, f) - b.FormTop + 1, std::max(1, itemColumn(b, f) - b.FormLeft - 1));
   con.printPictured(f, kNumberPicture);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 Text FormDesigner::entryValue(int k) {
@@ -129,10 +131,10 @@ FormDesigner::Step FormDesigner::editEntry() {
   if (textItem && k == 2) k = 3;  // a text item has no name
   CurrentEntry = k;
 
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.HintRow, b.DialogLeft);
   con.print(kScrollHint);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 
   // The entry shows what it starts from, also when it is edited again after
   // a refused answer or reached by going back.
@@ -141,7 +143,7 @@ FormDesigner::Step FormDesigner::editEntry() {
   setFormDialogColors(v_);
   con.locate(b.PromptRow, column);
   con.print(value);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
   const DialogEntry entry =
@@ -213,7 +215,7 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
       }
       return Step::ShowItem;
     case 3: {
-      int& size = b.FieldTable(6, f);
+      int& size = fieldView(b, f).sizeCode();
       switch (firstOf(buffer)) {
         case 'D':
           size = FormSize::Double;
@@ -236,7 +238,7 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
       return Step::Entry;
     }
     default: {
-      int& section = b.FieldTable(7, f);
+      int& section = fieldView(b, f).sectionCode();
       switch (firstOf(buffer)) {
         case 'C':
           section = FormSection::Column;
@@ -261,13 +263,13 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
   Console& con = v_.con;
   if (startsWith(text, kUnlinked)) {
     b.FieldFormat(f).clear();
-    b.FieldTable(5, f) = 0;
+    fieldView(b, f).linkedField() = 0;
     return Link::Done;
   }
   const long n = roundNumber(leadingNumber(text));
   if (n != 0) {
     if (n < 0 || n > DataFieldCount || DataFieldLengths(static_cast<int>(n)) <= 0) return Link::Unchanged;
-    b.FieldTable(5, f) = static_cast<int>(n);
+    fieldView(b, f).linkedField() = static_cast<int>(n);
     b.FieldFormat(f) = dataFieldLabel(static_cast<int>(n));
     return Link::Done;
   }
@@ -281,7 +283,7 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
 
   for (int j = 1; j <= DataFieldCount; ++j) {
     if (DataFieldLengths(j) > 0 && startsWith(dataFieldLabel(j), name)) {
-      b.FieldTable(5, f) = j;
+      fieldView(b, f).linkedField() = j;
       b.FieldFormat(f) = dataFieldLabel(j);
       return Link::Done;
     }
@@ -298,7 +300,7 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
   }
   if (answer.key == "Y") {
     b.FieldFormat(f) = name;
-    b.FieldTable(5, f) = 0;
+    fieldView(b, f).linkedField() = 0;
     return Link::Done;
   }
   return Link::Unchanged;

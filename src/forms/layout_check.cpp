@@ -1,6 +1,7 @@
 #include "forms/layout_check.hpp"
 
 #include "forms/form_items.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
@@ -15,19 +16,21 @@ const Text kFieldClose = ")-";
 const Text kHeaderAboveTotal = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
 }  // namespace
 
-LayoutMessage layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
-  if (f.rule == 85) return {kHeaderAboveTotal, ""};
+Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
+  const std::string place = f.item ? "item " + std::to_string(f.item) : std::string("layout");
+  auto message = [&](std::vector<Text> lines) { return designMessage(std::move(lines), "form", place); };
+  if (f.rule == 85) return message({kHeaderAboveTotal});
   const Text& opening = f.rule == 82 ? kNotColumnField : f.rule == 83 ? kHeaderField : kTotalField;
   const Text first = opening + integerItem(static_cast<long>(f.item)) + kFieldClose + b.FieldLabel(f.item);
-  if (f.rule == 82) return {first + kNotColumn, ""};
-  return {first, f.rule == 83 ? kAboveColumn : kBelowColumn};
+  if (f.rule == 82) return message({first + kNotColumn});
+  return message({first, f.rule == 83 ? kAboveColumn : kBelowColumn});
 }
 
 namespace {
 constexpr int kNoTotalRow = 1000;
 
-int& sectionOf(SharedBlock& b, int f) { return b.FieldTable(7, f); }
-int sectionOf(const SharedBlock& b, int f) { return b.FieldTable(7, f); }
+int& sectionOf(SharedBlock& b, int f) { return fieldView(b, f).sectionCode(); }
+int sectionOf(const SharedBlock& b, int f) { return fieldView(b, f).sectionCode(); }
 
 bool isTrailerLine(const SharedBlock& b, int f) {
   const Text& label = b.FieldLabel(f);

@@ -7,6 +7,7 @@
 #pragma once
 #include <vector>
 
+#include "frame/diagnostic.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -23,12 +24,10 @@ struct LayoutFinding {
   bool operator==(const LayoutFinding&) const = default;
 };
 
-// The message of a broken rule as the designer shows it: its first row and,
-// for rules 83 and 84, the row below it.
-struct LayoutMessage {
-  Text first, second;
-};
-LayoutMessage layoutMessage(const SharedBlock& b, const LayoutFinding& finding);
+// The message of a broken rule as the designer shows it (object "form",
+// place the item or "layout"): its first row and, for rules 83 and 84, the
+// row below it.
+Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& finding);
 
 class LayoutCheck {
  public:

@@ -1,13 +1,15 @@
 #include "frame/design_screen.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
 void DesignScreen::setFieldColor(int f) {
   const SharedBlock& b = v_.b;
-  int k = b.FieldTable(8, f);
-  int bg = b.FieldTable(9, f);
+  const ConstFieldView field = fieldView(b, f);
+  int k = field.colourNumber();
+  int bg = field.backgroundNumber();
   // A monochrome display shows only the default colour.
   if (v_.mono() && k >= 2 && k <= 7) {
     k = 8;
@@ -20,7 +22,7 @@ void DesignScreen::setFieldColor(int f) {
     k = 2;
     bg = 1;
   }
-  int fg = b.FieldTable(7, f) == 2 ? k + 7 : k - 1;
+  int fg = field.intensity() == 2 ? k + 7 : k - 1;
   // The design menu program supplies background numbers 1-8; anything else
   // is shown on black rather than on whatever the number would wrap to.
   int screenBg = bg >= 1 && bg <= 8 ? bg - 1 : 0;
@@ -38,14 +40,15 @@ void DesignScreen::showDesignScreen() {
     v_.frame.drawFrame();
   }
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (b.HideHidden != 0 && b.FieldTable(7, f) == 3) continue;
+    const ConstFieldView field = fieldView(b, f);
+    if (b.HideHidden != 0 && field.intensity() == 3) continue;
     setFieldColor(f);
-    con.locate(b.FieldTable(1, f), b.FieldTable(2, f));
+    con.locate(field.row(), field.column());
     Text label = b.FieldLabel(f);
     if (labelsOnly && label.size() > 1 && label.back() == ':') label.pop_back();
     con.print(label);
-    if (!labelsOnly && b.FieldTable(3, f) > 0) con.print(Text(static_cast<size_t>(b.FieldTable(3, f)), '_'));
-    con.setColor(7, 0);
+    if (!labelsOnly && field.inputLength() > 0) con.print(Text(static_cast<size_t>(field.inputLength()), '_'));
+    v_.paint(Colour::Normal);
   }
 }
 

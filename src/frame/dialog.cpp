@@ -1,6 +1,7 @@
 #include "frame/dialog.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -52,13 +53,13 @@ bool askAbort(Varnok& v, const AbortQuestion& q) {
     if (q.prepare) q.prepare();
     if (q.clearFirst) {
       v.frame.clearMessageArea();
-      con.setColor(15, 0);
+      v.paint(Colour::Message);
     } else {
-      con.setColor(15, 0);
+      v.paint(Colour::Message);
       v.frame.clearMessageArea();
     }
     con.print(q.question);
-    if (q.echoInGrey) con.setColor(7, 0);
+    if (q.echoInGrey) v.paint(Colour::Normal);
     const AnswerResult answer = v.prompts.readAnswer();
     if (answer.answer == Answer::F4 && v.b.HelpEnabled > 0) {
       v.showHelp(q.helpPage);
@@ -67,7 +68,7 @@ bool askAbort(Varnok& v, const AbortQuestion& q) {
     }
     if (answer.key == "Y") {
       // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
-      v.b.DesignStatus = Text(1, 'E');
+      setCompletion(v.b, Completion::Ended);
       return true;
     }
     return false;

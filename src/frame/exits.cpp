@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -40,23 +41,23 @@ void Exits::startUp() {
     leaveToDesignMenu();
   }
 
-  switch (b.DesignFunction) {
-    case 4:
+  switch (designOf(b)) {
+    case Design::Form:
       runDesigner(v_.hooks.runFormDesigner, "form designer");
-      v_.con.setColor(15, 0);
-      b.DesignFunction = 45;
+      v_.paint(Colour::Message);
+      setDesignFunction(b, Design::FormDone);
       leaveToDesignMenu();
-    case 6:
+    case Design::Relations:
       runDesigner(v_.hooks.runRelationsDesigner, "relations designer");
       // The relations designer ends the run itself; should it return, the
       // run ends the way it would have.
-      b.DesignStatus = "E";
+      setCompletion(b, Completion::Ended);
       leaveToDesignMenu();
-    case 7:
+    case Design::Procedure:
       runDesigner(v_.hooks.runProcedureDesigner, "procedure designer");
       leaveToDesignMenu();  // it hands over itself; this is only a safety net
     default:
-      b.DesignStatus = b.KeyLocked == 1 ? "3" : "4";
+      setCompletion(b, b.KeyLocked == 1 ? Completion::ScreenKeyLocked : Completion::Screen);
       runDesigner(v_.hooks.runScreenDesign, "screen attribute editor");
       leaveToDesignMenu();
   }

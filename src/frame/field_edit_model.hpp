@@ -1,7 +1,7 @@
 // The field editor as a model, with no screen: a fixed-width text edited in
 // overtype mode, with an insert mode on demand. Keys move its state (buffer,
 // cursor column, insert mode, no-translation flag); after each key it tells
-// what to draw, and when the entry has ended, which ExitKey ended it.
+// what to draw, and when the entry has ended, which EditExit ended it.
 //
 // Columns are screen columns: the field runs from start S to end E, and
 // buffer character i belongs to column S + i - 1. The buffer holds at least

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/field_view.hpp"
+
 namespace varnok {
 
 namespace {
@@ -23,7 +25,7 @@ Text expandFormat(const SharedBlock& b, int f, int n) {
   int q = 1;
   int last = std::min(n, static_cast<int>(code.size()));
   for (int i = 1; i <= last; i += 2) {
-    int run = quantity ? b.FieldTable(3, f) : codeAt(code, i) - 35;
+    int run = quantity ? fieldView(b, f).inputLength() : codeAt(code, i) - 35;
     Text letter = charAt(code, i + 1);
     if (!letter.empty())
       for (int pos = std::max(q, 1); pos < q + run && pos <= kExpansionWidth; ++pos)

@@ -67,7 +67,7 @@ void Frame::draw() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   con.clearScreen();
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.HintRow, 1);
   con.print(spaces(b.ScreenWidth));
 
@@ -92,7 +92,7 @@ void Frame::draw() {
 
   con.locate(b.PromptRow - 1, 1);
   con.print(b.FrameChars(5) + repeatText(b.FrameChars(1), b.ScreenWidth - 2) + b.FrameChars(6));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   con.locate(2, b.WorkLeft);
 }
 

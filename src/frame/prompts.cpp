@@ -29,6 +29,21 @@ Answer answerOf(int scanCode) {
 }
 }  // namespace
 
+Text notReadWhole(const Text& kind, const Text& name) { return kind + " FILE " + name + " CANNOT BE READ WHOLE"; }
+
+void Prompts::showNotice(const Text& text, const Text& secondRow) {
+  Console& con = v_.con;
+  v_.paint(Colour::Message);
+  v_.frame.clearMessageArea();
+  con.print(text);
+  if (!secondRow.empty()) {
+    con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
+    con.print(secondRow);
+  }
+  pressAnyKey();
+  v_.paint(Colour::Normal);
+}
+
 Key Prompts::pressAnyKey() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
@@ -166,10 +181,7 @@ void Prompts::rememberMenu(int count, const Screen& before) {
 void Prompts::drawMenu(int count) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  if (v_.mono())
-    con.setColor(15, 0);
-  else
-    con.setColor(15, 1);
+  v_.paint(Colour::Menu);
   v_.frame.clearMessageArea();
   con.locate(b.PromptRow, b.WorkLeft + 3);
   con.print("ENTER =>");
@@ -200,17 +212,17 @@ void Prompts::drawMenu(int count) {
 void Prompts::printHintRow() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.HintRow, b.WorkLeft);
   con.print(keptBlanks(HintBlank_, b.WorkWidth));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 MenuAnswer Prompts::readMenuChoice() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   con.locate(b.PromptRow, InputColumn);
-  con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   con.print("__");
   con.locate(b.PromptRow, InputColumn);
 

@@ -30,11 +30,19 @@ struct MenuAnswer {
   int choice = 0;
 };
 
+// How a designer opens its notice about a design file that it could read
+// only in part: "<KIND> FILE <NAME> CANNOT BE READ WHOLE" (the name as the
+// design gives it, without its extension).
+Text notReadWhole(const Text& kind, const Text& name);
+
 class Prompts {
  public:
   explicit Prompts(Varnok& v) : v_(v) {}
   // Returns the character read.
   Key pressAnyKey();
+  // A message of one or two rows in the message area, 15 on 0, followed by
+  // the press-any-key prompt; the colour is 7 on 0 afterwards.
+  void showNotice(const Text& text, const Text& secondRow = "");
   AnswerResult readAnswer();
   // Shows the menu of the first `count` entries of MenuItems; sets
   // ShownCount and InputColumn.

@@ -22,10 +22,9 @@ void Varnok::takeNotes() {
   if (hooks.takeNotes) hooks.takeNotes();
 }
 
-// Asked before nearly every colour a designer sets: compared in place.
-bool Varnok::mono() const { return b.ColorNames.size() >= 49 && b.ColorNames.compare(45, 4, "MONO") == 0; }
+Text Varnok::appPath(const Text& name) const { return varnok::appPath(b, name); }
 
-Text Varnok::appPath(const Text& name) const {
+Text appPath(const SharedBlock& b, const Text& name) {
   // Built in one text: every check of a file of the application names it.
   Text path;
   path.reserve(name.size() + b.AppDirectory.size());

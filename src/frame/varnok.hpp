@@ -15,6 +15,7 @@
 #include "frame/prompts.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
+#include "platform/palette.hpp"
 #include "platform/shared_block.hpp"
 
 namespace varnok {
@@ -71,10 +72,15 @@ class Varnok {
   void takeNotes();
 
   // ColorNames characters 46-49 read "MONO": a monochrome display.
-  bool mono() const;
+  bool mono() const { return isMonochrome(b.ColorNames); }
+  // Draws on in the role's colours for this display.
+  void paint(Colour role) const { varnok::paint(con, role, mono()); }
   // A design file's path on disk: AppDirectory inserted after the name's
   // two-character drive prefix.
   Text appPath(const Text& name) const;
 };
+
+// The same, before a run has its context (the programs' start).
+Text appPath(const SharedBlock& b, const Text& name);
 
 }  // namespace varnok

@@ -38,11 +38,6 @@ int layout(const SharedBlock& b, int c, int area) {
 
 void HelpViewer::showHelp(const Text& code) {
   SharedBlock& b = v_.b;
-  if (v_.mono()) {
-    normalFg_ = 15, normalBg_ = 0, highFg_ = 0, highBg_ = 7;
-  } else {
-    normalFg_ = 15, normalBg_ = 1, highFg_ = 15, highBg_ = 4;
-  }
   const int n = static_cast<int>(code.size());
   if (n == 0 || n > layout(b, 3, b.HelpCodeArea)) return;
 
@@ -125,7 +120,7 @@ bool HelpViewer::selectByCode() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.frame.clearMessageArea();
-  con.setColor(15, normalBg_);
+  v_.paint(Colour::HelpText);
   con.print(kSelectPrompt);
   const int width = layout(b, 3, b.HelpCodeArea);
   const int row = con.cursorRow();
@@ -186,7 +181,7 @@ void HelpViewer::showHelpPage() {
 void HelpViewer::printHighlighted(const std::string& text) {
   Console& con = v_.con;
   const int length = static_cast<int>(text.size());
-  con.setColor(normalFg_, normalBg_);
+  v_.paint(Colour::HelpText);
   int p = 1;
   while (p <= length) {
     const int open = instr(text, "{", p);
@@ -200,9 +195,9 @@ void HelpViewer::printHighlighted(const std::string& text) {
       con.print(" " + mid(text, open + 1));
       return;
     }
-    con.setColor(highFg_, highBg_);
+    v_.paint(Colour::HelpHighlight);
     con.print(" " + mid(text, open + 1, close - open - 1) + " ");
-    con.setColor(normalFg_, normalBg_);
+    v_.paint(Colour::HelpText);
     p = close + 1;
   }
 }

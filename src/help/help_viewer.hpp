@@ -34,7 +34,6 @@ class HelpViewer {
   Varnok& v_;
   NotePad& notes_;
   RecordFile* file_ = nullptr;  // open only while showHelp runs
-  int normalFg_ = 15, normalBg_ = 1, highFg_ = 15, highBg_ = 4;
 };
 
 }  // namespace varnok

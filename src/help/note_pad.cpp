@@ -16,7 +16,7 @@ void NotePad::takeNotes() {
   Console& con = v_.con;
   b.NoteLines.ensure(3);
 
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.PromptRow - 1, b.WorkLeft);
   con.print(kHeader);
   if (con.cursorColumn() <= b.WorkWidth + 1) con.print(spaces(b.WorkWidth + 2 - con.cursorColumn()));
@@ -33,7 +33,7 @@ void NotePad::takeNotes() {
   const int width = end - start + 1;
   bool done = false;
   while (!done) {
-    con.setColor(15, 0);
+    v_.paint(Colour::Entry);
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, b.WorkLeft);
       con.print(" " + padTo(b.NoteLines(i), width) + " ");
@@ -55,10 +55,10 @@ void NotePad::takeNotes() {
     }
   }
 
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   con.locate(b.PromptRow - 1, b.WorkLeft);
   con.print(repeatText(b.FrameChars(1), b.WorkWidth));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   v_.frame.clearMessageArea();
 }
 

@@ -15,16 +15,6 @@ namespace {
 
 const char* const kDrivesKey = "$drives";
 
-const std::set<std::string>& knownNames() {
-  static const std::set<std::string> names = [] {
-    std::set<std::string> n;
-    SharedBlock b;
-    block_items::forEachItem(b, [&](const char* name, auto&) { n.insert(name); });
-    return n;
-  }();
-  return names;
-}
-
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw BlockError(where + ": " + what); }
 
 // Throws Json::exception for bad JSON and DepthError for nesting too deep.
@@ -101,20 +91,43 @@ std::map<char, std::string> drivesOf(const std::string& json) {
   return drives;
 }
 
+// The text of a value inside the block's object: the tree library's layout
+// of one blank per level, one level in.
+void appendIndented(std::string& out, const std::string& text) {
+  size_t from = 0;
+  for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+    out.append(text, from, nl + 1 - from) += ' ';
+  out.append(text, from);
+}
+
 }  // namespace
 
+// Written by hand around the tree library's text of each known item, so
+// that a foreign item read from a file goes back exactly as it stood; the
+// layout is the library's own for the whole object.
 std::string formatBlock(const SharedBlock& block) {
-  Json out = Json::object();
+  std::string out = "{";
+  std::set<std::string> written;
+  auto member = [&](const std::string& name, const std::string& key, auto&& appendValue) {
+    if (!written.insert(name).second) throw BlockError(name + ": foreign item given twice or named like a known item");
+    out += written.size() == 1 ? "\n " : ",\n ";
+    out += key;
+    out += ": ";
+    appendValue();
+  };
   std::vector<bool> placed(block.foreign.size(), false);
   auto placeAfter = [&](const std::string& name) {
     for (size_t i = 0; i < block.foreign.size(); ++i) {
       const SharedBlock::Foreign& f = block.foreign[i];
       if (placed[i] || f.after != name) continue;
       placed[i] = true;
-      if (out.contains(f.name) || knownNames().count(f.name))
-        throw BlockError(f.name + ": foreign item given twice or named like a known item");
+      if (!f.key.empty()) {
+        member(f.name, f.key, [&] { out += f.json; });
+        continue;
+      }
       try {
-        out[f.name] = parseJson(f.json);
+        const Json value = parseJson(f.json);
+        member(f.name, Json(f.name).dump(), [&] { appendIndented(out, value.dump(1)); });
       } catch (const Json::exception& e) {
         throw BlockError(f.name + ": " + e.what());
       } catch (const DepthError&) {
@@ -124,13 +137,13 @@ std::string formatBlock(const SharedBlock& block) {
   };
   placeAfter("");
   block_items::forEachItem(block, [&](const char* name, const auto& item) {
-    out[name] = toJson(item);
+    member(name, std::string("\"") + name + "\"", [&] { appendIndented(out, toJson(item).dump(1)); });
     placeAfter(name);
   });
   // Items whose neighbour is unknown go last, so nothing is lost.
   for (size_t i = 0; i < block.foreign.size(); ++i)
     if (!placed[i]) placeAfter(block.foreign[i].after);
-  return out.dump(1) + "\n";
+  return out + "\n}\n";
 }
 
 std::map<char, std::string> blockDrives(const SharedBlock& block) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/shared_block.hpp"
 
@@ -19,7 +20,15 @@ class BlockError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses a block file's text and pads it to the minimum sizes.
+// A block read from a file, with the known items the file gave: given[i]
+// for the i-th item in the block's order.
+struct ReadBlock {
+  SharedBlock block;
+  std::vector<bool> given;
+};
+// Parses a block file's text and pads it to the minimum sizes. Throws only
+// BlockError.
+ReadBlock readBlockText(const std::string& jsonText);
 SharedBlock parseBlock(const std::string& jsonText);
 // The block as JSON text (known items in the block's order, foreign items in
 // place), ending with a newline.

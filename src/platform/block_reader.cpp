@@ -3,17 +3,18 @@
 // 20,000 values, and building a JSON tree of them first, only to copy it
 // cell by cell and drop it, was most of the program's start-up and a good
 // part of its peak memory. The events come from RapidJSON's reader, several
-// times faster on these files than the tree library's own lexer; only
-// foreign items, kept as text, are built as a tree, one at a time.
+// times faster on these files than the tree library's own lexer. Foreign
+// items are kept as the text they stood as, name and value, escapes and
+// layout included; nothing of them is decoded but the name.
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +29,6 @@ namespace varnok {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using block_items::kMaxDepth;
 using block_items::kMaxTableCells;
 
@@ -203,30 +203,46 @@ void store(Table3<T>& out, Cells<T>& cells, std::string_view name) {
 using ItemRef =
     std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*, Table3<Text>*>;
 
-// Builds one foreign item's value, so that it can be kept as its JSON text.
-class ForeignValue {
- public:
-  bool done() const { return root_ && open_.empty(); }
-  void scalar(Json v) { add(std::move(v)); }
-  void open(Json container) { open_.push_back(&add(std::move(container))); }
-  void key(std::string k) { key_ = std::move(k); }
-  void close() { open_.pop_back(); }
-  std::string text() const { return root_->dump(); }
-
- private:
-  Json& add(Json v) {
-    if (open_.empty()) return root_.emplace(std::move(v));
-    Json& into = *open_.back();
-    if (into.is_array()) {
-      into.push_back(std::move(v));
-      return into.back();
-    }
-    return into[key_] = std::move(v);  // a key given twice keeps its place and takes the last value
+// Where one member of an object ends, in a text that has proved to be JSON
+// up to that member's end; `p` is at the opening quote of its name.
+const char* skipString(const char* p) {
+  for (++p; *p != '"'; ++p)
+    if (*p == '\\') ++p;
+  return p + 1;
+}
+const char* skipSpace(const char* p) {
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+  return p;
+}
+const char* skipValue(const char* p) {
+  if (*p == '"') return skipString(p);
+  if (*p != '[' && *p != '{') {  // a number, true, false or null
+    while (*p && !std::strchr(",]} \t\n\r", *p)) ++p;
+    return p;
   }
-  std::optional<Json> root_;  // none until the value begins
-  std::vector<Json*> open_;   // the arrays and objects open, innermost last
-  std::string key_;
+  int open = 0;
+  do {
+    if (*p == '"') {
+      p = skipString(p);
+      continue;
+    }
+    if (*p == '[' || *p == '{') ++open;
+    if (*p == ']' || *p == '}') --open;
+    ++p;
+  } while (open > 0);
+  return p;
+}
+
+// The name (in its quotes) and the value of the member whose name begins at
+// `key`, as the text spells them.
+struct MemberText {
+  std::string key, value;
 };
+MemberText memberAt(const char* key) {
+  const char* keyEnd = skipString(key);
+  const char* value = skipSpace(skipSpace(keyEnd) + 1);  // past the colon
+  return {std::string(key, keyEnd), std::string(value, skipValue(value))};
+}
 
 // The parser's listener: the top-level object's keys choose an item, the
 // events under a key fill it. It gives the results a tree of the whole file
@@ -235,7 +251,9 @@ class ForeignValue {
 // the block's order first.
 class BlockReader {
  public:
-  explicit BlockReader(SharedBlock& b) {
+  // `stream` is the parser's place in `text`, asked where a foreign item's
+  // name begins.
+  BlockReader(SharedBlock& b, const char* text, const rapidjson::StringStream& stream) : text_(text), stream_(stream) {
     block_items::forEachItem(b, [&](const char* name, auto& item) {
       index_.emplace(name, items_.size());
       items_.push_back({name, ItemRef(&item)});
@@ -243,36 +261,36 @@ class BlockReader {
     seen_.assign(items_.size(), false);
   }
 
-  bool Null() { return scalar({Scalar::Null}, nullptr); }
-  bool Bool(bool v) { return scalar({Scalar::Boolean}, v); }
+  bool Null() { return scalar({Scalar::Null}); }
+  bool Bool(bool) { return scalar({Scalar::Boolean}); }
   bool Int(int v) { return Int64(v); }
   bool Uint(unsigned v) { return Uint64(v); }
   bool Int64(std::int64_t v) {
     if (v >= -32768 && v <= 32767 && intCellNext()) return intCell(static_cast<int>(v));
     Scalar s{Scalar::Integer};
     s.integer = v;
-    return scalar(s, v);
+    return scalar(s);
   }
   bool Uint64(std::uint64_t v) {
     if (v <= 32767 && intCellNext()) return intCell(static_cast<int>(v));
     Scalar s{Scalar::Unsigned};
     s.unsignedInteger = v;
-    return scalar(s, v);
+    return scalar(s);
   }
-  bool Double(double v) { return scalar({Scalar::Float}, v); }
+  bool Double(double) { return scalar({Scalar::Float}); }
   bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // numbers are never asked for as text
   bool String(const char* text, rapidjson::SizeType length, bool) {
     std::string v(text, length);
     Scalar s{Scalar::String};
     s.text = &v;
-    return scalar(s, std::move(v));
+    return scalar(s);
   }
 
   bool StartObject() {
     deeper();
     if (depth_ == 1 || rootRefused_) return true;  // the block itself
-    if (foreign_) {
-      foreign_->open(Json::object());
+    if (inForeign_) {
+      ++foreignOpen_;
       return true;
     }
     ++open_;
@@ -285,17 +303,13 @@ class BlockReader {
   bool Key(const char* text, rapidjson::SizeType length, bool) {
     if (rootRefused_) return true;
     if (depth_ == 1) return chooseItem(std::string_view(text, length));
-    if (foreign_) foreign_->key(std::string(text, length));
-    return true;  // a key inside a refused value
+    return true;  // a key inside a foreign or a refused value
   }
   bool EndObject(rapidjson::SizeType) {
     --depth_;
     if (depth_ == 0) intItem_ = false;
     if (depth_ == 0 || rootRefused_) return true;
-    if (foreign_) {
-      foreign_->close();
-      return ended();
-    }
+    if (inForeign_) return foreignCloses();
     --open_;
     if (open_ == 0) endOfValue();
     return true;
@@ -305,8 +319,8 @@ class BlockReader {
     deeper();
     if (rootRefused_) return true;
     if (depth_ == 1) return refuseRoot("array");
-    if (foreign_) {
-      foreign_->open(Json::array());
+    if (inForeign_) {
+      ++foreignOpen_;
       return true;
     }
     ++open_;
@@ -321,10 +335,7 @@ class BlockReader {
   bool EndArray(rapidjson::SizeType) {
     --depth_;
     if (rootRefused_) return true;
-    if (foreign_) {
-      foreign_->close();
-      return ended();
-    }
+    if (inForeign_) return foreignCloses();
     if (!failed_) guarded([&] { arrayEnds(); });
     --open_;
     if (open_ == 0) endOfValue();
@@ -336,6 +347,9 @@ class BlockReader {
     if (rootRefused_) throw BlockError(std::string("block file must hold a JSON object, found ") + rootFound_);
     if (!errors_.empty()) throw BlockError(errors_.begin()->second);
   }
+
+  // By item in the block's order: the text gave it.
+  const std::vector<bool>& given() const { return seen_; }
 
   // Foreign items in the order of their first appearance, each after the
   // known item that came before it.
@@ -377,7 +391,9 @@ class BlockReader {
     }
     intItem_ = false;
     foreignName_ = name;
-    foreign_.emplace();
+    foreignKey_ = text_ + stream_.Tell();  // the parser has not yet moved past the name
+    inForeign_ = true;
+    foreignOpen_ = 0;
     return true;
   }
 
@@ -442,14 +458,10 @@ class BlockReader {
   const Item& current() const { return items_[currentIndex_]; }
   Place here() const { return Place{current().name, path_, level_}; }
 
-  template <class Value>
-  bool scalar(const Scalar& v, Value&& asJson) {
+  bool scalar(const Scalar& v) {
     if (rootRefused_) return true;
     if (depth_ == 0) return refuseRoot(typeName(v.kind));
-    if (foreign_) {
-      foreign_->scalar(Json(std::forward<Value>(asJson)));
-      return ended();
-    }
+    if (inForeign_) return foreignOpen_ == 0 ? ended() : true;
     guarded([&] {
       enterValue();
       if (level_ < rank_) fail(placeText(here()), std::string("expected an array, found ") + typeName(v.kind));
@@ -496,18 +508,19 @@ class BlockReader {
         current().ref);
   }
 
-  // After each event inside a foreign value: once the value is whole it is
-  // kept as text (replacing an earlier value under the same name, in place).
+  bool foreignCloses() { return --foreignOpen_ == 0 ? ended() : true; }
+
+  // A foreign value is whole: it is kept as the text it stood as (replacing
+  // an earlier value under the same name, in place).
   bool ended() {
-    if (!foreign_->done()) return true;
-    std::string text = foreign_->text();
-    foreign_.reset();
+    inForeign_ = false;
+    MemberText member = memberAt(foreignKey_);
     for (SharedBlock::Foreign& f : foreign)
       if (f.name == foreignName_) {
-        f.json = std::move(text);
+        f.json = std::move(member.value);
         return true;
       }
-    foreign.push_back({foreignName_, std::move(text), after_});
+    foreign.push_back({foreignName_, std::move(member.value), after_, std::move(member.key)});
     return true;
   }
 
@@ -530,15 +543,36 @@ class BlockReader {
   Cells<int> ints_;
   Cells<Text> texts_;
 
-  std::optional<ForeignValue> foreign_;
+  const char* text_;
+  const rapidjson::StringStream& stream_;
+  bool inForeign_ = false;       // the current value is a foreign item's
+  int foreignOpen_ = 0;          // arrays and objects open inside it
+  const char* foreignKey_ = "";  // where its name begins
   std::string foreignName_;
 };
 
+// "line L, column C" of a byte offset, both from 1, the column counted in
+// characters.
+std::string textPlace(const std::string& text, size_t offset) {
+  offset = std::min(offset, text.size());
+  int line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 }  // namespace
 
-SharedBlock parseBlock(const std::string& jsonText) {
-  SharedBlock b;
-  BlockReader reader(b);
+ReadBlock readBlockText(const std::string& jsonText) {
+  ReadBlock read;
+  SharedBlock& b = read.block;
   rapidjson::Reader json;
   // A NUL after the block ends the text, as it always has. The reader's
   // UTF-8 check takes the three bytes after a lead byte before it looks at
@@ -555,19 +589,23 @@ SharedBlock parseBlock(const std::string& jsonText) {
     start = padded.c_str();
   }
   rapidjson::StringStream text(start);
+  BlockReader reader(b, start, text);
   // Strict JSON (no comments, no trailing commas), UTF-8 checked, exact
   // numbers; the nesting is bounded by the depth check, which keeps the
   // parser's recursion short.
   constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
   const rapidjson::ParseResult done = json.Parse<kFlags>(text, reader);
   if (done.IsError())
-    throw BlockError(std::string("block file is not valid JSON: ") + rapidjson::GetParseError_En(done.Code()) +
-                     " (at offset " + std::to_string(done.Offset()) + ")");
+    throw BlockError(std::string("block file is not valid JSON: ") + rapidjson::GetParseError_En(done.Code()) + " (" +
+                     textPlace(jsonText, done.Offset()) + ")");
   reader.refuseWhatWasFound();
   b.foreign = std::move(reader.foreign);
   blockDrives(b);  // refuse a bad setting at load
   b.padToMinimumSizes();
-  return b;
+  read.given = reader.given();
+  return read;
 }
+
+SharedBlock parseBlock(const std::string& jsonText) { return std::move(readBlockText(jsonText).block); }
 
 }  // namespace varnok

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace varnok {
 
@@ -46,8 +49,8 @@ bool forbiddenInName(unsigned char c) {
   }
 }
 
-std::string systemError(const std::string& what, const fs::path& path, int err) {
-  return what + " " + path.string() + ": " + std::strerror(err);
+FileError systemFailure(const std::string& what, const fs::path& path, int err) {
+  return FileError(what + " " + path.string() + ": " + std::strerror(err), err);
 }
 
 // True when `inner` lies strictly below `outer` (both already canonical).
@@ -94,8 +97,8 @@ DosPath DosPath::parse(const Text& path) {
 
 // ---------------------------------------------------------------- HostFiles
 
-HostFiles::HostFiles(fs::path defaultFolder, const std::map<char, fs::path>& drives)
-    : defaultFolder_(std::move(defaultFolder)) {
+HostFiles::HostFiles(fs::path defaultFolder, const std::map<char, fs::path>& drives, WriteCall writeCall)
+    : defaultFolder_(std::move(defaultFolder)), writeCall_(std::move(writeCall)) {
   for (const auto& [letter, folder] : drives) drives_[upper(letter)] = folder;
 }
 
@@ -149,7 +152,7 @@ std::optional<std::string> HostFiles::read(const Text& dosPath) {
   std::error_code ec;
   auto status = fs::status(host, ec);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (ec) throw FileError(systemError("cannot read", host, ec.value()));
+  if (ec) throw systemFailure("cannot read", host, ec.value());
   if (!fs::is_regular_file(status)) throw FileError("not a file: " + host.string());
   return readHostFile(host);
 }
@@ -159,19 +162,24 @@ void HostFiles::write(const Text& dosPath, const std::string& bytes) {
   fs::path host = hostPath(dosPath);
   fs::path base = folderOf(p.drive);
   std::error_code ec;
-  if (!fs::is_directory(base, ec)) throw FileError("drive folder missing: " + base.string());
+  if (!fs::is_directory(base, ec)) throw FileError("drive folder missing: " + base.string(), ENOENT);
   // Directories below the drive's folder are made as needed; hostPath has
   // already made sure the parent lies inside it.
   fs::create_directories(host.parent_path(), ec);
-  if (ec) throw FileError(systemError("cannot create folder", host.parent_path(), ec.value()));
-  writeHostFileAtomically(host, bytes);
+  try {
+    if (ec) throw systemFailure("cannot create folder", host.parent_path(), ec.value());
+    writeHostFileAtomically(host, bytes, writeCall_);
+  } catch (const FileError& e) {
+    failedWrites_.emplace_back(e.what());
+    throw;
+  }
 }
 
 void HostFiles::remove(const Text& dosPath) {
   fs::path host = hostPath(dosPath);
   std::error_code ec;
   if (!fs::is_regular_file(host, ec)) throw FileError("file not found: " + dosPath);
-  if (!fs::remove(host, ec) || ec) throw FileError(systemError("cannot delete", host, ec.value()));
+  if (!fs::remove(host, ec) || ec) throw systemFailure("cannot delete", host, ec.value());
 }
 
 bool HostFiles::exists(const Text& dosPath) {
@@ -450,7 +458,7 @@ void setRecordInt16(std::string& record, int offset, int value) {
 // a block file is read in one call without a bounce buffer.
 std::string readHostFile(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError(systemError("cannot read", path, errno));
+  if (fd < 0) throw systemFailure("cannot read", path, errno);
   struct stat st {};
   size_t room = 4096;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
@@ -465,7 +473,7 @@ std::string readHostFile(const fs::path& path) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      throw FileError(systemError("cannot read", path, error));
+      throw systemFailure("cannot read", path, error);
     }
     used += static_cast<size_t>(n);
   }
@@ -474,13 +482,58 @@ std::string readHostFile(const fs::path& path) {
   return bytes;
 }
 
-void writeHostFileAtomically(const fs::path& requested, const std::string& bytes) {
+namespace {
+
+// "ORDERS.CTR" is saved through ".ORDERS.CTR.tmp<pid>-<n>".
+std::string temporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
+
+bool isTemporaryOf(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string_view rest = std::string_view(name).substr(prefix.size());
+  const size_t dash = rest.find('-');
+  auto digits = [](std::string_view d) {
+    return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+// The kill test stretches every save with this pause, so that a kill lands
+// inside one; nothing else sets it.
+std::chrono::milliseconds testSaveDelay() {
+  static const std::chrono::milliseconds delay = [] {
+    const char* text = std::getenv("VARNOK_TEST_SAVE_DELAY_MS");
+    return std::chrono::milliseconds(text ? std::strtol(text, nullptr, 10) : 0);
+  }();
+  return delay;
+}
+
+void pauseForTest() {
+  if (testSaveDelay().count() > 0) std::this_thread::sleep_for(testSaveDelay());
+}
+
+// Writes all of `bytes`; false with errno set when the system refuses.
+bool writeAll(int fd, std::string_view bytes, const WriteCall& writeCall) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = writeCall ? writeCall(fd, bytes.data() + done, bytes.size() - done)
+                                : ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void writeHostFileAtomically(const fs::path& requested, const std::string& bytes, const WriteCall& writeCall) {
   // Writing through a link replaces the file it names, not the link.
   std::error_code ec;
   fs::path path = requested;
   if (fs::symlink_status(requested, ec).type() == fs::file_type::symlink) {
     path = fs::weakly_canonical(requested, ec);
-    if (ec) throw FileError(systemError("cannot write", requested, ec.value()));
+    if (ec) throw systemFailure("cannot write", requested, ec.value());
   }
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
@@ -489,33 +542,30 @@ void writeHostFileAtomically(const fs::path& requested, const std::string& bytes
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder /
-           ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    temp = folder / (temporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) throw FileError(systemError("cannot write", path, errno));
+  if (fd < 0) throw systemFailure("cannot write", path, errno);
 
   auto fail = [&](int err) {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    throw FileError(systemError("cannot write", path, err));
+    throw systemFailure("cannot write", path, err);
   };
   // A rewritten file keeps its permissions.
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
-  for (size_t done = 0; done < bytes.size();) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
+  const std::string_view all(bytes);
+  const size_t half = bytes.size() / 2;
+  if (!writeAll(fd, all.substr(0, half), writeCall)) fail(errno);
+  pauseForTest();
+  if (!writeAll(fd, all.substr(half), writeCall)) fail(errno);
   if (::fsync(fd) != 0) fail(errno);
   int closed = ::close(fd);
   fd = -1;
   if (closed != 0) fail(errno);
+  pauseForTest();
   if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
   // Make the rename itself durable; a folder that cannot be synced is no
   // reason to report a failed save.
@@ -525,5 +575,32 @@ void writeHostFileAtomically(const fs::path& requested, const std::string& bytes
     ::close(dir);
   }
 }
+
+void removeLeftoverTemporaries(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string prefix = temporaryPrefix(path);
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (isTemporaryOf(it->path().filename().string(), prefix)) leftovers.push_back(it->path());
+  // One that cannot be removed stays; it is never read as a design file.
+  for (const fs::path& p : leftovers) fs::remove(p, ec);
+}
+
+// ---------------------------------------------------------------- reasons
+
+Text systemReason(int systemCode) {
+  if (systemCode == 0) return Text();
+  // The untranslated description: strerror follows LC_MESSAGES.
+  const char* description = ::strerrordesc_np(systemCode);
+  const std::string text = description ? description : "error " + std::to_string(systemCode);
+  Text reason;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127) reason += upper(c);
+  return reason;
+}
+
+Text FileError::reason() const { return systemReason(systemCode_); }
 
 }  // namespace varnok

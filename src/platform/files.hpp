@@ -11,9 +11,14 @@
 // A path that would leave the drive's folder ("..") is a failure.
 //
 // Whole-file writes are atomic: a temporary file beside the target, renamed
-// over it, so a failed save never leaves a half-written file behind.
+// over it, so a failed save never leaves a half-written file behind. The
+// temporary's name starts with a dot, which no DOS name does, so it is never
+// taken for a file of the design.
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -28,7 +33,24 @@ namespace varnok {
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A failure the system gave a reason for (its errno).
+  FileError(const std::string& message, int systemCode) : std::runtime_error(message), systemCode_(systemCode) {}
+  int systemCode() const { return systemCode_; }  // 0: the program's own refusal
+  // The system's reason as the message area shows it ("PERMISSION DENIED");
+  // empty when the failure has none.
+  Text reason() const;
+
+ private:
+  int systemCode_ = 0;
 };
+
+// The system's description of an errno in upper case, the same in every
+// locale (the message area holds code page 437, not the user's language).
+Text systemReason(int systemCode);
+
+// The system's write(2), replaceable so that a test can make a disk fill up
+// part way through a save.
+using WriteCall = std::function<ssize_t(int fd, const char* data, size_t size)>;
 
 // The drive a path without a drive letter is on: the program runs on C:.
 inline constexpr char kCurrentDrive = 'C';
@@ -57,7 +79,8 @@ class FileLayer {
 // Files on the host, under the block file's folder (or the drive table's).
 class HostFiles : public FileLayer {
  public:
-  explicit HostFiles(std::filesystem::path defaultFolder, const std::map<char, std::filesystem::path>& drives = {});
+  explicit HostFiles(std::filesystem::path defaultFolder, const std::map<char, std::filesystem::path>& drives = {},
+                     WriteCall writeCall = {});
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
@@ -65,11 +88,17 @@ class HostFiles : public FileLayer {
   // The host path a DOS path maps to (existing components matched without
   // regard to case, new ones as given).
   std::filesystem::path hostPath(const Text& dosPath) const;
+  // Every write that failed in this run, one line each with the host path
+  // and the system's reason, for the front end to print once the screen is
+  // gone.
+  const std::vector<std::string>& failedWrites() const { return failedWrites_; }
 
  private:
   std::filesystem::path folderOf(char drive) const;
   std::filesystem::path defaultFolder_;
   std::map<char, std::filesystem::path> drives_;
+  WriteCall writeCall_;
+  std::vector<std::string> failedWrites_;
 };
 
 // Files in memory, for tests and fuzzing. Names are compared without regard
@@ -148,9 +177,15 @@ class RecordFile {
 };
 
 // Host helpers for the front ends: a whole file read, and a whole file
-// written atomically (temporary file beside it, renamed over it).
+// written atomically (temporary file beside it, renamed over it). A write
+// goes through `writeCall` when one is given.
 std::string readHostFile(const std::filesystem::path& path);  // FileError when unreadable
-void writeHostFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+void writeHostFileAtomically(const std::filesystem::path& path, const std::string& bytes,
+                             const WriteCall& writeCall = {});
+// Removes the temporaries a killed save of `path` left beside it. Only the
+// holder of the file's lock (platform/file_lock.hpp) may call it: any other
+// writer of the file could be in the middle of its save.
+void removeLeftoverTemporaries(const std::filesystem::path& path);
 
 // Fixed-width fields laid over a record, offsets counted from 1.
 Text recordText(const std::string& record, int offset, int width);

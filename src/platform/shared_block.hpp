@@ -100,11 +100,15 @@ struct SharedBlock {
   // Items only the sibling programs use, and the platform's "$drives"
   // setting: name and JSON text, with the name of the known item they
   // followed in the file ("" when they came first), so they are written back
-  // in place.
+  // in place. An item read from a file keeps its name as the file spelled it
+  // (`key`, quotes and escapes included) and `json` as it stood there, and
+  // both are written back exactly; an item the program made (`key` empty)
+  // is written in the writer's own layout.
   struct Foreign {
     std::string name;
     std::string json;
     std::string after;
+    std::string key;
   };
   std::vector<Foreign> foreign;
 

@@ -18,6 +18,8 @@ Text mid(const Text& s, int p) { return mid(s, p, static_cast<int>(s.size()) + 1
 
 Text left(const Text& s, int n) { return n <= 0 ? Text{} : s.substr(0, static_cast<size_t>(n)); }
 
+Text withoutExtension(const Text& fileName) { return left(fileName, static_cast<int>(fileName.size()) - 4); }
+
 Text right(const Text& s, int n) {
   if (n <= 0) return {};
   if (static_cast<size_t>(n) >= s.size()) return s;

@@ -31,6 +31,9 @@ Text trim(const Text& s);
 // Blank-pads or cuts s to exactly n characters.
 Text padTo(const Text& s, int n);
 bool startsWith(const Text& s, const Text& prefix);
+// A file name without its last four characters (the extension and its
+// point), as the design's messages name files.
+Text withoutExtension(const Text& fileName);
 bool endsWith(const Text& s, const Text& suffix);
 
 // Number to text: a leading blank for values not below zero, "-" otherwise

@@ -67,15 +67,12 @@ void AvailableList::buildAvailableList() {
 void AvailableList::showAvailablePanel() {
   Console& con = v_.con;
   const int last = std::min(PanelTop + kPanelRows - 1, AvailableCount);
-  con.setColor(9, 0);
+  v_.paint(Colour::Caption);
   con.locate(2, 24);
   con.print("VIEW/SCREEN");
   con.locate(2, 39);
   con.print("SELECTION TABLE");
-  if (v_.mono())
-    con.setColor(7, 0);
-  else
-    con.setColor(15, 2);
+  v_.paint(Colour::ListRow);
   int row = kPanelFirstRow;
   for (int i = PanelTop; i <= last; ++i, ++row) {
     con.locate(row, kPanelColumn);
@@ -89,7 +86,7 @@ void AvailableList::showAvailablePanel() {
     con.locate(row, kPanelColumn);
     con.print(spaces(kPanelWidth));
   }
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void AvailableList::scrollAvailablePanel(EntryEnd key) {

@@ -19,13 +19,13 @@ std::string_view afterDrive(const Text& name) {
 }
 }  // namespace
 
-std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
-                                         const Text& view) {
+std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                               const Text& view) {
   return viewReferenceMessage(files, screenAdmPath, b, view, linkKindOf(b, view));
 }
 
-std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
-                                         const Text& view, LinkKind link) {
+std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                               const Text& view, LinkKind link) {
   if (link != LinkKind::None) return std::nullopt;
   bool known = false;
   try {
@@ -34,7 +34,7 @@ std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdm
     // An unreadable SCREEN.ADM knows no view.
   }
   if (known) return std::nullopt;
-  return "03- " + view + kNoReference;
+  return designMessage({"03- " + view + kNoReference}, "procedure");
 }
 
 Text selectionTableFile(const SharedBlock& b, const Text& table) {
@@ -44,8 +44,8 @@ Text selectionTableFile(const SharedBlock& b, const Text& table) {
   return tableFile;
 }
 
-std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePath, const Text& table,
-                                          const Text& screenFileName) {
+std::optional<Diagnostic> tableReferenceMessage(FileLayer& files, const Text& tablePath, const Text& table,
+                                                const Text& screenFileName) {
   std::optional<Text> recorded;
   try {
     // Only read, and only record 1, taken from the file's bytes as they are
@@ -58,7 +58,7 @@ std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePat
   } catch (const FileError&) {
   }
   if (recorded && afterDrive(*recorded) == afterDrive(screenFileName)) return std::nullopt;
-  return "58- " + table + kIncompatibleTable;
+  return designMessage({"58- " + table + kIncompatibleTable}, "procedure");
 }
 
 }  // namespace varnok

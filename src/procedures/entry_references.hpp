@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 
+#include "frame/diagnostic.hpp"
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
@@ -14,18 +15,18 @@ namespace varnok {
 
 // Message 03 when a view of name form is tied to no application file and
 // SCREEN.ADM holds no screen or view of it; nothing when it is known.
-std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
-                                         const Text& view);
+std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                               const Text& view);
 // The same for a view whose link kind the caller has found already.
-std::optional<Text> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
-                                         const Text& view, LinkKind link);
+std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
+                                               const Text& view, LinkKind link);
 
 // The selection table file of a table name (its drive AppDrive when set).
 Text selectionTableFile(const SharedBlock& b, const Text& table);
 
 // Message 58 when the table at `tablePath` was not built for the screen
 // file `screenFileName`; nothing when it was.
-std::optional<Text> tableReferenceMessage(FileLayer& files, const Text& tablePath, const Text& table,
-                                          const Text& screenFileName);
+std::optional<Diagnostic> tableReferenceMessage(FileLayer& files, const Text& tablePath, const Text& table,
+                                                const Text& screenFileName);
 
 }  // namespace varnok

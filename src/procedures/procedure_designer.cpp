@@ -5,7 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "frame/diagnostic.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -25,12 +27,6 @@ int digitOf(const Text& key) {
   if (key.size() != 1 || key[0] < '0' || key[0] > '9') return 0;
   return key[0] - '0';
 }
-
-// Trailing blanks shown as "_", so the field's free positions can be seen.
-Text withFreePositions(Text text) {
-  for (size_t i = text.size(); i > 0 && text[i - 1] == ' '; --i) text[i - 1] = '_';
-  return text;
-}
 }  // namespace
 
 ProcedureDesigner::ProcedureDesigner(Varnok& v) : available(v), v_(v) {}
@@ -45,7 +41,6 @@ void ProcedureDesigner::runProcedureDesigner() {
   EntryColumns(4) = {40, ProcedureEntry::kOptionWidth};
   EntryColumns(5) = {58, 1};
   available.buildAvailableList();
-  PromptBackground = v_.mono() ? 0 : 1;
   drawProcedureScreen();
 
   Step step = Step::MenuStart;
@@ -57,7 +52,7 @@ void ProcedureDesigner::runProcedureDesigner() {
           break;
         }
         // An empty procedure has nothing to choose: it adds at position 1.
-        v_.con.setColor(15, PromptBackground);
+        v_.paint(Colour::Prompt);
         v_.frame.clearMessageArea();
         showHintLines();
         Choice_ = AddEntry;
@@ -82,7 +77,7 @@ void ProcedureDesigner::runProcedureDesigner() {
         step = readPosition();
         break;
       case Step::Add:
-        v_.con.setColor(15, 0);
+        v_.paint(Colour::Entry);
         for (int k = 2; k <= 5; ++k) {
           const EntryColumn& c = EntryColumns(k);
           v_.con.locate(b.PromptRow - 2, c.column);
@@ -166,11 +161,11 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   // next read redraws first: the hint lines still stand as drawn.
   if (choice == 0) return Step::ReadAgain;
   con.locate(b.PromptRow, v_.prompts.InputColumn);
-  con.setColor(15, 2);
+  v_.paint(Colour::Chosen);
   // In two pieces: the joined text was a temporary on every choice.
   con.print(" ");
   con.print(b.MenuTexts(1, b.MenuItems(choice)));
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   Choice_ = choice;
   switch (choice) {
     case EnterDescriptor:
@@ -210,11 +205,11 @@ ProcedureDesigner::OneKey ProcedureDesigner::readOneKey(Step afterHelp) {
 ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   con.locate(b.PromptRow - 2, EntryColumns(1).column);
   con.print("_");
   con.locate(b.PromptRow - 2, EntryColumns(1).column, true);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   const OneKey key = readOneKey(Step::MenuStart);
   if (key.next) return *key.next;
   if (Choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
@@ -238,9 +233,9 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
 ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
   Console& con = v_.con;
   v_.frame.clearMessageArea();
-  con.setColor(15, 0);
+  v_.paint(Colour::Message);
   con.print(kDeletionQuestion);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   const OneKey key = readOneKey(Step::ConfirmDelete);
   if (key.next) return *key.next;
   if (key.key != "Y") return Step::MenuStart;
@@ -258,10 +253,10 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   for (;;) {
-    con.setColor(0, 7);
+    v_.paint(Colour::Reverse);
     con.locate(b.PromptRow - 1, b.WorkLeft);
     con.print(kDescriptorHint + chr(17) + chr(196) + chr(217) + " Key");
-    con.setColor(15, 0);
+    v_.paint(Colour::Message);
     v_.frame.clearMessageArea();
     con.print(kDescriptorPrompt);
     const int start = con.cursorColumn();
@@ -269,7 +264,7 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
     con.print(field);
     con.locate(b.PromptRow, start);
     const DialogEntry entry = editDialogField(v_, start, start + kDescriptorWidth - 1, field, b.HelpEnabled > 0);
-    con.setColor(0, 7);
+    v_.paint(Colour::Reverse);
     con.locate(b.PromptRow - 1, b.WorkLeft);
     con.print(repeatText(b.FrameChars(1), b.WorkWidth));
 
@@ -293,11 +288,11 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
     const int cut = instr(typed, "_");
     const Text text = padTo(cut == 0 ? typed : left(typed, cut - 1), kDescriptorWidth);
     Text& stored = b.DesignDescriptors(b.DesignIndex);
-    if (b.DesignStatus == "7") {
+    if (hasCompletion(b, Completion::NewProcedure)) {
       stored = text;
     } else if (text != padTo(stored, kDescriptorWidth)) {
       stored = text;
-      b.DesignStatus = Text(1, '8');
+      setCompletion(b, Completion::DescriptorChanged);
     }
     Descriptor = text;
     return Next::Menu;
@@ -313,10 +308,18 @@ void ProcedureDesigner::abortDialog() {
   if (askAbort(v_, q)) v_.exits.leaveToDesignMenu();
 }
 
-void ProcedureDesigner::showMessage(const Text& text) {
+void ProcedureDesigner::showMessage(const Text& text, const Text& secondRow) {
   v_.frame.clearMessageArea();
   v_.con.print(text);
+  if (!secondRow.empty()) {
+    v_.con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
+    v_.con.print(secondRow);
+  }
   v_.prompts.pressAnyKey();
+}
+
+void ProcedureDesigner::showMessage(const Diagnostic& d) {
+  for (const Text& line : d.lines) showMessage(line);
 }
 
 }  // namespace varnok

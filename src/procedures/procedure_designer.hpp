@@ -21,6 +21,7 @@
 namespace varnok {
 
 class Varnok;
+struct Diagnostic;
 
 class ProcedureDesigner {
  public:
@@ -63,7 +64,6 @@ class ProcedureDesigner {
   List<EntryColumn> EntryColumns{"EntryColumns", 5};
   Text Descriptor;
   Text ProcedureFileName;  // the path on disk
-  int PromptBackground = 1;
   AvailableList available;
 
  private:
@@ -100,7 +100,8 @@ class ProcedureDesigner {
   [[noreturn]] void refuseTableSize();
   bool tableFitsScreen() const;
   void abortDialog();
-  void showMessage(const Text& text);
+  void showMessage(const Text& text, const Text& secondRow = "");
+  void showMessage(const Diagnostic& d);  // a check's message (one line each)
 
   // The entry editor's columns and checks.
   enum class Check { Accepted, Rejected };

@@ -112,4 +112,9 @@ std::optional<Text> recordedScreenName(const std::string& record) {
   return record.substr(first + 1, second - first - 1);
 }
 
+Text withFreePositions(Text text) {
+  for (size_t i = text.size(); i > 0 && text[i - 1] == ' '; --i) text[i - 1] = '_';
+  return text;
+}
+
 }  // namespace varnok

@@ -47,6 +47,9 @@ bool checkOutputOption(Text& buffer);
 // typed) for a view of link kind none or both.
 Text instructionFor(LinkKind kind, const Text& typed);
 
+// Trailing blanks shown as "_", so a field's free positions can be seen.
+Text withFreePositions(Text text);
+
 // Record 1 of a selection table file holds the screen file name it was built
 // for between the first character 255 at or after position 11 and the next
 // one. Nothing when the markers are missing or nothing lies between them.

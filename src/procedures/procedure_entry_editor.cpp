@@ -47,9 +47,15 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
   bool again = false;  // a rejected column is edited again with what was typed
   for (;;) {
     const EntryColumn& c = EntryColumns(k);
-    if (!again) buffer = padTo(workingField(k), c.width);
+    v_.paint(Colour::Entry);
+    if (!again) {
+      // The column shows the buffer it is edited from, also when it is
+      // reached again and the line still holds what was typed before.
+      buffer = padTo(workingField(k), c.width);
+      con.locate(row, c.column);
+      con.print(choice == AddEntry ? withFreePositions(buffer) : buffer);
+    }
     again = false;
-    con.setColor(15, 0);
     con.locate(row, c.column);
     DialogEntry entry =
         editDialogField(v_, c.column, c.column + c.width - 1, buffer, b.HelpEnabled > 0, ModeAfter::Picture);
@@ -128,7 +134,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   Link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Text> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
+  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;
@@ -141,7 +147,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkTable(const Text& buffer) {
   }
   if (!hasNameForm(buffer)) return Check::Rejected;
   WorkingEntry.TableName = buffer;
-  const std::optional<Text> message =
+  const std::optional<Diagnostic> message =
       tableReferenceMessage(v_.files, v_.appPath(selectionTableFile(v_.b, buffer)), buffer, ScreenFileName_);
   if (!message) return Check::Accepted;
   showMessage(*message);

@@ -4,10 +4,6 @@
 
 namespace varnok {
 
-namespace {
-Text withoutExtension(const Text& name) { return left(name, static_cast<int>(name.size()) - 4); }
-}  // namespace
-
 Text procedureDesignName(const SharedBlock& b) { return withoutExtension(b.DesignFileName) + ".PRC"; }
 
 Text backupFileName(const Text& procedureFile) { return withoutExtension(procedureFile) + ".BAK"; }

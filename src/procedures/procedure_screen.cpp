@@ -24,14 +24,14 @@ void ProcedureDesigner::drawProcedureScreen() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.frame.drawFrame();
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   printAt(con, b.PromptRow - 1, b.WorkLeft, kExitHint);
   con.showCursor(false);
   printAt(con, kTitleRow, b.WorkLeft, repeatText(b.FrameChars(1), b.WorkWidth));
   printAt(con, kTitleRow, kTitleColumn, kTitle + left(b.DesignFileName, static_cast<int>(b.DesignFileName.size()) - 4));
   available.PanelTop = 1;
   available.showAvailablePanel();
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   printAt(con, kScrollHintRow, b.WorkLeft, spaces(b.WorkWidth));
   printAt(con, kScrollHintRow, b.WorkLeft, kScrollHint);
   showEntryTable();
@@ -40,7 +40,7 @@ void ProcedureDesigner::drawProcedureScreen() {
 void ProcedureDesigner::showEntryTable() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(15, 0);
+  v_.paint(Colour::Heading);
   printAt(con, 10, 11, "SCREEN/");
   printAt(con, 10, 25, "SELECTION");
   printAt(con, 10, 40, "OUTPUT");
@@ -49,13 +49,13 @@ void ProcedureDesigner::showEntryTable() {
   printAt(con, 11, 26, "TABLE");
   printAt(con, 11, 40, "OPTION");
   printAt(con, 11, 54, "OPTIONAL");
-  con.setColor(9, 0);
+  v_.paint(Colour::Caption);
   printAt(con, 12, 4, "NO.");
   printAt(con, 12, 12, "NAME");
   printAt(con, 12, 26, "NAME");
   printAt(con, 12, 40, "(D/P/W;F)");
   printAt(con, 12, 54, "INSTRUCTIONS");
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   if (EntryCount == 0) return;
 
   showEntryRows(0, b.MaxProcedureReports + 1);
@@ -64,20 +64,17 @@ void ProcedureDesigner::showEntryTable() {
 void ProcedureDesigner::showEntryRows(int first, int last) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  if (v_.mono())
-    con.setColor(15, 0);
-  else
-    con.setColor(15, 2);
+  v_.paint(Colour::Table);
   const Text& bar = keptBlanks(TableBar_, b.WorkWidth - 2);
   for (int i = first; i <= last; ++i) {
     printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
     if (i >= 1 && i <= EntryCount) printEntry(kTableTop + i, i);
   }
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void ProcedureDesigner::showEntryLine(int n) {
-  v_.con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   printEntry(v_.b.PromptRow - 2, n);
 }
 
@@ -94,13 +91,13 @@ void ProcedureDesigner::printEntry(int row, int n) {
 void ProcedureDesigner::showHintLines() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(15, PromptBackground);
+  v_.paint(Colour::Prompt);
   printAt(con, b.PromptRow + 2, b.WorkLeft, kOutputHint);
-  con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   printAt(con, b.HintRow, b.WorkLeft, kInstructionHint);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   printAt(con, b.PromptRow - 2, b.WorkLeft, keptBlanks(EntryLineBlank_, b.WorkWidth));
-  con.setColor(15, PromptBackground);
+  v_.paint(Colour::Prompt);
 }
 
 }  // namespace varnok

@@ -5,12 +5,15 @@
 #include <optional>
 
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 #include "procedures/procedure_designer.hpp"
 
 namespace varnok {
 
 namespace {
 Text notRecorded(const Text& file) { return "PROCEDURE FILE " + file + " COULD NOT BE WRITTEN - NOTHING RECORDED"; }
+
+Text entriesRead(size_t count) { return ", " + std::to_string(count) + (count == 1 ? " ENTRY READ" : " ENTRIES READ"); }
 }  // namespace
 
 bool ProcedureDesigner::tableFitsScreen() const {
@@ -24,12 +27,12 @@ void ProcedureDesigner::refuseTableSize() {
   // design cannot be shown, so nothing is read or written.
   const int most = std::max(b.PromptRow - 2 - kTableTop - 2, 0);
   v_.frame.drawFrame();
-  v_.con.setColor(15, 0);
+  v_.paint(Colour::Message);
   // Written out, not as integer items, so that a negative limit keeps its blank.
   showMessage("MAXIMUM NUMBER OF REPORTS " + std::to_string(b.MaxProcedureReports) +
               " DOES NOT FIT ON THE SCREEN, AT MOST " + std::to_string(most));
-  v_.con.setColor(7, 0);
-  b.DesignStatus = Text(1, 'E');
+  v_.paint(Colour::Normal);
+  setCompletion(b, Completion::Ended);
   v_.exits.leaveToDesignMenu();
 }
 
@@ -43,14 +46,14 @@ void ProcedureDesigner::loadProcedure() {
 
   if (b.DesignExists == 0) {
     // A new procedure is named after its design; the file is not read.
-    b.DesignStatus = Text(1, '7');
+    setCompletion(b, Completion::NewProcedure);
     const int length = static_cast<int>(b.DesignFileName.size());
     Descriptor = padTo(mid(b.DesignFileName, 3, length - 6), kDescriptorWidth);
     stored = Descriptor;
     return;
   }
 
-  b.DesignStatus = Text(1, 'E');
+  setCompletion(b, Completion::Ended);
   Descriptor = padTo(stored, kDescriptorWidth);
   ProcedureRead r = readProcedureFile(v_.files, ProcedureFileName, b.MaxProcedureReports);
   LoadState_ = r.state;
@@ -62,6 +65,13 @@ void ProcedureDesigner::loadProcedure() {
       v_.files.remove(ProcedureFileName);
     } catch (const FileError&) {
     }
+  }
+  if (r.state == ProcedureRead::State::Damaged) {
+    // The designer is told before the entries are shown: what was read is
+    // not all the file held, and a save replaces the file.
+    const Text design = procedureDesignName(b);
+    v_.prompts.showNotice(notReadWhole("PROCEDURE", withoutExtension(design)) + entriesRead(r.entries.size()),
+                          "THE WHOLE FILE IS KEPT AS " + backupFileName(design) + " WHEN THE PROCEDURE IS SAVED");
   }
 }
 
@@ -79,19 +89,19 @@ void ProcedureDesigner::saveProcedure() {
         v_.files.remove(ProcedureFileName);
       } catch (const FileError&) {
       }
-      b.DesignStatus = Text(1, 'E');
+      setCompletion(b, Completion::Ended);
     } else {
       std::vector<ProcedureEntry> entries;
       for (int i = 1; i <= EntryCount; ++i) entries.push_back(ProcedureEntries(i));
       writeProcedureFile(v_.files, ProcedureFileName, entries);
     }
-  } catch (const FileError&) {
+  } catch (const FileError& e) {
     // The old file stays as it was; the design menu is told that nothing
-    // was recorded.
-    v_.con.setColor(15, 0);
-    showMessage(notRecorded(ProcedureFileName));
-    v_.con.setColor(7, 0);
-    b.DesignStatus = Text(1, 'E');
+    // was recorded, and the user why, as far as the row holds it.
+    v_.paint(Colour::Message);
+    showMessage(notRecorded(ProcedureFileName), left(e.reason(), b.WorkWidth));
+    v_.paint(Colour::Normal);
+    setCompletion(b, Completion::Ended);
   }
   v_.exits.leaveToDesignMenu();
 }

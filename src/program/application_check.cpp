@@ -1,13 +1,13 @@
 #include "program/application_check.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "forms/data_screen.hpp"
 #include "forms/form_items.hpp"
 #include "forms/layout_check.hpp"
 #include "platform/cp437.hpp"
+#include "platform/field_view.hpp"
 #include "procedures/admin_file.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
@@ -23,21 +23,25 @@ namespace {
 
 std::string numbered(const char* what, int n) { return std::string(what) + " " + std::to_string(n); }
 
-// The number a design message starts with ("130-...", " 103- ..."): 0 when
-// it has none.
-int messageNumber(const Text& text) {
-  const Text t = trimLeft(text);
-  size_t digits = 0;
-  while (digits < t.size() && std::isdigit(static_cast<unsigned char>(t[digits]))) ++digits;
-  if (digits == 0 || digits > 3 || digits == t.size() || t[digits] != '-') return 0;
-  return std::stoi(t.substr(0, digits));
-}
+// A designer's message is one finding whose rows read as one line; the
+// messages of a specification check, shown one after another with their
+// example lines, are told apart.
+const Text kRowSeparator = " ";
+const Text kMessageSeparator = " / ";
 
-Text joined(const Text& first, const Text& second) {
-  return second.empty() ? trim(first) : trim(first) + " " + trim(second);
+// `d` at the place the caller names.
+Diagnostic at(Diagnostic d, std::string place) {
+  d.place = std::move(place);
+  return d;
 }
 
 }  // namespace
+
+Finding findingOf(const std::vector<Diagnostic>& messages, const Text& separator) {
+  if (messages.empty()) return {};
+  const Diagnostic& first = messages.front();
+  return {first.object, first.place, first.number, diagnosticText(messages, separator)};
+}
 
 ApplicationCheck::ApplicationCheck(Program& program)
     : p_(program), dataPrefix_(program.v.b.DataPrefix), programPrefix_(program.v.b.ProgramPrefix) {
@@ -49,8 +53,10 @@ ApplicationCheck::~ApplicationCheck() {
   p_.v.b.ProgramPrefix = programPrefix_;
 }
 
+void ApplicationCheck::add(const Diagnostic& d) { findings.push_back(findingOf({d}, kRowSeparator)); }
+
 void ApplicationCheck::add(std::string object, std::string place, Text text) {
-  findings.push_back({std::move(object), std::move(place), messageNumber(text), std::move(text)});
+  add(designMessage({std::move(text)}, std::move(object), std::move(place)));
 }
 
 void ApplicationCheck::checkRelations() {
@@ -80,7 +86,7 @@ void ApplicationCheck::checkRelations() {
         "file " + trim(s.name) + " of the relation chain is not an application file");
   normaliseGrid(b.RelationMatrix);
   for (const auto& found : {gapFindings(b.RelationMatrix), duplicateFindings(b.RelationMatrix), chainFindings(b)})
-    for (const RelationFinding& f : found) add("relations", place, joined(f.text, f.secondRow));
+    for (const Diagnostic& d : found) add(at(d, place));
 }
 
 void ApplicationCheck::checkProcedure() {
@@ -98,7 +104,7 @@ void ApplicationCheck::checkProcedure() {
       continue;
     }
     if (auto m = viewReferenceMessage(v.files, v.ScreenAdmPath, b, e.ViewName))
-      add("procedure", place, *m);
+      add(at(*m, place));
     else if (!hasScreenRecord(e.ViewName))
       add("procedure", place, "view " + trim(e.ViewName) + " has no screen record in SCREEN.ADM");
     if (!trim(e.TableName).empty()) {
@@ -106,7 +112,7 @@ void ApplicationCheck::checkProcedure() {
         add("procedure", place, "selection table " + trim(e.TableName) + " has no drive prefix and name");
       } else if (auto m = tableReferenceMessage(v.files, v.appPath(selectionTableFile(b, e.TableName)), e.TableName,
                                                 nameBeforeBlank(e.ViewName) + ".SCR")) {
-        add("procedure", place, *m);
+        add(at(*m, place));
       }
     }
     Text option = e.OutputOption;
@@ -122,15 +128,12 @@ void ApplicationCheck::checkForm() {
   SharedBlock b = v.b;  // the check joins rows and gives sections
   LayoutCheck check;
   check.run(b);
-  for (const LayoutFinding& f : check.findings) {
-    const LayoutMessage m = layoutMessage(b, f);
-    add("form", f.item ? numbered("item", f.item) : std::string("layout"), joined(m.first, m.second));
-  }
+  for (const LayoutFinding& f : check.findings) add(layoutMessage(b, f));
   const Text screenFile = dataScreenFileName(b.FormScreenName);
   const std::vector<DataField> data = readDataScreen(v.files, v.appPath(screenFile));
   for (int f = 1; f <= b.FieldCount; ++f) {
     if (!isFormField(v.b, f)) continue;
-    const int j = v.b.FieldTable(5, f);
+    const int j = fieldView(v.b, f).linkedField();
     if (j <= 0) continue;
     if (j > static_cast<int>(data.size()))
       add("form", numbered("item", f), "data field " + std::to_string(j) + " is not in " + screenFile);
@@ -176,7 +179,7 @@ void ApplicationCheck::checkLookups() {
   const SharedBlock& b = p_.v.b;
   const int fields = std::min({b.FieldCount, b.FieldSpecs.size(), b.FieldTable.rows()});
   for (int f = 1; f <= fields; ++f) {
-    if (b.FieldTable(3, f) <= 0 || instr(b.FieldSpecs(f), "LOOKUP ") == 0) continue;
+    if (fieldView(b, f).inputLength() <= 0 || instr(b.FieldSpecs(f), "LOOKUP ") == 0) continue;
     const std::string place = numbered("field", f);
     bool reported = false;
     for (const Finding& found : findings) reported = reported || (found.object == "screen" && found.place == place);
@@ -185,8 +188,8 @@ void ApplicationCheck::checkLookups() {
   }
 }
 
-void ApplicationCheck::addScreenFinding(int field, const std::string& shown) {
-  add("screen", numbered("field", field), shown);
+void ApplicationCheck::addScreenFinding(const std::vector<Diagnostic>& messages) {
+  if (!messages.empty()) findings.push_back(findingOf(messages, kMessageSeparator));
 }
 
 std::string findingLine(const Finding& f) { return f.object + ": " + f.place + ": " + cp437ToUtf8(f.text); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/diagnostic.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -21,6 +22,11 @@ struct Finding {
   Text text;           // the message text (CP437)
   bool operator==(const Finding&) const = default;
 };
+
+// The finding of the messages one check gave one object at one place, in
+// the order they are shown: what, where and the number of the first, the
+// lines of all of them joined by `separator`.
+Finding findingOf(const std::vector<Diagnostic>& messages, const Text& separator);
 
 // A file a check needs cannot be read at all: bad input, not a finding.
 class UnreadableInput : public std::runtime_error {
@@ -47,13 +53,15 @@ class ApplicationCheck {
   // control file; a field the screen check already reported is left to
   // the designer's own message.
   void checkLookups();
-  // A field whose specification check showed messages; `shown` is what
-  // its screens said.
-  void addScreenFinding(int field, const std::string& shown);
+  // A field whose specification check gave `messages`: one finding.
+  void addScreenFinding(const std::vector<Diagnostic>& messages);
 
   std::vector<Finding> findings;
 
  private:
+  // A designer's message: its rows joined by a blank.
+  void add(const Diagnostic& d);
+  // A fault of `object` at `place` the design has no message for.
   void add(std::string object, std::string place, Text text);
   bool hasScreenRecord(const Text& view);
   // Why the lookup of `field` would fail; nothing when it resolves.

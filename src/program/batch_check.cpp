@@ -1,18 +1,12 @@
 #include "program/batch_check.hpp"
 
-#include "platform/screen_text.hpp"
+#include <algorithm>
+
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
-void PrintingDisplay::show(const Screen& screen) {
-  if (any_ && screen == last_) return;
-  any_ = true;
-  last_ = screen;
-  ++shown_;
-  sink_(screenText(screen));
-}
-
-bool checkAllFieldSpecs(Program& program, const std::function<void(int field)>& onMessage) {
+std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function<void(const FieldCheck&)>& onChecked) {
   Varnok& v = program.v;
   SharedBlock& b = v.b;
   const int editMode = b.EditMode;
@@ -22,22 +16,30 @@ bool checkAllFieldSpecs(Program& program, const std::function<void(int field)>& 
   b.EditMode = 0;
   SpecState& s = program.spec.state;
   s.CalcCounter = 1;
-  bool anyMessage = false;
+  std::vector<FieldCheck> checked;
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (b.FieldTable(3, f) <= 0) continue;
-    s.CheckedField = f;
-    s.SpecErrorShown = 0;
+    if (fieldView(b, f).inputLength() <= 0) continue;
     s.CalcCountStep = 1;
-    v.con.locate(b.PromptRow, b.WorkLeft);
-    program.spec.checkFieldSpecs();
-    if (!s.SpecErrorShown) continue;
-    anyMessage = true;
-    if (onMessage) onMessage(f);
+    checked.push_back({f, program.spec.checkField(f)});
+    if (onChecked) onChecked(checked.back());
   }
   b.EditMode = editMode;
   b.DataPrefix = dataPrefix;
   b.ProgramPrefix = programPrefix;
-  return anyMessage;
+  return checked;
+}
+
+std::vector<FieldCheck> checkBlockSpecs(const SharedBlock& block, FileLayer& files) {
+  SharedBlock copy = block;
+  NullDisplay display;
+  ScriptedKeys keys({});
+  Console console(display, keys);
+  Program program(copy, console, files);
+  return checkAllFieldSpecs(program);
+}
+
+bool anyMessage(const std::vector<FieldCheck>& checked) {
+  return std::any_of(checked.begin(), checked.end(), [](const FieldCheck& c) { return !c.result.accepted(); });
 }
 
 }  // namespace varnok

@@ -1,34 +1,45 @@
 // The batch check of a screen's specifications: every field with an input
-// area, in order, checked as the list presentation shows it (EditMode 0,
-// statements numbered from 1 by 1), on a headless console whose every wait
-// is answered with a blank. Each screen that a wait shows is printed once.
+// area, in order, checked as the list presentation checks them (EditMode 0,
+// statements numbered from 1 by 1). The check draws nothing; each field's
+// result comes back as a value.
+//
+// For a report or the demo's design menu, without a screen:
+//
+//   std::vector<FieldCheck> checked = checkBlockSpecs(block, files);
+//   for (const FieldCheck& c : checked)
+//     c.field, c.result.diagnostics (empty: accepted), c.result.statement
+//
+// varnok-check's default mode shows each result with SpecMessageList as it
+// comes (onChecked); its findings mode keeps them.
 #pragma once
 #include <functional>
-#include <string>
+#include <vector>
 
-#include "platform/console.hpp"
+#include "platform/files.hpp"
+#include "platform/shared_block.hpp"
 #include "program/program.hpp"
+#include "speclang/spec_checker.hpp"
 
 namespace varnok {
 
-// Shows each screen that is about to wait for a key, once.
-class PrintingDisplay : public Display {
- public:
-  explicit PrintingDisplay(std::function<void(const std::string&)> sink) : sink_(std::move(sink)) {}
-  void show(const Screen& screen) override;
-  int shown() const { return shown_; }
-
- private:
-  std::function<void(const std::string&)> sink_;
-  Screen last_;
-  bool any_ = false;
-  int shown_ = 0;
+// The check of one field with an input area.
+struct FieldCheck {
+  int field = 0;
+  SpecResult result;
 };
 
-// Checks every field; returns true when any message was shown. The block's
-// EditMode and prefixes are left as they came; the compiled statements,
-// FieldSpecCode and any rewritten specifications stay.
-// `onMessage` hears each field whose check showed a message, after it.
-bool checkAllFieldSpecs(Program& program, const std::function<void(int field)>& onMessage = {});
+// Checks every field with an input area, in order. The block's EditMode and
+// prefixes are left as they came; the compiled statements, FieldSpecCode
+// and any rewritten specifications stay. `onChecked` hears each field's
+// check right after it, before the next field is checked.
+std::vector<FieldCheck> checkAllFieldSpecs(Program& program,
+                                           const std::function<void(const FieldCheck&)>& onChecked = {});
+
+// The same on a copy of `block`, with its files, on no screen: the block
+// itself is not changed.
+std::vector<FieldCheck> checkBlockSpecs(const SharedBlock& block, FileLayer& files);
+
+// True when any field's check has a message.
+bool anyMessage(const std::vector<FieldCheck>& checked);
 
 }  // namespace varnok

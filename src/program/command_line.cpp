@@ -1,6 +1,10 @@
 #include "program/command_line.hpp"
 
 #include <cstdio>
+#include <cstring>
+
+#include "platform/files.hpp"
+#include "varnok_version.hpp"
 
 namespace varnok {
 
@@ -34,6 +38,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
       line.help = true;
       return line;
     }
+    if (a == "--version") {
+      line.version = true;
+      return line;
+    }
     const OptionRule* rule = nullptr;
     for (const OptionRule& r : rules.options)
       if (r.name == a) rule = &r;
@@ -53,14 +61,49 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
   return line;
 }
 
+std::string fileFault(const std::filesystem::path& file, const std::exception& e) {
+  if (dynamic_cast<const FileError*>(&e)) return e.what();
+  return file.string() + ": " + e.what();
+}
+
+std::string versionText(const std::string& program) {
+  std::string text = program + " " + VARNOK_VERSION;
+  if (const std::string describe = VARNOK_GIT_DESCRIBE; !describe.empty()) text += " (git " + describe + ")";
+  return text;
+}
+
+std::string Usage::synopsis() const {
+  const std::string all = text;
+  std::string line;
+  for (size_t at = 0; at < all.size();) {
+    size_t end = all.find('\n', at);
+    if (end == std::string::npos) end = all.size();
+    std::string part = all.substr(at, end - at);
+    const size_t indent = part.find_first_not_of(' ');
+    // The first line, and after it only the lines that continue it: an
+    // indented line that is not the program's next form.
+    if (indent == std::string::npos ||
+        (!line.empty() && (indent == 0 || part.compare(indent, std::strlen(program), program) == 0)))
+      break;
+    line += (line.empty() ? "" : " ") + part.substr(indent);
+    at = end + 1;
+  }
+  return line;
+}
+
 int Usage::error(const std::string& why) const {
-  std::fprintf(stderr, "%s: %s\n%s", program, why.c_str(), text);
+  std::fprintf(stderr, "%s: %s\n%s\ntry '%s --help' for more information\n", program, why.c_str(), synopsis().c_str(),
+               program);
   return 2;
 }
 
 std::optional<int> Usage::answer(const CommandLine& line) const {
   if (line.help) {
     std::fputs(text, stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("%s\n", versionText(program).c_str());
     return 0;
   }
   if (!line.error.empty()) return error(line.error);

@@ -1,9 +1,12 @@
 // The command lines of the three programs, read one way: options start with
 // "-" (a lone "-" is an operand), an option either stands alone or takes the
-// next argument as its value, and "--help" / "-h" ask for the usage text.
+// next argument as its value, "--help" / "-h" ask for the usage text and
+// "--version" for the version.
 // The first help request or fault in the order of the arguments decides.
 #pragma once
 #include <cstddef>
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +31,7 @@ struct CommandLineRules {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   std::string error;  // bad usage when not empty
   std::vector<std::string> operands;
   std::vector<std::pair<std::string, std::string>> given;  // option and value, in order
@@ -39,16 +43,26 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules);
 
+// What went wrong with `file`, naming it once: the file layer's messages
+// name the file they are about, the others are given its name in front.
+std::string fileFault(const std::filesystem::path& file, const std::exception& e);
+
+// "program VERSION", and in a build from a git checkout what git describes.
+std::string versionText(const std::string& program);
+
 // A program's name and usage text, for the answers to a command line that
-// asks for help or misuses the program.
+// asks for help or the version, or misuses the program.
 struct Usage {
   const char* program;
   const char* text;
-  // "program: why" and the usage text on stderr; returns 2, the exit code
-  // of bad usage.
+  // The usage text's first form, its continued lines joined: one line.
+  std::string synopsis() const;
+  // "program: why", the synopsis and where to find more, on stderr;
+  // returns 2, the exit code of bad usage.
   int error(const std::string& why) const;
-  // The usage text on stdout for a help request (exit code 0), or the
-  // complaint and the usage (2); nullopt when the line asks for a run.
+  // The usage text on stdout for a help request, the version for a version
+  // request (exit code 0), or the complaint (2); nullopt when the line asks
+  // for a run.
   std::optional<int> answer(const CommandLine& line) const;
 };
 

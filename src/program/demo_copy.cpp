@@ -1,7 +1,13 @@
 #include "program/demo_copy.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "platform/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -9,6 +15,62 @@ namespace varnok {
 
 namespace {
 constexpr const char* kProgramFolder = "GEN";
+
+// A program the shipped folder links to is started through a script that
+// runs it by its own path: a link out of the application's folder is no
+// file the design's paths may reach, and the program finds its sibling
+// programs beside itself.
+void writeStarter(const fs::path& program, const fs::path& file) {
+  std::string quoted = "'";
+  for (char c : program.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  writeHostFileAtomically(file, "#!/bin/sh\nexec " + quoted + " \"$@\"\n");
+  fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+}
+
+// Replaces `to` by a copy of the program folder `from`. What lies there is
+// removed before anything is written: a link left by an earlier copy must
+// never be written through into the program it names.
+void copyProgramFolder(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / e.path().lexically_relative(from);
+    if (e.is_symlink()) {
+      fs::remove_all(target);
+      writeStarter(fs::canonical(e.path()), target);
+    } else if (e.is_directory()) {
+      if (!fs::is_directory(fs::symlink_status(target))) fs::remove_all(target);
+      fs::create_directories(target);
+    } else {
+      fs::remove_all(target);
+      fs::copy_file(e.path(), target);
+    }
+  }
+}
+}  // namespace
+
+std::optional<fs::path> programFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) return std::nullopt;
+  return self.parent_path();
+}
+
+fs::path shippedDemo(const fs::path& installed, const fs::path& built, const fs::path& block) {
+  if (std::optional<fs::path> folder = programFolder()) {
+    fs::path demo = (*folder / installed).lexically_normal();
+    if (fs::is_regular_file(demo / block)) return demo;
+  }
+  return built;
+}
+
+fs::path siblingProgram(const std::string& name, const fs::path& fallback) {
+  if (std::optional<fs::path> folder = programFolder()) {
+    fs::path program = *folder / name;
+    if (fs::is_regular_file(program) && ::access(program.c_str(), X_OK) == 0) return program;
+  }
+  return fallback;
 }
 
 std::optional<fs::path> demoWorkFolder() {
@@ -25,11 +87,12 @@ fs::path prepareDemoCopy(const fs::path& shipped, const fs::path& block) {
   if (!work) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; give a block file");
   if (!fs::exists(*work / block)) {
     fs::create_directories(*work);
-    fs::copy(shipped, *work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  } else if (fs::is_directory(shipped / kProgramFolder)) {
-    fs::copy(shipped / kProgramFolder, *work / kProgramFolder,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+      if (e.path().filename() != kProgramFolder)
+        fs::copy(e.path(), *work / e.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
+  if (fs::is_directory(shipped / kProgramFolder)) copyProgramFolder(shipped / kProgramFolder, *work / kProgramFolder);
   return *work / block;
 }
 

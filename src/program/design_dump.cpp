@@ -4,7 +4,9 @@
 #include <cctype>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -72,23 +74,41 @@ Fields slicesOf(const std::vector<Slice>& layout, const std::string& record) {
 using RecordFields = std::function<Fields(const std::string& record, int n)>;
 using RecordBytes = std::function<std::string(const Fields& fields, int n, int length)>;
 
+// A fault of one field of an entry: the place named is that field's. The
+// field is known by its position where it has one, else by its name.
+class FieldFault : public DumpError {
+ public:
+  FieldFault(std::string name, const std::string& why) : DumpError(why), field(std::move(name)) {}
+  FieldFault(size_t index, const std::string& why) : DumpError(why), item(index) {}
+  std::string field;
+  std::optional<size_t> item;
+};
+
+// A fault at a column of the entry's line.
+class EntryFault : public DumpError {
+ public:
+  EntryFault(size_t at, const std::string& why) : DumpError(why), column(at) {}
+  size_t column;
+};
+
 // Looks fields up by name, so a dump names every field it has to.
 class FieldSet {
  public:
   explicit FieldSet(const Fields& f) : f_(f) {}
   const Text& text(const std::string& name) const {
     const Field& x = get(name);
-    if (x.number) throw DumpError(name + " must be a text");
+    if (x.number) throw FieldFault(name, name + " must be a text");
     return x.text;
   }
   long number(const std::string& name) const {
     const Field& x = get(name);
-    if (!x.number) throw DumpError(name + " must be a number");
+    if (!x.number) throw FieldFault(name, name + " must be a number");
     return x.value;
   }
   void only(const std::vector<std::string>& names) const {
     for (const Field& x : f_)
-      if (std::find(names.begin(), names.end(), x.name) == names.end()) throw DumpError("unknown field " + x.name);
+      if (std::find(names.begin(), names.end(), x.name) == names.end())
+        throw FieldFault(x.name, "unknown field " + x.name);
   }
 
  private:
@@ -108,12 +128,12 @@ std::string bytesOfSlices(const std::vector<Slice>& layout, const FieldSet& set,
     if (s.offset + s.width - 1 > length) throw DumpError("the layout does not fit records of this length");
     if (s.int16) {
       const long v = set.number(s.name);
-      if (v < -32768 || v > 65535) throw DumpError(s.name + " is not a 16-bit number");
+      if (v < -32768 || v > 65535) throw FieldFault(s.name, s.name + " is not a 16-bit number");
       setRecordInt16(record, s.offset, static_cast<int>(v));
     } else {
       const Text& t = set.text(s.name);
       if (static_cast<int>(t.size()) != s.width)
-        throw DumpError(s.name + " must be " + std::to_string(s.width) + " characters");
+        throw FieldFault(s.name, s.name + " must be " + std::to_string(s.width) + " characters");
       record.replace(static_cast<size_t>(s.offset - 1), t.size(), t);
     }
   }
@@ -254,18 +274,16 @@ std::optional<Fields> lineFields(const std::string& line, const std::vector<std:
   }
 }
 
-std::string lineBytes(const Fields& f, int n, const std::vector<std::string>& names) {
+std::string lineBytes(const Fields& f, const std::vector<std::string>& names) {
   std::string line;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i].name != itemName(names, i))
-      throw DumpError("line " + std::to_string(n) + ": item " + std::to_string(i + 1) + " must be " +
-                      itemName(names, i));
+      throw FieldFault(i, "item " + std::to_string(i + 1) + " must be " + itemName(names, i) + ", not " + f[i].name);
     if (i) line += ',';
     if (f[i].number) {
       line += std::to_string(f[i].value);
     } else {
-      if (f[i].text.find('"') != Text::npos)
-        throw DumpError("line " + std::to_string(n) + ": " + f[i].name + " holds a double quote");
+      if (f[i].text.find('"') != Text::npos) throw FieldFault(i, f[i].name + " holds a double quote");
       line += '"' + f[i].text + '"';
     }
   }
@@ -287,6 +305,8 @@ struct Entry {
   int n = 0;
   Fields fields;
   int lineNumber = 0;
+  size_t numberColumn = 1;             // where the entry's number stands
+  std::vector<size_t> fieldColumns{};  // where each field's name begins
 };
 
 class DumpReader {
@@ -310,9 +330,11 @@ class DumpReader {
       e.lineNumber = lineNumber_;
       e.tag = word();
       expect(' ');
+      e.numberColumn = col_ + 1;
       e.n = static_cast<int>(integer(1, 1 << 30));
       while (col_ < line_.size()) {
         expect(' ');
+        e.fieldColumns.push_back(col_ + 1);
         Field f;
         f.name = word();
         expect('=');
@@ -464,13 +486,28 @@ std::string dumpDesignFile(DumpKind kind, int length, const std::string& bytes, 
     for (size_t end; (end = bytes.find("\r\n", done)) != std::string::npos; done = end + 2) {
       const std::string line = bytes.substr(done, end - done);
       std::optional<Fields> f = lineFields(line, names);
-      if (f && lineBytes(*f, n + 1, names) != line + "\r\n") f.reset();
+      if (f && lineBytes(*f, names) != line + "\r\n") f.reset();
       out << entryLine("line", ++n, f ? *f : Fields{textField(kRawField, line)});
     }
   }
   if (done < bytes.size()) out << entryLine("tail", 1, {textField(kRawField, bytes.substr(done))});
   return out.str();
 }
+
+namespace {
+
+// The column a fault of the entry `e` points at: the field's or the
+// number's it is about, else the entry's start.
+size_t columnOf(const Entry& e, const DumpError& err) {
+  if (const auto* entry = dynamic_cast<const EntryFault*>(&err)) return entry->column;
+  if (const auto* field = dynamic_cast<const FieldFault*>(&err)) {
+    for (size_t i = 0; i < e.fields.size() && i < e.fieldColumns.size(); ++i)
+      if (field->item ? i == *field->item : e.fields[i].name == field->field) return e.fieldColumns[i];
+  }
+  return 1;
+}
+
+}  // namespace
 
 std::string loadDesignDump(const std::string& text) {
   // The header: the kind and the record length.
@@ -483,7 +520,7 @@ std::string loadDesignDump(const std::string& text) {
   for (const KindName& k : kKinds)
     if (kindText == k.name) kind = &k;
   if (magic != kMagic || !kind || length < 0 || length > 65536 || (kind->records && length < 1))
-    throw DumpError("line 1: expected \"" + kMagic + " KIND LENGTH\"");
+    throw DumpError("line 1, column 1: expected \"" + kMagic + " KIND LENGTH\"");
 
   DumpReader reader(text);
   const RecordCodec codec = recordCodec(kind->kind, length);
@@ -494,7 +531,6 @@ std::string loadDesignDump(const std::string& text) {
   bool tail = false;
   Entry e;
   while (reader.next(e)) {
-    const std::string where = "line " + std::to_string(e.lineNumber) + " (" + e.tag + " " + std::to_string(e.n) + ")";
     try {
       if (e.tag == "index" && kind->kind == DumpKind::Help) continue;
       if (tail) throw DumpError("nothing may follow the tail");
@@ -507,8 +543,8 @@ std::string loadDesignDump(const std::string& text) {
         tail = true;
         continue;
       }
-      if (e.tag != entryTag) throw DumpError("unknown entry " + e.tag);
-      if (e.n != expected) throw DumpError("expected " + entryTag + " " + std::to_string(expected));
+      if (e.tag != entryTag) throw DumpError("unknown entry " + e.tag + ", expected " + entryTag);
+      if (e.n != expected) throw EntryFault(e.numberColumn, "expected " + entryTag + " " + std::to_string(expected));
       ++expected;
       std::string part;
       if (raw) {
@@ -519,14 +555,22 @@ std::string loadDesignDump(const std::string& text) {
                                         : "Bytes holds a line end");
         if (!kind->records) part += "\r\n";
       } else {
-        part = kind->records ? codec.bytes(e.fields, e.n, length) : lineBytes(e.fields, e.n, names);
+        part = kind->records ? codec.bytes(e.fields, e.n, length) : lineBytes(e.fields, names);
       }
       bytes += part;
     } catch (const DumpError& err) {
-      throw DumpError(where + ": " + err.what());
+      throw DumpError("line " + std::to_string(e.lineNumber) + ", column " + std::to_string(columnOf(e, err)) + ": " +
+                      err.what());
     }
   }
   return bytes;
+}
+
+std::string dumpBytes(const std::string& bytes) {
+  std::string out = kMagic + " bytes " + std::to_string(bytes.size()) + "\n";
+  for (size_t at = 0; at < bytes.size(); at += 64)
+    out += "bytes " + std::to_string(at) + " " + quoted(bytes.substr(at, 64)) + "\n";
+  return out;
 }
 
 }  // namespace varnok

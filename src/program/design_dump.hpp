@@ -39,6 +39,11 @@ int dumpRecordLength(DumpKind kind, const SharedBlock* block);
 // The text of a file's bytes. `block` supplies the help index (may be null).
 std::string dumpDesignFile(DumpKind kind, int recordLength, const std::string& bytes, const SharedBlock* block);
 
+// Any file's bytes as text for people (a file no layout reads): a header
+// "varnok-dump bytes N" and a line of 64 bytes at a time, "bytes OFFSET" and
+// the bytes as a JSON string. Not loaded back.
+std::string dumpBytes(const std::string& bytes);
+
 // The bytes a dump text stands for. Throws DumpError.
 std::string loadDesignDump(const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "program/program.hpp"
 
 #include "attributes/screen_design_end.hpp"
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
@@ -20,6 +21,23 @@ Program::Program(SharedBlock& block, Console& console, FileLayer& files)
   v.hooks.runRelationsDesigner = [this] { relations.runRelationsDesigner(); };
   v.hooks.runProcedureDesigner = [this] { procedures.runProcedureDesigner(); };
   v.hooks.runFormDesigner = [this] { forms.runFormDesigner(); };
+}
+
+namespace {
+const Text kNothingWritten = "NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED";
+}  // namespace
+
+Text Program::refuse(const Text& message) {
+  SharedBlock& b = v.b;
+  try {
+    v.exits.completePrefixes();
+    v.frame.drawFrame();
+    v.prompts.showNotice(left(message, b.WorkWidth), kNothingWritten);
+    setCompletion(b, Completion::Ended);
+    v.exits.leaveToDesignMenu();
+  } catch (const HandOver& h) {
+    return h.program;
+  }
 }
 
 Text Program::run() {

@@ -20,6 +20,9 @@ class Program {
   Program(SharedBlock& block, Console& console, FileLayer& files);
   // Runs start-up to the hand-over; returns the program handed over to.
   Text run();
+  // Instead of a run: `message` in the message area (the design is open in
+  // another run), a key, and the hand-over with completion code "E".
+  Text refuse(const Text& message);
 
   Varnok v;
   NotePad notes;

@@ -54,9 +54,14 @@ void removeLine(Table<int>& g, int r, int last) {
   for (int j = 1; j <= kRelationCells; ++j) g(j, last) = 0;
 }
 
-RelationFinding brokenChain(int f, int target) {
-  return {kRelate + integerItem(static_cast<long>(f)) + kTo + integerItem(static_cast<long>(target)) + kIncorrect,
-          kChainBroken};
+// A message of the relation grid: its first row, and the row below it when
+// it has two.
+Diagnostic relationMessage(std::vector<Text> lines) { return designMessage(std::move(lines), "relations"); }
+
+Diagnostic brokenChain(int f, int target) {
+  return relationMessage(
+      {kRelate + integerItem(static_cast<long>(f)) + kTo + integerItem(static_cast<long>(target)) + kIncorrect,
+       kChainBroken});
 }
 
 }  // namespace
@@ -72,24 +77,23 @@ void normaliseGrid(Table<int>& g) {
   }
 }
 
-std::vector<RelationFinding> gapFindings(const Table<int>& g) {
+std::vector<Diagnostic> gapFindings(const Table<int>& g) {
   for (int k = 2; k <= kRelationLines; ++k)
     if (lineEmpty(g, k - 1) && !lineEmpty(g, k))
-      return {{kMissingLine + integerItem(static_cast<long>(k - 1)) + kIsMissing, ""}};
+      return {relationMessage({kMissingLine + integerItem(static_cast<long>(k - 1)) + kIsMissing})};
   return {};
 }
 
-std::vector<RelationFinding> duplicateFindings(const Table<int>& g) {
-  std::vector<RelationFinding> found;
+std::vector<Diagnostic> duplicateFindings(const Table<int>& g) {
+  std::vector<Diagnostic> found;
   for (int k = 2; k <= kRelationLines; ++k) {
     for (int j = firstSourceCell(k); j < kLastSourceCell; ++j) {
       if (g(j, k) == 0) continue;
       for (int c = j + 1; c <= kLastSourceCell; ++c) {
         if (g(c, k) != g(j, k)) continue;
         const int position = c - (kLastSourceCell - k);
-        found.push_back(
-            {kDuplicate + integerItem(static_cast<long>(k)) + kPosition + integerItem(static_cast<long>(position)),
-             ""});
+        found.push_back(relationMessage(
+            {kDuplicate + integerItem(static_cast<long>(k)) + kPosition + integerItem(static_cast<long>(position))}));
         break;
       }
     }
@@ -97,10 +101,10 @@ std::vector<RelationFinding> duplicateFindings(const Table<int>& g) {
   return found;
 }
 
-std::vector<RelationFinding> chainFindings(SharedBlock& b) {
+std::vector<Diagnostic> chainFindings(SharedBlock& b) {
   const Table<int>& g = b.RelationMatrix;
   auto key = [&](int f) { return fileKey(b.AppFileName(f)); };
-  std::vector<RelationFinding> found;
+  std::vector<Diagnostic> found;
   for (int i = 1; i <= kRelationLines; ++i) {
     const int target = g(kTargetCell, i);
     bool anySource = false;
@@ -120,7 +124,7 @@ std::vector<RelationFinding> chainFindings(SharedBlock& b) {
     }
     if (!anySource || target == 0) {
       b.RelationCount = i - 1;
-      if (i == 1) found.push_back({kMissingData + integerItem(1L), ""});
+      if (i == 1) found.push_back(relationMessage({kMissingData + integerItem(1L)}));
       return found;
     }
   }

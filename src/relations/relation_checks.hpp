@@ -1,35 +1,31 @@
 // The canonical shape of the relation grid and its checks, as pure
-// functions over the shared block's RelationMatrix. The designer puts their
-// findings on the screen (each one a message and a key).
+// functions over the shared block's RelationMatrix. Each check hands back
+// its messages (object "relations"; the caller names the file as the
+// place); the designer puts them on the screen, each one a message and a
+// key.
 #pragma once
 #include <vector>
 
+#include "frame/diagnostic.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
-
-// One numbered message: its first row, and the row below it when it has two.
-struct RelationFinding {
-  Text text;
-  Text secondRow;
-  bool operator==(const RelationFinding&) const = default;
-};
 
 // Right-aligns the source cells of every line and squeezes out an empty
 // line when every line below it fits into the line above it.
 void normaliseGrid(Table<int>& grid);
 
 // A non-empty line after an empty one: message 130 naming the empty line.
-std::vector<RelationFinding> gapFindings(const Table<int>& grid);
+std::vector<Diagnostic> gapFindings(const Table<int>& grid);
 
 // A file named twice among one line's source cells: message 129 for each
 // later occurrence.
-std::vector<RelationFinding> duplicateFindings(const Table<int>& grid);
+std::vector<Diagnostic> duplicateFindings(const Table<int>& grid);
 
 // The chain: every source file of a line must already be in the chain
 // (messages 103), and line 1 must relate something (message 104). Sets
 // RelationCount to the lines before the first line without data.
-std::vector<RelationFinding> chainFindings(SharedBlock& b);
+std::vector<Diagnostic> chainFindings(SharedBlock& b);
 
 }  // namespace varnok

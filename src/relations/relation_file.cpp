@@ -46,10 +46,6 @@ bool recordComplete(const std::string& bytes, int n, int recordLength) {
 
 Text relationFileName(const Text& controlFileName) { return withoutExtension(controlFileName) + ".CTR"; }
 
-Text withoutExtension(const Text& fileName) {
-  return left(fileName, std::max(0, static_cast<int>(fileName.size()) - 4));
-}
-
 std::string relationRecord(const std::string& bytes, int n, int recordLength) {
   std::string record(static_cast<size_t>(recordLength), '\0');
   const size_t offset = static_cast<size_t>(n - 1) * static_cast<size_t>(recordLength);

@@ -27,8 +27,6 @@ inline constexpr int kMinRelationRecordLength = 198;
 
 // The relation file's name: ControlFileName with its extension replaced.
 Text relationFileName(const Text& controlFileName);
-// A design file's name as the messages show it, without its extension.
-Text withoutExtension(const Text& fileName);
 
 // Record n (from 1) of a file's bytes; zero bytes where the file ends.
 std::string relationRecord(const std::string& bytes, int n, int recordLength);

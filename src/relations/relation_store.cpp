@@ -11,9 +11,8 @@ namespace {
 const Text kNothingToRelate = " 101- NOTHING TO RELATE, USING CURRENT ACCESS NAME";
 const Text kSaved = "RELATIONSHIPS SAVED IN ";
 const Text kNotSaved = "RELATIONSHIPS NOT SAVED IN ";
-const Text kCannotRead = "RELATION FILE ";
 const Text kLeftAsItWas = ", THE FILE IS LEFT AS IT WAS";
-const Text kIsDamaged = " CANNOT BE READ WHOLE, IT IS LEFT AS IT WAS";
+const Text kIsDamaged = ", IT IS LEFT AS IT WAS";
 }  // namespace
 
 Text RelationsDesigner::relationPath() const { return v_.appPath(v_.b.RelationFileName); }
@@ -51,7 +50,7 @@ bool RelationsDesigner::loadRelations() {
   if (readRelationLines(bytes, length, b) == RelationLoad::Damaged) {
     // Editing an empty grid here could let a finish save over the user's
     // relations: the run ends and the file stays as it is.
-    showMessage(kCannotRead + withoutExtension(b.RelationFileName) + kIsDamaged);
+    showMessage(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged);
     leave();
   }
   return true;
@@ -66,8 +65,9 @@ void RelationsDesigner::saveRelations() {
     // the file is replaced as a whole, so a failed write leaves it intact.
     std::string old = files.read(relationPath()).value_or(std::string());
     files.write(relationPath(), writeRelationLines(std::move(old), 2 * b.RelationRecordWords, b));
-  } catch (const FileError&) {
-    showMessage(kNotSaved + name + kLeftAsItWas);
+  } catch (const FileError& e) {
+    // The system's reason on the row below, as far as the row holds it.
+    showMessage(kNotSaved + name + kLeftAsItWas, left(e.reason(), b.WorkWidth));
     leave();
   }
   showMessage(kSaved + name);

@@ -4,6 +4,7 @@
 
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
+#include "platform/design_codes.hpp"
 #include "relations/relation_checks.hpp"
 #include "relations/relation_file.hpp"
 #include "relations/relation_grid.hpp"
@@ -68,13 +69,6 @@ void RelationsDesigner::runRelationsDesigner() {
 void RelationsDesigner::start() {
   SharedBlock& b = v_.b;
   for (int j = 1; j <= kRelationCells; ++j) ColumnTable(j) = kColumns[j - 1];
-  if (v_.mono()) {
-    LabelFg = 0;
-    LabelBg = 7;
-  } else {
-    LabelFg = 15;
-    LabelBg = 2;
-  }
   Changed = false;
   ErrorMark = false;
   textsFrozen_ = false;
@@ -100,7 +94,7 @@ bool RelationsDesigner::readOnly() const { return v_.b.DesignExists != 0; }
 
 void RelationsDesigner::leave() {
   // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
-  v_.b.DesignStatus = Text(1, 'E');
+  setCompletion(v_.b, Completion::Ended);
   v_.exits.leaveToDesignMenu();
 }
 
@@ -140,14 +134,14 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   showRelationLines();
-  con.setColor(15, 0);
+  v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
   con.print(kReadOnly);
   con.locate(b.PromptRow + 1, b.WorkLeft);
   con.print(kReadOnlyReason);
   const int column = con.cursorColumn();
   const DialogEntry entry = editDialogField(v_, column, column, Text(" "), b.HelpEnabled > 0);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   if (const std::optional<Step> step = commonKey(entry.end)) return *step;
   switch (entry.end) {
     case EntryEnd::Help:
@@ -270,7 +264,7 @@ void RelationsDesigner::buildCellTexts() {
   const Table<int>& g = v_.b.RelationMatrix;
   for (int k = 1; k <= kRelationLines; ++k)
     for (int j = firstSourceCell(k); j <= kRelationCells; ++j) CellText(j, k) = cellDisplay(j, g(j, k));
-  const std::vector<RelationFinding> gaps = gapFindings(g);
+  const std::vector<Diagnostic> gaps = gapFindings(g);
   if (gaps.empty()) ErrorMark = false;
   showFindings(gaps);
   showRelationLines();
@@ -284,9 +278,9 @@ bool RelationsDesigner::checkRelations() {
   return ErrorMark;
 }
 
-void RelationsDesigner::showFindings(const std::vector<RelationFinding>& findings) {
-  for (const RelationFinding& f : findings) {
-    showMessage(f.text, f.secondRow);
+void RelationsDesigner::showFindings(const std::vector<Diagnostic>& findings) {
+  for (const Diagnostic& d : findings) {
+    showMessage(d.lines.at(0), d.lines.size() > 1 ? d.lines[1] : Text());
     ErrorMark = true;
   }
 }

@@ -18,7 +18,7 @@
 namespace varnok {
 
 class Varnok;
-struct RelationFinding;
+struct Diagnostic;
 enum class EntryEnd;
 
 class RelationsDesigner {
@@ -56,7 +56,6 @@ class RelationsDesigner {
   int FileListTop = 1;
   bool Changed = false;
   bool ErrorMark = false;
-  int LabelFg = 15, LabelBg = 2;
 
  private:
   enum class Step { Redraw, RedrawWithReset, RedrawFileList, KeyHint, Pass, Finish, Abort };
@@ -75,7 +74,7 @@ class RelationsDesigner {
   void nextCell();
   void previousCell();
   void showCell(int cell, int line);
-  void showFindings(const std::vector<RelationFinding>& findings);
+  void showFindings(const std::vector<Diagnostic>& findings);
   void showMessage(const Text& text, const Text& secondRow = "");
   Text relationPath() const;
   bool readOnly() const;

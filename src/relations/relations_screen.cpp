@@ -46,19 +46,19 @@ void RelationsDesigner::fullRedraw(bool fromFileList) {
     showBar(1);
     con.locate(1, kTitleColumn);
     con.print(kTitle + withoutExtension(b.RelationFileName));
-    con.setColor(7, 0);
+    v_.paint(Colour::Normal);
     if (!readOnly()) showTypeLegend();
   }
   showFileList();
   showBar(kSeparatorRow);
   con.locate(kSeparatorRow, b.WorkLeft + 6);
   con.print(kRelateByNumbers);
-  con.setColor(LabelFg, LabelBg);
+  v_.paint(Colour::Label);
   con.locate(kLabelRow, 3);
   con.print(kCombinedLabel);
   con.locate(kLabelRow, 53);
   con.print(kOriginalLabel);
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   // A read-only grid cannot change: its texts (and the gap message) come
   // once per run, whatever DesignExists said when the run began.
   if (!textsFrozen_) buildCellTexts();
@@ -71,7 +71,7 @@ void RelationsDesigner::fullRedraw(bool fromFileList) {
 
 void RelationsDesigner::showBar(int row) {
   const SharedBlock& b = v_.b;
-  v_.con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   v_.con.locate(row, b.WorkLeft);
   v_.con.print(repeatText(b.FrameChars(1), b.WorkWidth));
 }
@@ -79,10 +79,7 @@ void RelationsDesigner::showBar(int row) {
 void RelationsDesigner::showFileList() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
-  if (v_.mono())
-    con.setColor(7, 0);
-  else
-    con.setColor(15, 2);
+  v_.paint(Colour::ListRow);
   for (int i = 0; i < kFileListRows; ++i) {
     const int row = kFileListFirstRow + i;
     const int f = FileListTop + i;
@@ -93,15 +90,15 @@ void RelationsDesigner::showFileList() {
     con.printPictured(f, "##");
     con.print(". " + fileKey(b.AppFileName(f)) + kBy + b.AppAccessKey(f));
   }
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void RelationsDesigner::showKeyHint() {
   const SharedBlock& b = v_.b;
-  v_.con.setColor(0, 7);
+  v_.paint(Colour::Reverse);
   v_.con.locate(b.PromptRow - 1, b.WorkLeft + 1);
   v_.con.print(kKeyHint);
-  v_.con.setColor(7, 0);
+  v_.paint(Colour::Normal);
 }
 
 void RelationsDesigner::showRelationLines() {
@@ -111,19 +108,19 @@ void RelationsDesigner::showRelationLines() {
     const int first = firstSourceCell(k);
     // The labels form a staircase: "RELATE" ends two columns before the
     // line's first source cell.
-    con.setColor(LabelFg, LabelBg);
+    v_.paint(Colour::Label);
     con.locate(row, 3);
     con.print(spaces(ColumnTable(first) - 10) + kRelate);
-    con.setColor(15, 0);
+    v_.paint(Colour::Entry);
     for (int j = first; j <= kLastSourceCell; ++j) {
       con.locate(row, ColumnTable(j));
       con.print(CellText(j, k) + ",");
     }
     con.locate(row, 48);
     con.print(" ");
-    con.setColor(LabelFg, LabelBg);
+    v_.paint(Colour::Label);
     con.print(kTo);
-    con.setColor(15, 0);
+    v_.paint(Colour::Entry);
     con.print(" " + CellText(kTargetCell, k));
     con.locate(row, ColumnTable(kTypeCell) - static_cast<int>(kType.size()));
     con.print(kType + CellText(kTypeCell, k));
@@ -135,38 +132,24 @@ void RelationsDesigner::showRelationLines() {
 void RelationsDesigner::showTypeLegend() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.setColor(7, 0);
+  v_.paint(Colour::Normal);
   v_.frame.clearMessageArea();
   for (int t = 1; t <= kRelationTypes; ++t) {
     const LegendPlace& p = kLegendPlaces[t - 1];
     if (!p.follows) con.locate(b.PromptRow + p.row, b.WorkLeft + p.column);
-    if (v_.mono())
-      con.setColor(15, 0);
-    else
-      con.setColor(15, 2);
+    v_.paint(Colour::Table);
     con.print(std::to_string(t) + ".");
-    con.setColor(7, 0);
+    v_.paint(Colour::Normal);
     con.print(RelationTypeLegend[t - 1]);
   }
 }
 
 void RelationsDesigner::showCell(int cell, int line) {
-  v_.con.setColor(15, 0);
+  v_.paint(Colour::Entry);
   v_.con.locate(rowOf(line), ColumnTable(cell));
   v_.con.print(CellText(cell, line));
 }
 
-void RelationsDesigner::showMessage(const Text& text, const Text& secondRow) {
-  Console& con = v_.con;
-  con.setColor(15, 0);
-  v_.frame.clearMessageArea();
-  con.print(text);
-  if (!secondRow.empty()) {
-    con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
-    con.print(secondRow);
-  }
-  v_.prompts.pressAnyKey();
-  con.setColor(7, 0);
-}
+void RelationsDesigner::showMessage(const Text& text, const Text& secondRow) { v_.prompts.showNotice(text, secondRow); }
 
 }  // namespace varnok

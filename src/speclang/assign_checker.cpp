@@ -1,20 +1,23 @@
 #include "speclang/assign_checker.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
 
-void AssignChecker::showIncorrect() {
-  spec_.messages.beginAssignError(
-      "10-ASSIGNMENT OF FIELD #" + integerItem(static_cast<long>(spec_.state.CheckedField)) + " IS INCORRECT", true);
+namespace {
+
+// Message 10 with its example line.
+Diagnostic incorrect(int f) {
+  return assignMessage(f, "10-ASSIGNMENT OF FIELD #" + integerItem(static_cast<long>(f)) + " IS INCORRECT", true);
 }
 
-void AssignChecker::checkAssign() {
+}  // namespace
+
+std::vector<Diagnostic> AssignChecker::checkAssign(int f) {
   SharedBlock& b = v_.b;
-  SpecMessages& messages = spec_.messages;
-  int f = spec_.state.CheckedField;
-  messages.AssignErrorShown = false;
+  std::vector<Diagnostic> found;
 
   Text& T = b.FieldSpecs(f);
   int lengthBefore = static_cast<int>(T.size());
@@ -30,14 +33,13 @@ void AssignChecker::checkAssign() {
     regionEnd = o;
   }
   if (regionEnd < v) {
-    spec_.checkValueList(lengthBefore);
-    return;
+    if (auto refused = spec_.checkValueList(f, lengthBefore)) found.push_back(std::move(*refused));
+    return found;
   }
-  parseAssignValue(1, v, regionEnd);
-  if (messages.AssignErrorShown) return;
+  if (!parseAssignValue(f, 1, v, regionEnd, found)) return found;
   if (o == 0) {
     b.FieldSpecCode(3, 1, f) = 3;
-    return;
+    return found;
   }
 
   int L = static_cast<int>(T.size());
@@ -45,8 +47,8 @@ void AssignChecker::checkAssign() {
   int add = instr(T, "ADD ", p);
   int update = instr(T, "UPDATE ", p);
   if (add == 0 && update == 0) {
-    showIncorrect();
-    return;
+    found.push_back(incorrect(f));
+    return found;
   }
   if (add > 0 && (update == 0 || add < update)) {
     b.FieldSpecCode(3, 1, f) = 1;
@@ -55,33 +57,33 @@ void AssignChecker::checkAssign() {
     b.FieldSpecCode(3, 1, f) = 2;
     p = update + 7;
   }
-  if (L - 5 <= p) return;
+  if (L - 5 <= p) return found;
   int e = instr(T, "ELSE ", p);
-  if (e == 0) return;
+  if (e == 0) return found;
   if (instr(mid(T, e + 1), " SKIP") > 0) {
     b.FieldSpecCode(1, 2, f) = -1;
-    return;
+    return found;
   }
   if (e + 5 > L) {
-    showIncorrect();
-    return;
+    found.push_back(incorrect(f));
+    return found;
   }
-  parseAssignValue(2, e + 5, L);
+  parseAssignValue(f, 2, e + 5, L, found);
+  return found;
 }
 
-void AssignChecker::parseAssignValue(int k, int from, int to) {
+bool AssignChecker::parseAssignValue(int f, int k, int from, int to, std::vector<Diagnostic>& found) {
   SharedBlock& b = v_.b;
-  int f = spec_.state.CheckedField;
   const Text& T = b.FieldSpecs(f);
-  int W = b.FieldTable(3, f);
+  int W = fieldView(b, f).inputLength();
 
   int first, last;
   int quote = instr(T, "'", from);
   if (quote > 0 && quote <= to) {
     int closing = instr(T, "'", quote + 1);
     if (closing == 0 || closing > to) {
-      showIncorrect();
-      return;
+      found.push_back(incorrect(f));
+      return false;
     }
     first = quote + 1;
     last = closing - 1;
@@ -94,8 +96,8 @@ void AssignChecker::parseAssignValue(int k, int from, int to) {
         last = i;
       }
     if (first == 0) {
-      showIncorrect();
-      return;
+      found.push_back(incorrect(f));
+      return false;
     }
   }
 
@@ -103,18 +105,21 @@ void AssignChecker::parseAssignValue(int k, int from, int to) {
   b.FieldSpecCode(2, k, f) = last;
   int V = last - first + 1;
   if (V > W) {
-    spec_.messages.beginAssignError("09-STRING LENGTH EXCEEDS LENGTH OF FIELD #" + integerItem(static_cast<long>(f)) +
-                                        " BY" + integerItem(static_cast<long>(V - W)),
-                                    false);
-    return;
+    found.push_back(assignMessage(f,
+                                  "09-STRING LENGTH EXCEEDS LENGTH OF FIELD #" + integerItem(static_cast<long>(f)) +
+                                      " BY" + integerItem(static_cast<long>(V - W)),
+                                  false));
+    return false;
   }
   Text head = mid(T, first, 8);
   if ((V == 8 || V == 10) && (head == "MM/DD/YY" || head == "MM-DD-YY")) {
     // A date mask stands for the date of entry; it is not a value to test.
     b.FieldSpecCode(1, k, f) = -1;
-    return;
+    return true;
   }
-  if (!b.FieldFormat(f).empty()) spec_.checkValueChars(first, last, V);
+  if (!b.FieldFormat(f).empty())
+    if (auto refused = spec_.checkValueChars(f, first, last, V)) found.push_back(std::move(*refused));
+  return true;
 }
 
 }  // namespace varnok

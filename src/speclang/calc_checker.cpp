@@ -4,7 +4,9 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_messages.hpp"
 
 namespace varnok {
 
@@ -23,8 +25,7 @@ int countOf(const Text& s, char c) { return static_cast<int>(std::count(s.begin(
 
 }  // namespace
 
-CalcChecker::CalcChecker(Varnok& v, SpecChecker& spec)
-    : compiler(v, *this), v_(v), spec_(spec), s_(spec.state), m_(spec.messages) {}
+CalcChecker::CalcChecker(Varnok& v, SpecChecker& spec) : compiler(v, *this), v_(v), spec_(spec), s_(spec.state) {}
 
 int CalcChecker::groupLimit() const {
   const SharedBlock& b = v_.b;
@@ -47,25 +48,26 @@ int CalcChecker::statementLimit() const {
 Text CalcChecker::operators() const { return left(v_.b.CalcOperators, 7); }
 
 bool CalcChecker::fail(const Text& line) {
-  m_.showCalcError(line);
+  failure_ = calcMessage(field_, line);
   return false;
 }
 
-void CalcChecker::checkCalcStatement() {
+std::optional<Diagnostic> CalcChecker::checkCalcStatement(int f) {
   SharedBlock& b = v_.b;
-  int f = s_.CheckedField;
-  if (!admitField()) return;
+  field_ = f;
+  failure_.reset();
+  if (!admitField()) return failure_;
   if (s_.CalcCounter > statementLimit()) {
     // The list presentation drops the statement that has no number left.
     if (b.EditMode == 0) spec_.clearFieldSpecs(f);
     fail("11-MAXIMUM FIELDS (" + integerItem(static_cast<long>(statementLimit())) + ") EXCEEDED");
-    return;
+    return failure_;
   }
-  if (!prepareAndCount()) return;
+  if (!prepareAndCount()) return failure_;
   compiler.clearCalcTables();
-  if (!parseGroups() || !parseOperands()) return;
-  if (b.EditMode == 0 && !compiler.compileGroups()) return;
-  if (b.EditMode != 6 && !compiler.checkOperands()) return;
+  if (!parseGroups() || !parseOperands()) return failure_;
+  if (b.EditMode == 0 && !compiler.compileGroups()) return failure_;
+  if (b.EditMode != 6 && !compiler.checkOperands()) return failure_;
   int step = s_.CalcCountStep;
   if (b.EditMode == 0) {
     b.FieldSpecCode(3, 1, f) = 1000 + s_.CalcCounter;
@@ -73,14 +75,15 @@ void CalcChecker::checkCalcStatement() {
     step = 1;
   }
   s_.CalcCounter += step;
+  return std::nullopt;
 }
 
 // A date result needs a date-sized field; any other result a quantity field
 // (one run of a quantity letter).
 bool CalcChecker::admitField() {
   const SharedBlock& b = v_.b;
-  int f = s_.CheckedField;
-  int width = b.FieldTable(3, f);
+  const int f = field_;
+  int width = fieldView(b, f).inputLength();
   if (instr(b.FieldSpecs(f), "COMPUTE-DATE ") > 0 && (width == 8 || width == 10)) return true;
   const Text& code = b.FieldFormat(f);
   if (code.size() == 2 && isQuantityLetter(b, code[1])) return true;
@@ -91,8 +94,8 @@ bool CalcChecker::admitField() {
 
 bool CalcChecker::prepareAndCount() {
   SharedBlock& b = v_.b;
-  int f = s_.CheckedField;
-  b.FieldTable(16, f) = 0;
+  const int f = field_;
+  fieldView(b, f).selfReference() = 0;
 
   const Text& spec = b.FieldSpecs(f);
   int start = 0;

@@ -7,10 +7,12 @@
 // and 20 operands: the group and operator limits are taken no higher than
 // that, so no statement that passes the counts can reach beyond them.
 #pragma once
+#include <optional>
+
+#include "frame/diagnostic.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 #include "speclang/calc_compiler.hpp"
-#include "speclang/spec_messages.hpp"
 #include "speclang/spec_state.hpp"
 
 namespace varnok {
@@ -21,9 +23,9 @@ class SpecChecker;
 class CalcChecker {
  public:
   CalcChecker(Varnok& v, SpecChecker& spec);
-  // Checks (and with EditMode 0 compiles) the statement of CheckedField as
-  // statement number CalcCounter.
-  void checkCalcStatement();
+  // Checks (and with EditMode 0 compiles) the statement of field f as
+  // statement number CalcCounter; its message when refused.
+  std::optional<Diagnostic> checkCalcStatement(int f);
 
   // The working set of one check, read by the compiler.
   Text CalcText;      // the expression, blanks and "_" removed, dates masked
@@ -45,9 +47,10 @@ class CalcChecker {
   int statementLimit() const;   // MaxCalcStatements, within the tables
 
   int statement() const { return s_.CalcCounter; }
-  int field() const { return s_.CheckedField; }
+  int field() const { return field_; }
 
-  // Shows calculation message `line` with its example; returns false.
+  // Records calculation message `line` (with its example) as what the
+  // check comes to; returns false.
   bool fail(const Text& line);
 
   CalcCompiler compiler;
@@ -56,7 +59,8 @@ class CalcChecker {
   Varnok& v_;
   SpecChecker& spec_;
   SpecState& s_;
-  SpecMessages& m_;
+  int field_ = 0;                      // the field of this check
+  std::optional<Diagnostic> failure_;  // its message, once one is found
 
   bool admitField();
   bool prepareAndCount();

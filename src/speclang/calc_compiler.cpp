@@ -4,6 +4,7 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "speclang/calc_checker.hpp"
 
 namespace varnok {
@@ -217,7 +218,7 @@ bool CalcCompiler::numericOrDateField(int n) const {
   const Text& code = b.FieldFormat(n);
   if (code.empty()) return true;
   if (code.size() == 2 && (code[1] == '*' || code[1] == 'N' || isQuantityLetter(b, code[1]))) return true;
-  int width = b.FieldTable(3, n);
+  int width = fieldView(b, n).inputLength();
   if ((width == 8 || width == 10) && b.FieldSpecs(n).size() >= 8 && code.size() == 10) {
     Text picture = expandFormat(b, n);
     return picture == "NNLNNLNN" || picture == "NNLNNLNNNN";
@@ -238,9 +239,9 @@ bool CalcCompiler::checkFieldReference(int k, int s, int e) {
   int fields = std::min({b.FieldCount, b.FieldTable.rows(), b.FieldFormat.size(), b.FieldSpecs.size()});
   if (number < 1 || number > fields) return invalidOperand(s, e);
   int n = static_cast<int>(number);
-  if (b.FieldTable(3, n) == 0 || !numericOrDateField(n)) return invalidOperand(s, e);
+  if (fieldView(b, n).inputLength() == 0 || !numericOrDateField(n)) return invalidOperand(s, e);
   (*operands_)(1, k, n_) = n;
-  if (b.EditMode == 0 && n == calc_.field()) b.FieldTable(16, n) = 1;
+  if (b.EditMode == 0 && n == calc_.field()) fieldView(b, n).selfReference() = 1;
   return true;
 }
 

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "procedures/admin_file.hpp"
+#include "speclang/spec_messages.hpp"
 
 namespace varnok {
 
@@ -110,33 +112,12 @@ int LookupChecker::copyLimit() const {
   return std::min({b.LookupMax / 2, b.LookupNames.rows() - 2, b.LookupCopyFields.sizeB()});
 }
 
-void LookupChecker::showSyntaxError() {
-  SharedBlock& b = v_.b;
-  m_.beginSpecError();
-  v_.con.locate(b.PromptRow, b.WorkLeft);
-  v_.con.print("18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN");
-  v_.con.printInt(b.LookupMax);
-  v_.con.print(" FILES");
-  v_.con.locate(b.PromptRow + 2, b.WorkLeft);
-  v_.con.emptyKeyboard();
-  v_.con.waitKey();
-  v_.con.print("EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5");
-}
+Diagnostic LookupChecker::syntaxError(int f) const { return lookupSyntaxMessage(f, v_.b.LookupMax); }
 
-void LookupChecker::showLookupNotFound(int k) {
-  SharedBlock& b = v_.b;
-  m_.beginSpecError();
-  v_.con.locate(b.PromptRow, b.WorkLeft);
-  v_.con.print("19-EITHER " + b.LookupNames(k, 1) + " OR " + b.LookupNames(k, 2) + " IS NOT FOUND (LOOKUP SPECS.)");
-  if (b.EditMode == 0) v_.prompts.pressAnyKey();
-}
-
-void LookupChecker::showCopyNotFound(const Text& name) {
-  SharedBlock& b = v_.b;
-  m_.beginSpecError();
-  v_.con.locate(b.PromptRow, b.WorkLeft);
-  v_.con.print("19- " + name + " IS NOT FOUND");
-  v_.prompts.pressAnyKey();
+Diagnostic LookupChecker::lookupNotFound(int f, int k) const {
+  const SharedBlock& b = v_.b;
+  return specMessage(
+      f, {"19-EITHER " + b.LookupNames(k, 1) + " OR " + b.LookupNames(k, 2) + " IS NOT FOUND (LOOKUP SPECS.)"});
 }
 
 std::optional<AdminRecord> findLookupMaster(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
@@ -182,10 +163,9 @@ bool usableControlFile(FileLayer& files, const Text& dosPath) {
   }
 }
 
-void LookupChecker::checkLookup() {
+std::vector<Diagnostic> LookupChecker::checkLookup(int f) {
   SharedBlock& b = v_.b;
-  const int f = s_.CheckedField;
-  if (b.FeatureLevels(1) > 0) return;
+  if (b.FeatureLevels(1) > 0) return {};
   // A count below zero (a damaged block) records nothing: the next slot is
   // the first one, not one before it.
   if (b.LookupCount < 0) b.LookupCount = 0;
@@ -196,28 +176,28 @@ void LookupChecker::checkLookup() {
   for (int i = 1; i <= recorded && k == 0; ++i)
     if (std::abs(b.LookupTable(i, 1)) == f) k = i;
   if (k == 0) {
-    if (b.LookupCount >= slotLimit()) return showSyntaxError();
+    if (b.LookupCount >= slotLimit()) return {syntaxError(f)};
     ++b.LookupCount;
     k = b.LookupCount;
   }
 
   const LookupParse parsed = parseLookup(b.FieldSpecs(f), left(b.DesignFileName, 2), b.AppDrive, copyLimit());
   const LookupDefinition& d = parsed.definition;
-  if (parsed.fault == LookupFault::KeyField) return showSyntaxError();
+  if (parsed.fault == LookupFault::KeyField) return {syntaxError(f)};
   b.LookupNames(k, 1) = d.keyField;
-  if (parsed.fault == LookupFault::MasterFile) return showSyntaxError();
+  if (parsed.fault == LookupFault::MasterFile) return {syntaxError(f)};
   b.LookupNames(k, 2) = d.masterFile;
   b.LookupTable(k, 1) = f;
 
   if (!d.copies) {
     b.LookupTable(k, 4) = 0;
-    resolveLookupFile(k);
-    return;
+    if (auto rejected = resolveLookupFile(f, k)) return {*rejected};
+    return {};
   }
 
   // Each copy field is the first field with an input area whose label
   // starts with the name.
-  bool copyError = false;
+  std::vector<Diagnostic> messages;
   int m = 0;
   const int fields = std::min({b.FieldCount, b.FieldLabel.size(), b.FieldTable.rows()});
   for (const Text& copyName : d.copyNames) {
@@ -225,25 +205,26 @@ void LookupChecker::checkLookup() {
     b.LookupNames(k, m + 2) = copyName;
     int found = 0;
     for (int field = 1; field <= fields && found == 0; ++field)
-      if (startsWith(b.FieldLabel(field), copyName) && b.FieldTable(3, field) > 0) found = field;
+      if (startsWith(b.FieldLabel(field), copyName) && fieldView(b, field).inputLength() > 0) found = field;
     if (found > 0) {
       b.LookupCopyFields(k, m, 1) = found;
-      b.LookupCopyFields(k, m, 2) = b.FieldTable(3, found);
+      b.LookupCopyFields(k, m, 2) = fieldView(b, found).inputLength();
     } else {
-      copyError = true;
-      showCopyNotFound(copyName);
+      messages.push_back(specMessage(f, {"19- " + copyName + " IS NOT FOUND"}));
     }
   }
 
-  resolveLookupFile(k);
-  if (lookupRejected_) return;
+  if (auto rejected = resolveLookupFile(f, k)) {
+    messages.push_back(std::move(*rejected));
+    return messages;
+  }
   b.LookupTable(k, 4) = m;
-  if (copyError) showSyntaxError();
+  if (!messages.empty()) messages.push_back(syntaxError(f));
+  return messages;
 }
 
-void LookupChecker::resolveLookupFile(int k) {
+std::optional<Diagnostic> LookupChecker::resolveLookupFile(int f, int k) {
   SharedBlock& b = v_.b;
-  lookupRejected_ = false;
 
   // Another lookup of the same key in the same master already knows the
   // control file.
@@ -254,25 +235,20 @@ void LookupChecker::resolveLookupFile(int k) {
       if (i <= LookupControlName.size()) LookupControlName(k) = LookupControlName(i);
       b.LookupTable(k, 2) = b.LookupTable(i, 2);
       if (b.LookupTable(i, 1) <= 0) b.LookupTable(k, 1) = -b.LookupTable(k, 1);
-      return;
+      return std::nullopt;
     }
   }
 
   const std::optional<AdminRecord> match =
       findLookupMaster(v_.files, v_.ScreenAdmPath, b, b.LookupNames(k, 1), b.LookupNames(k, 2));
-  if (!match || isBlank(match->SecondName)) {
-    lookupRejected_ = true;
-    return showLookupNotFound(k);
-  }
+  if (!match || isBlank(match->SecondName)) return lookupNotFound(f, k);
   LookupControlName(k) = trimRight(match->SecondName);
   b.LookupTable(k, 2) = wrap16(match->ExtraCode + 2);
   // A master reached through another record's control file (a .CTS) is
   // marked by the negative field number.
   if (match->EntryName != match->SecondName) b.LookupTable(k, 1) = -b.LookupTable(k, 1);
-  if (!usableControlFile(v_.files, v_.appPath(lookupControlFile(*match)))) {
-    lookupRejected_ = true;
-    showLookupNotFound(k);
-  }
+  if (!usableControlFile(v_.files, v_.appPath(lookupControlFile(*match)))) return lookupNotFound(f, k);
+  return std::nullopt;
 }
 
 }  // namespace varnok

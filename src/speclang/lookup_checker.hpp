@@ -5,11 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "frame/diagnostic.hpp"
 #include "platform/files.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
-#include "speclang/spec_messages.hpp"
-#include "speclang/spec_state.hpp"
 
 namespace varnok {
 
@@ -82,28 +81,26 @@ bool usableControlFile(FileLayer& files, const Text& dosPath);
 
 class LookupChecker {
  public:
-  LookupChecker(Varnok& v, SpecState& s, SpecMessages& m) : v_(v), s_(s), m_(m) {}
-  // Records the lookup of field s.CheckedField in its slot and resolves its
-  // master file: the driver of parseLookup.
-  void checkLookup();
-  void resolveLookupFile(int k);
+  explicit LookupChecker(Varnok& v) : v_(v) {}
+  // Records the lookup of field f in its slot and resolves its master file
+  // (the driver of parseLookup); its messages in order: 19 for each copy
+  // field not found, then 19 for the master or 18 after copy errors.
+  std::vector<Diagnostic> checkLookup(int f);
+  // Resolves the master file of slot k for field f: message 19 when the
+  // lookup is rejected there.
+  std::optional<Diagnostic> resolveLookupFile(int f, int k);
 
   // The control file name of each lookup slot, kept between checks.
   List<Text> LookupControlName{"LookupControlName", 10};
 
  private:
   Varnok& v_;
-  SpecState& s_;
-  SpecMessages& m_;
 
   // Most lookup slots and copy fields the tables can hold for this block.
   int slotLimit() const;
   int copyLimit() const;
-  void showSyntaxError();                   // message 18 with its example line
-  void showLookupNotFound(int k);           // message 19 for the key and master file
-  void showCopyNotFound(const Text& name);  // message 19 for a copy field
-  // Set when the master-file part rejected the lookup: the check ends there.
-  bool lookupRejected_ = false;
+  Diagnostic syntaxError(int f) const;            // message 18 with its example line
+  Diagnostic lookupNotFound(int f, int k) const;  // message 19 for the key and master file
 };
 
 }  // namespace varnok

@@ -2,21 +2,21 @@
 
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 
-SpecChecker::SpecChecker(Varnok& v)
-    : messages(v, state), lookups(v, state, messages), assignments(v, *this), calculations(v, *this), v_(v) {}
+SpecChecker::SpecChecker(Varnok& v) : lookups(v), assignments(v, *this), calculations(v, *this), v_(v) {}
 
-void SpecChecker::checkFieldSpecs() {
+SpecResult SpecChecker::checkField(int f) {
   SharedBlock& b = v_.b;
-  int f = state.CheckedField;
+  SpecResult result;
   clearSpecCode(f);
   // A negative input length is no input area either; taken as items of
   // that width the list would never advance.
-  if (b.FieldTable(3, f) <= 0) return;
+  if (fieldView(b, f).inputLength() <= 0) return result;
   const Text& spec = b.FieldSpecs(f);
-  if (spec.empty()) return;
+  if (spec.empty()) return result;
 
   int kind = 0;
   if (instr(spec, "ASSIGN ") > 0)
@@ -26,21 +26,30 @@ void SpecChecker::checkFieldSpecs() {
   else if (instr(spec, "LOOKUP ") > 0)
     kind = 3;
   if (kind == 0) {
-    checkValueList(static_cast<int>(spec.size()));
-    return;
+    if (auto refused = checkValueList(f, static_cast<int>(spec.size())))
+      result.diagnostics.push_back(std::move(*refused));
+    return result;
   }
-  if (b.HideHidden == 1 && b.EditMode == 0) return;
+  if (b.HideHidden == 1 && b.EditMode == 0) return result;
   switch (kind) {
     case 1:
-      assignments.checkAssign();
+      result.diagnostics = assignments.checkAssign(f);
       break;
-    case 2:
-      calculations.checkCalcStatement();
+    case 2: {
+      // Only the list presentation compiles; the statement keeps the
+      // number it was checked as.
+      const int number = state.CalcCounter;
+      if (auto refused = calculations.checkCalcStatement(f))
+        result.diagnostics.push_back(std::move(*refused));
+      else if (b.EditMode == 0)
+        result.statement = number;
       break;
+    }
     default:
-      lookups.checkLookup();
+      result.diagnostics = lookups.checkLookup(f);
       break;
   }
+  return result;
 }
 
 void SpecChecker::clearSpecCode(int f) {
@@ -52,7 +61,7 @@ void SpecChecker::clearFieldSpecs(int f) {
   SharedBlock& b = v_.b;
   b.FieldSpecs(f).clear();
   clearSpecCode(f);
-  b.FieldTable(16, f) = 0;
+  fieldView(b, f).selfReference() = 0;
 }
 
 bool SpecChecker::numericField(int f) const {
@@ -63,10 +72,9 @@ bool SpecChecker::numericField(int f) const {
 // Items of exactly W characters, each followed by "/" (alternatives) or "-"
 // (a range with the next item). Only a quantity field may shorten an item;
 // it is right-aligned in the stored text so that it compares as a number.
-void SpecChecker::checkValueList(int length) {
+std::optional<Diagnostic> SpecChecker::checkValueList(int f, int length) {
   SharedBlock& b = v_.b;
-  int f = state.CheckedField;
-  int W = b.FieldTable(3, f);
+  int W = fieldView(b, f).inputLength();
   int L = length;
   bool numeric = numericField(f);
   auto items = [&](int p, int w) { return mid(b.FieldSpecs(f), p, w); };
@@ -77,20 +85,14 @@ void SpecChecker::checkValueList(int length) {
       if (p + W > L) {
         // Short last item of r characters.
         int r = L - p + 1;
-        if (!numeric) {
-          messages.showError96();
-          return;
-        }
+        if (!numeric) return formatMessage(f);
         Text& t = b.FieldSpecs(f);
         t = left(t, p - 1) + spaces(W - r) + mid(t, p, r);
         L = p + W - 1;
         break;
       }
       Text s = items(p + W, 1);
-      if (s != "/" && s != "-") {
-        messages.showError96();
-        return;
-      }
+      if (s != "/" && s != "-") return formatMessage(f);
       if (p + W == L) break;
       if (s == "-") {
         if (numeric) {
@@ -100,25 +102,20 @@ void SpecChecker::checkValueList(int length) {
             t = left(t, p + W) + spaces(W - r) + mid(t, p + W + 1, r);
             L = 2 * W + p;
           }
-          if (leadingNumber(items(p, W)) > leadingNumber(items(p + W + 1, W))) {
-            messages.showError96();
-            return;
-          }
+          if (leadingNumber(items(p, W)) > leadingNumber(items(p + W + 1, W))) return formatMessage(f);
         } else if (2 * W + p <= L && items(p, W) > items(p + W + 1, W)) {
-          messages.showError96();
-          return;
+          return formatMessage(f);
         }
       }
       p = p + W + 1;
     }
   }
-  if (b.FieldFormat(f).empty()) return;
-  checkValueChars(1, L, W);
+  if (b.FieldFormat(f).empty()) return std::nullopt;
+  return checkValueChars(f, 1, L, W);
 }
 
-void SpecChecker::checkValueChars(int first, int last, int width) {
+std::optional<Diagnostic> SpecChecker::checkValueChars(int f, int first, int last, int width) {
   const SharedBlock& b = v_.b;
-  int f = state.CheckedField;
   const Text& text = b.FieldSpecs(f);
   Text picture = expandFormat(b, f);
   for (int q = first; q <= last; ++q) {
@@ -128,10 +125,7 @@ void SpecChecker::checkValueChars(int first, int last, int width) {
       char ch = c.empty() ? '\0' : c[0];
       bool ok;
       if (!P.empty() && isQuantityLetter(b, P[0])) {
-        if (width > 16) {
-          messages.showError96();
-          return;
-        }
+        if (width > 16) return formatMessage(f);
         ok = ch == ' ' || ch == '.' || ch == '+' || ch == '-' || (ch >= '0' && ch <= '9');
       } else if (ch == '*') {
         ok = true;
@@ -144,12 +138,10 @@ void SpecChecker::checkValueChars(int first, int last, int width) {
       } else {
         ok = (ch >= 'A' && ch <= 'Z') || ch == ' ';
       }
-      if (!ok) {
-        messages.showError96();
-        return;
-      }
+      if (!ok) return formatMessage(f);
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace varnok

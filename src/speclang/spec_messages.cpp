@@ -1,7 +1,5 @@
 #include "speclang/spec_messages.hpp"
 
-#include "frame/varnok.hpp"
-
 namespace varnok {
 
 namespace {
@@ -9,88 +7,31 @@ const Text kCalcExample = "EXAMPLE:   # field no. + costant   SUCH AS   #6 + 10 
 const Text kAssignExample = "EXAPMLE:  ASSIGN  abc  ON-ADD/UPDATE  ELSE  xyz/SKIP";
 const Text kError96Head = "96-EDIT SPECS. OF FIELD";
 const Text kError96Tail = " ARE INCORRECT/INCOMPATIBLE WITH FORMAT    ";
+const Text kLookupSyntax = "18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN";
+const Text kLookupFiles = " FILES";
+const Text kLookupExample = "EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5";
 }  // namespace
 
-// In the list presentation the messages of one check run down a cleared
-// screen; once they reach the bottom the designer reads them and the screen
-// starts afresh.
-void SpecMessages::continueList() {
-  Console& con = v_.con;
-  if (s_.SpecErrorShown == 0) {
-    con.clearScreen();
-  } else if (con.cursorRow() > v_.b.BottomRow - 1) {
-    v_.prompts.pressAnyKey();
-    con.clearScreen();
-  }
+Diagnostic specMessage(int f, std::vector<Text> lines) {
+  Diagnostic d = designMessage(std::move(lines));
+  d.object = "screen";
+  d.place = "field " + std::to_string(f);
+  return d;
 }
 
-void SpecMessages::beginSpecError() {
-  SharedBlock& b = v_.b;
-  if (b.EditMode == 0) continueList();
-  s_.SpecErrorShown = 1;
-  v_.frame.clearMessageArea();
-  if (b.EditMode == 0) {
-    v_.con.locate(b.PromptRow + 1, b.WorkLeft);
-    v_.con.print("IN FIELD " + v_.b.FieldLabel(s_.CheckedField));
-  }
+Diagnostic calcMessage(int f, const Text& line) { return specMessage(f, {line, kCalcExample}); }
+
+Diagnostic assignMessage(int f, const Text& line, bool withExample) {
+  if (withExample) return specMessage(f, {line, kAssignExample});
+  return specMessage(f, {line});
 }
 
-void SpecMessages::showCalcError(const Text& line) {
-  beginSpecError();
-  v_.con.locate(v_.b.PromptRow, v_.b.WorkLeft);
-  v_.con.print(line);
-  showCalcExample();
+Diagnostic formatMessage(int f) {
+  return specMessage(f, {kError96Head + integerItem(static_cast<long>(f)) + kError96Tail});
 }
 
-void SpecMessages::showCalcExample() {
-  Console& con = v_.con;
-  con.locate(v_.b.PromptRow + 2, v_.b.WorkLeft);
-  con.emptyKeyboard();
-  con.waitKey();
-  con.print(kCalcExample);
-}
-
-void SpecMessages::beginAssignError(const Text& line, bool withExample) {
-  SharedBlock& b = v_.b;
-  Console& con = v_.con;
-  if (b.EditMode != 0)
-    con.locate(b.PromptRow, b.WorkLeft);
-  else
-    continueList();
-  s_.SpecErrorShown = 1;
-  blankTwoLines();
-  con.print(line);
-  AssignErrorShown = true;
-  con.emptyKeyboard();
-  con.waitKey();
-  if (withExample) {
-    con.locate(con.cursorRow() + 1, b.WorkLeft);
-    con.print(kAssignExample);
-  }
-}
-
-void SpecMessages::showError96() {
-  SharedBlock& b = v_.b;
-  Console& con = v_.con;
-  if (b.EditMode == 0 && s_.SpecErrorShown == 0) {
-    v_.frame.drawFrame();
-    con.locate(2, b.WorkLeft);
-  }
-  con.locate(b.PromptRow, b.WorkLeft);
-  blankTwoLines();
-  con.print(kError96Head + integerItem(static_cast<long>(s_.CheckedField)) + kError96Tail);
-  s_.SpecErrorShown = 1;
-  if (b.EditMode == 0) v_.prompts.pressAnyKey();
-}
-
-void SpecMessages::blankTwoLines() {
-  SharedBlock& b = v_.b;
-  Console& con = v_.con;
-  int row = con.cursorRow();
-  con.print(spaces(b.WorkWidth));
-  con.locate(row + 1, b.WorkLeft);
-  con.print(spaces(b.WorkWidth));
-  con.locate(row, b.WorkLeft);
+Diagnostic lookupSyntaxMessage(int f, int lookupMax) {
+  return specMessage(f, {kLookupSyntax + integerItem(static_cast<long>(lookupMax)) + kLookupFiles, kLookupExample});
 }
 
 }  // namespace varnok

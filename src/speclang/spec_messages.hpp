@@ -1,36 +1,21 @@
-// How the numbered messages of the specification language reach the screen:
-// in the message area (the attribute editor), or as a list on a cleared
-// screen that names the field (EditMode 0).
+// The numbered messages of the specification language as values: each check
+// makes its message here and hands it back; a presentation shows it
+// (spec_presentation.hpp).
 #pragma once
+#include "frame/diagnostic.hpp"
 #include "platform/text.hpp"
-#include "speclang/spec_state.hpp"
 
 namespace varnok {
 
-class Varnok;
-
-class SpecMessages {
- public:
-  SpecMessages(Varnok& v, SpecState& s) : v_(v), s_(s) {}
-  void beginSpecError();
-  void showCalcExample();
-  // A calculation message (11-17): beginSpecError, the line at PromptRow,
-  // then the example after a key.
-  void showCalcError(const Text& line);
-  // Messages 09 and 10: `line` is the message line; message 10 adds the
-  // example line after the key.
-  void beginAssignError(const Text& line, bool withExample);
-  void showError96();
-  void blankTwoLines();
-  // Set when message 09 or 10 was shown; ends the assignment check.
-  bool AssignErrorShown = false;
-
- private:
-  Varnok& v_;
-  SpecState& s_;
-  // List presentation: clears the screen for the first message of a check,
-  // or after a key once the messages have reached the bottom.
-  void continueList();
-};
+// A message about field f; its number is the one its first line starts with.
+Diagnostic specMessage(int f, std::vector<Text> lines);
+// A calculation message (11-17) and the example line shown after a key.
+Diagnostic calcMessage(int f, const Text& line);
+// Message 09 (`withExample` false) or 10 with its example line.
+Diagnostic assignMessage(int f, const Text& line, bool withExample);
+// Message 96: the field's specification does not fit its format.
+Diagnostic formatMessage(int f);
+// Message 18 with its example line.
+Diagnostic lookupSyntaxMessage(int f, int lookupMax);
 
 }  // namespace varnok

@@ -1,15 +1,13 @@
-// The working values of the specification check that its caller sets and
-// reads: which field is checked, whether a message was shown, and the
-// statement numbering of calculations.
+// The statement numbering of calculations, kept across the checks of one
+// run: the number the next statement gets, and how far a successful check
+// moves it (the attribute editor sets the step before each check).
 #pragma once
 
 namespace varnok {
 
 struct SpecState {
-  int CheckedField = 0;
-  int SpecErrorShown = 0;  // 1 once any message of the check has been shown
-  int CalcCounter = 1;     // number the next calculation statement gets
-  int CalcCountStep = 1;   // added to CalcCounter after a successful check
+  int CalcCounter = 1;    // number the next calculation statement gets
+  int CalcCountStep = 1;  // added to CalcCounter after a successful check
 };
 
 }  // namespace varnok

@@ -32,6 +32,18 @@ PseudoTerminal::~PseudoTerminal() {
   if (master_ >= 0) close(master_);
 }
 
+void PseudoTerminal::type(const std::string& bytes) {
+  if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    throw std::runtime_error("cannot type into the pseudo-terminal");
+}
+
+void PseudoTerminal::resize(int rows, int columns) {
+  struct winsize size {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  if (ioctl(master_, TIOCSWINSZ, &size) != 0) throw std::runtime_error("cannot resize the pseudo-terminal");
+}
+
 std::string PseudoTerminal::drain() {
   std::fflush(out_);
   if (write(slave_, kMarker.data(), kMarker.size()) != static_cast<ssize_t>(kMarker.size()))

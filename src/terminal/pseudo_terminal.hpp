@@ -22,6 +22,11 @@ class PseudoTerminal {
   // Everything written to the terminal since the last call. A marker sent
   // behind the output tells where it ends, so nothing waits on a clock.
   std::string drain();
+  // What a person types: the bytes arrive on the slave side as input.
+  void type(const std::string& bytes);
+  // The window changes size. Nobody's process group is told; a session
+  // learns it from SIGWINCH, which the caller raises.
+  void resize(int rows, int columns);
 
  private:
   int master_ = -1, slave_ = -1;

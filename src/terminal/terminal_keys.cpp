@@ -79,7 +79,10 @@ Key TerminalKeys::next(bool wait) {
   using Clock = std::chrono::steady_clock;
   for (;;) {
     if (int sig = Terminal::stopSignal()) terminal_.stopForSignal(sig);
-    if (decoder_.hasKey() && !display_.tooSmall()) return decoder_.take();
+    // Keys typed while the size notice stands were typed at a screen that
+    // was not shown: they are dropped, not kept for the screen to come.
+    while (decoder_.hasKey() && display_.tooSmall()) decoder_.take();
+    if (decoder_.hasKey()) return decoder_.take();
     switch (decoder_.waiting()) {
       case KeyDecoder::Waiting::Burst:
         // Curses has already waited the Esc delay after the ESC; the rest

@@ -1,10 +1,10 @@
 // Keys from a real terminal, decoded into DOS keys (see key_decoder.hpp for
 // the decoding and the alternate bindings). A wait blocks in the kernel in
 // slices of a tenth of a second, so an idle program costs no processor time
-// and still notices a stop signal or a change of the terminal's size. While
-// the terminal is too small for the screen, typed keys stay queued until it
-// is large enough again. The decoder's clocks live here: the rest of an
-// escape sequence gets the Esc delay, a lone Esc a second.
+// and still notices a stop signal or a change of the terminal's size. Keys
+// typed while the terminal is too small for the screen are dropped: the
+// notice stands in the screen's place, and they were meant for no screen. The decoder's clocks live here: the rest of
+// an escape sequence gets the Esc delay, a lone Esc a second.
 #pragma once
 #include <chrono>
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "editor_run.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 namespace {
@@ -59,10 +60,10 @@ TEST(AttributePanel, RowsAndColours) {
   EXPECT_EQ(r.at(7, 5, 8), "QTY:____");
 
   // Defaults were stored; the cursor waits on FIELD NO.
-  EXPECT_EQ(r.h.b.FieldTable(6, 1), 1);
-  EXPECT_EQ(r.h.b.FieldTable(7, 1), 1);
-  EXPECT_EQ(r.h.b.FieldTable(8, 1), 8);
-  EXPECT_EQ(r.h.b.FieldTable(9, 1), 1);
+  EXPECT_EQ(fieldView(r.h.b, 1).access(), 1);
+  EXPECT_EQ(fieldView(r.h.b, 1).intensity(), 1);
+  EXPECT_EQ(fieldView(r.h.b, 1).colourNumber(), 8);
+  EXPECT_EQ(fieldView(r.h.b, 1).backgroundNumber(), 1);
   EXPECT_TRUE(r.screen().cursor().visible);
   EXPECT_EQ(r.screen().cursor().row, 22);
   EXPECT_EQ(r.screen().cursor().column, 11);
@@ -129,7 +130,7 @@ TEST(AttributeEditor, WalkStoresAttributesAndFinishes) {
     EXPECT_EQ(b.FieldTable(c.column, 1), c.field1) << "column " << c.column;
     EXPECT_EQ(b.FieldTable(c.column, 2), c.field2) << "column " << c.column;
   }
-  EXPECT_EQ(b.FieldTable(11, 3), 0);
+  EXPECT_EQ(fieldView(b, 3).key(), 0);
   EXPECT_EQ(b.FieldFormat(1), "%N'L");
   EXPECT_EQ(b.FieldFormat(2), "");
   EXPECT_EQ(b.FieldFormat(3), "'L");
@@ -154,13 +155,15 @@ TEST(AttributeEditor, ItemOrderAndSkips) {
       {"back from FIELD NO stays", none, "{Left}", 1, 1},
       {"KeyLocked skips KEY", [](SharedBlock& b) { b.KeyLocked = 1; }, acceptItems(3), 1, 5},
       {"KeyLocked: back from COLOR", [](SharedBlock& b) { b.KeyLocked = 1; }, acceptItems(3) + "{Left}", 1, 3},
-      {"no label: no KEY", [](SharedBlock& b) { b.FieldTable(4, 1) = 0; }, acceptItems(3), 1, 5},
-      {"no label: back from COLOR", [](SharedBlock& b) { b.FieldTable(4, 1) = 0; }, acceptItems(3) + "{Left}", 1, 3},
+      {"no label: no KEY", [](SharedBlock& b) { fieldView(b, 1).labelLength() = 0; }, acceptItems(3), 1, 5},
+      {"no label: back from COLOR", [](SharedBlock& b) { fieldView(b, 1).labelLength() = 0; },
+       acceptItems(3) + "{Left}", 1, 3},
       {"label-only field: COLOR after FIELD NO", none, " 2{Enter}", 2, 5},
       {"label-only field: back to FIELD NO", none, " 2{Enter}{Left}", 2, 1},
       {"label-only field: INTENSITY ends it", none, " 2{Enter*3}", 3, 1},
       // A negative length is no input area either: no picture entry over it.
-      {"negative length: COLOR after FIELD NO", [](SharedBlock& b) { b.FieldTable(3, 1) = -3; }, "{Enter}Y", 1, 5},
+      {"negative length: COLOR after FIELD NO", [](SharedBlock& b) { fieldView(b, 1).inputLength() = -3; }, "{Enter}Y",
+       1, 5},
       {"no SPECS feature: AUTO-DUPLICATE ends the field", [](SharedBlock& b) { b.FeatureLevels(10) = 2; },
        acceptItems(8), 2, 1},
       {"SPECS ends the field", none, acceptItems(9), 2, 1},
@@ -234,8 +237,8 @@ TEST(AttributeEditor, ColourNumberFromTypedName) {
     if (c.backgrounds >= 10) b.ColorBackground(10) = 3;
     EditorRun r(b, acceptItems(4) + c.typed + "{Enter}");
     EXPECT_FALSE(r.edit()) << c.typed;
-    EXPECT_EQ(r.h.b.FieldTable(8, 1), c.colour) << c.typed;
-    EXPECT_EQ(r.h.b.FieldTable(9, 1), c.background) << c.typed;
+    EXPECT_EQ(fieldView(r.h.b, 1).colourNumber(), c.colour) << c.typed;
+    EXPECT_EQ(fieldView(r.h.b, 1).backgroundNumber(), c.background) << c.typed;
   }
 }
 
@@ -281,13 +284,13 @@ TEST(AttributeEditor, SpecificationEntry) {
     addField(b, 1, 3, 5, c.length, "NAME:", c.format);
     addField(b, 2, 4, 5, 6, "PRICE:", ")Q");
     b.FieldSpecs(1) = c.stored;
-    b.FieldTable(12, 1) = c.autoDuplicate;
+    fieldView(b, 1).autoDuplicate() = c.autoDuplicate;
     b.EditMode = 2;
     EditorRun r(b, acceptItems(8) + c.typed);
     EXPECT_FALSE(r.edit()) << c.name;
     EXPECT_EQ(r.h.b.FieldSpecs(1), c.specs) << c.name << "\n" << snapshot(r.screen());
     EXPECT_EQ(r.spec.state.CalcCountStep, c.step) << c.name;
-    EXPECT_EQ(r.h.b.FieldTable(12, 1), c.autoDuplicateAfter) << c.name;
+    EXPECT_EQ(fieldView(r.h.b, 1).autoDuplicate(), c.autoDuplicateAfter) << c.name;
     EXPECT_EQ(r.at(22, 2, 13) == "ENTER FORMAT:", c.inFormatEntry) << c.name << "\n" << snapshot(r.screen());
   }
 }
@@ -318,8 +321,8 @@ TEST(AttributeEditor, TypicalRequestComputesAndFinishes) {
   EXPECT_EQ(b.FieldSpecs(7), "COMPUTE #6 + 10");
   EXPECT_EQ(b.FieldSpecCode(3, 1, 7), 1001);
   EXPECT_EQ(r.spec.state.CalcCounter, 2);
-  EXPECT_EQ(b.FieldTable(11, 1), 1);  // the first input field became the key
-  EXPECT_EQ(b.FieldTable(6, 1), 2);
+  EXPECT_EQ(fieldView(b, 1).key(), 1);  // the first input field became the key
+  EXPECT_EQ(fieldView(b, 1).access(), 2);
   // The hint bar is left empty.
   EXPECT_EQ(r.row(25), padded(""));
   EXPECT_EQ(r.attr(25, 40), 0x70);
@@ -365,12 +368,12 @@ TEST(AttributeEditor, KeyTooLongReturnsToFieldOne) {
   SharedBlock b = standardBlock();
   addField(b, 1, 3, 5, 50, "A:");
   addField(b, 2, 4, 5, 35, "B:");
-  b.FieldTable(11, 2) = 1;
+  fieldView(b, 2).key() = 1;
   EditorRun shown(b, " 2{End}");
   EXPECT_FALSE(shown.edit());
   EXPECT_EQ(shown.row(22), padded(" 80-TOTAL LENGTH OF  KEY FIELDS EXCEED 80  BY  5 , PRESS ANY KEY TO PROCEED"));
-  EXPECT_EQ(shown.h.b.FieldTable(11, 1), 1);
-  EXPECT_EQ(shown.h.b.FieldTable(11, 2), 51);
+  EXPECT_EQ(fieldView(shown.h.b, 1).key(), 1);
+  EXPECT_EQ(fieldView(shown.h.b, 2).key(), 51);
 
   EditorRun back(b, " 2{End}x");
   EXPECT_FALSE(back.edit());
@@ -380,7 +383,7 @@ TEST(AttributeEditor, KeyTooLongReturnsToFieldOne) {
   // Taking the key flag off field 2 lets the editor finish.
   EditorRun done(b, " 2{End}x 2" + acceptItems(3) + "N{F2}");
   EXPECT_TRUE(done.edit()) << snapshot(done.screen());
-  EXPECT_EQ(done.h.b.FieldTable(11, 2), 0);
+  EXPECT_EQ(fieldView(done.h.b, 2).key(), 0);
 }
 
 TEST(AttributeEditor, HelpPagesByItem) {
@@ -427,7 +430,7 @@ TEST(AttributeEditor, AbortQuestion) {
   // "N" starts the editor afresh, keeping what was edited; "Y" ends the run.
   EditorRun no(screenBlock(), acceptItems(2) + "W{Enter}{F3}N");
   EXPECT_FALSE(no.edit());
-  EXPECT_EQ(no.h.b.FieldTable(6, 1), 2);
+  EXPECT_EQ(fieldView(no.h.b, 1).access(), 2);
   EXPECT_EQ(no.ed.CurrentField, 1);
   EXPECT_EQ(no.ed.AttributeItem, 1);
   EXPECT_EQ(no.at(22, 2, 9), "FIELD NO:");
@@ -435,7 +438,7 @@ TEST(AttributeEditor, AbortQuestion) {
   EditorRun yes(screenBlock(), " 3" + acceptItems(2) + "W{Enter}{F3}y");
   EXPECT_EQ(yes.startUp(), "C:\\GEN\\SALES\\QUINTEL");
   EXPECT_EQ(yes.h.b.DesignStatus, "E");
-  EXPECT_EQ(yes.h.b.FieldTable(6, 3), 2);
+  EXPECT_EQ(fieldView(yes.h.b, 3).access(), 2);
 }
 
 TEST(AttributeEditor, FinishKeys) {
@@ -448,7 +451,7 @@ TEST(AttributeEditor, FinishKeys) {
     EXPECT_EQ(r.startUp(), "C:\\GEN\\SALES\\QUINTEL") << keys;
     EXPECT_EQ(r.h.b.DesignStatus, "3") << keys;
     EXPECT_EQ(r.h.b.KeyLocked, 0) << keys;
-    EXPECT_EQ(r.h.b.FieldTable(11, 1), 0) << keys;
+    EXPECT_EQ(fieldView(r.h.b, 1).key(), 0) << keys;
   }
 }
 

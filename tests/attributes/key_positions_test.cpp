@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor_run.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 namespace {
@@ -43,9 +44,10 @@ TEST(KeyPositions, AssignedInFieldOrder) {
     for (size_t i = 0; i < c.fields.size(); ++i) {
       int f = static_cast<int>(i) + 1;
       addField(b, f, 2 + f, 5, c.fields[i].length, "F:");
-      b.FieldTable(6, f) = 1;
-      b.FieldTable(7, f) = c.fields[i].intensity;
-      b.FieldTable(11, f) = c.fields[i].key;
+      const FieldView field = fieldView(b, f);
+      field.access() = 1;
+      field.intensity() = c.fields[i].intensity;
+      field.key() = c.fields[i].key;
     }
     b.KeyLocked = c.keyLocked;
     EditorRun r(b, "x");
@@ -53,9 +55,9 @@ TEST(KeyPositions, AssignedInFieldOrder) {
     EXPECT_EQ(r.h.b.KeyLocked, 0) << c.name;
     for (size_t i = 0; i < c.fields.size(); ++i) {
       int f = static_cast<int>(i) + 1;
-      EXPECT_EQ(r.h.b.FieldTable(11, f), c.keys[i]) << c.name << " field " << f;
-      EXPECT_EQ(r.h.b.FieldTable(6, f), c.access[i]) << c.name << " field " << f;
-      EXPECT_EQ(r.h.b.FieldTable(7, f), c.intensity[i]) << c.name << " field " << f;
+      EXPECT_EQ(fieldView(r.h.b, f).key(), c.keys[i]) << c.name << " field " << f;
+      EXPECT_EQ(fieldView(r.h.b, f).access(), c.access[i]) << c.name << " field " << f;
+      EXPECT_EQ(fieldView(r.h.b, f).intensity(), c.intensity[i]) << c.name << " field " << f;
     }
   }
 }
@@ -65,7 +67,7 @@ TEST(KeyPositions, TooLongMessage) {
   b.ScreenWidth = 60;
   addField(b, 1, 3, 5, 40, "A:");
   addField(b, 2, 4, 5, 33, "B:");
-  b.FieldTable(11, 2) = 1;
+  fieldView(b, 2).key() = 1;
   EditorRun r(b);
   EXPECT_THROW(r.ed.assignKeyPositions(), KeysExhausted);  // waits at the press-any-key prompt
   // Past column WorkWidth - 28 the prompt goes to the next row.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/field_view.hpp"
 #include "support/harness.hpp"
 #include "support/screen_grid.hpp"
 #include "support/start_up.hpp"
@@ -100,8 +101,8 @@ TEST(AbortScreenDesign, QuestionOnTheFrameLineAndEcho) {
 TEST(AbortScreenDesign, HelpRedrawsTheDesignScreen) {
   SharedBlock b = standardBlock();
   addField(b, 1, 5, 10, 3, "QTY:");
-  b.FieldTable(8, 1) = 8;
-  b.FieldTable(9, 1) = 1;
+  fieldView(b, 1).colourNumber() = 8;
+  fieldView(b, 1).backgroundNumber() = 1;
   b.HelpEnabled = 1;
   Headless h(b, "{F4}Y");
   h.v.hooks.showHelp = [&](const Text&) { h.con.clearScreen(); };

@@ -88,8 +88,10 @@ TEST(DemoMenuReport, FolderFilesSeeARewriteAndSkipTheBlockAndPrograms) {
   std::ofstream(dir / "SALES" / "ORDERS.CTR") << "one";
   std::ofstream(dir / "GEN" / "SALES" / "QUINTEL") << "program";
   std::ofstream(dir / "ORDERS.json") << "{}";
+  std::ofstream(dir / ".ORDERS.json.lock") << "4711\n";  // the menu's own lock while it fills the block
   const auto before = folderFiles(dir, dir / "ORDERS.json");
   EXPECT_EQ(before.size(), 1u);
+  fs::remove(dir / ".ORDERS.json.lock");
   writeHostFileAtomically(dir / "SALES" / "ORDERS.CTR", "one");  // same size, a new file
   std::ofstream(dir / "ORDERS.json") << "{\"x\": 1}";
   EXPECT_EQ(changedFiles(before, folderFiles(dir, dir / "ORDERS.json")),
@@ -121,32 +123,124 @@ TEST(DemoMenuReport, NotesTravelInTheMenuItemAndDescribeTheRun) {
   EXPECT_FALSE(runNotes(demoBlock("ORDERS.json"))) << "the demo's own block has no notes of a run";
 }
 
+// What the completion code says, and whether the run kept anything, with
+// and without files written by the run: "E" of the relations and the
+// procedure designer follows an abort and a finish alike.
 TEST(DemoMenuReport, CompletionCodesPerDesigner) {
   struct Row {
     int function;
     const char* status;
+    bool wroteFiles;
     const char* says;
+    bool keptNothing;
   };
   const Row rows[] = {
-      {1, "3", "FINISHED (KEY LOCKED)"},
-      {1, "E", "ABORTED"},
-      {6, "E", "FINISHED (THE RELATION FILE"},
-      {7, "7", "A NEW PROCEDURE TO RECORD"},
-      {7, "8", "DESCRIPTOR CHANGED"},
-      {7, "E", "NOTHING NEW TO RECORD, OR ABORTED"},
-      {45, "E", "LAYOUT ACCEPTED"},
-      {44, "E", "LAYOUT REJECTED"},
-      {4, "E", "ABORTED"},
-      {4, " ", "NOT RUN YET"},
+      {1, "4", false, "\"4\" FINISHED", false},
+      {1, "3", false, "\"3\" FINISHED (KEY LOCKED)", false},
+      {1, "E", false, "\"E\" ABORTED, NOTHING KEPT", true},
+      {6, "E", true, "\"E\" FINISHED, THE RELATIONS ARE SAVED", false},
+      {6, "E", false, "\"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)", true},
+      {7, "7", true, "\"7\" A NEW PROCEDURE TO RECORD", false},
+      {7, "8", true, "\"8\" THE PROCEDURE'S DESCRIPTOR CHANGED", false},
+      {7, "E", true, "\"E\" FINISHED, NOTHING NEW TO RECORD", false},
+      {7, "E", false, "\"E\" NOTHING NEW TO RECORD, OR ABORTED", true},
+      {45, " ", false, "\" \" LAYOUT ACCEPTED", false},
+      {44, " ", false, "\" \" LAYOUT REJECTED: A RULE IS BROKEN", false},
+      {4, "E", false, "\"E\" ABORTED, NOTHING KEPT", true},
+      {4, " ", false, "\" \" NOT RUN YET", false},
   };
   for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.function) + " \"" + row.status + "\"" + (row.wroteFiles ? ", files written" : ""));
     SharedBlock b;
     b.DesignFunction = row.function;
     b.DesignStatus = row.status;
-    const std::vector<std::string> lines = describeRun(b, std::nullopt, {});
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find(row.says), std::string::npos) << row.function << " " << row.status << ": " << lines[1];
+    const RunNotes notes{{{"SALES/X", "1"}}, {}};
+    const std::map<std::string, std::string> now = {{"SALES/X", row.wroteFiles ? "2" : "1"}};
+    const std::vector<std::string> lines = describeRun(b, notes, now);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::string("COMPLETION CODE: ") + row.says);
+    EXPECT_EQ(lines[2], row.wroteFiles ? "FILES WRITTEN:   SALES/X" : "FILES WRITTEN:   NONE");
+    // "NOTHING NEW TO RECORD, OR ABORTED" never stands beside files written.
+    if (row.wroteFiles) {
+      EXPECT_EQ(lines[1].find("ABORTED"), std::string::npos);
+    }
+    EXPECT_EQ(keptNothing(b, changedFiles(notes.files, now)), row.keptNothing);
   }
+}
+
+// The specification lines say what this run did: the fields it changed, the
+// ones among them it compiled, and those whose check fails; after a run
+// that kept nothing there is nothing to say about specifications.
+TEST(DemoMenuReport, SpecificationLinesHoldForThisRunOnly) {
+  // Field 12 compiled by an earlier run.
+  SharedBlock before = demoBlock("ORDERS.json");
+  before.FieldSpecCode(3, 1, 12) = 1;
+  const RunNotes notes{{}, specSignatures(before)};
+  SharedBlock back = before;
+  back.DesignStatus = "4";
+  back.FieldSpecs(1) = "COMPUTE #0 + 1";
+  back.FieldSpecs(12) = "COMPUTE #10 * #11 + 5";
+  back.FieldSpecCode(3, 2, 12) = 2;
+  RunFindings found;
+  found.specsWithErrors = {1};
+  std::vector<std::string> lines = describeRun(back, notes, {}, found);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[3], "SPECS CHANGED:   FIELDS 1 12");
+  EXPECT_EQ(lines[4], "SPECS COMPILED:  FIELD 12");
+  EXPECT_EQ(lines[5], "SPECS WITH ERRORS: FIELD 1");
+
+  // A later run that changes nothing lists nothing, though field 12 is
+  // still compiled.
+  lines = describeRun(before, notes, {});
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "SPECS CHANGED:   NONE");
+  EXPECT_EQ(lines[4], "SPECS COMPILED:  NONE");
+
+  back.DesignStatus = "E";
+  RunFindings keptNothing;
+  keptNothing.keptNothing = true;
+  lines = describeRun(back, notes, {}, keptNothing);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "COMPLETION CODE: \"E\" ABORTED, NOTHING KEPT");
+}
+
+TEST(DemoMenuReport, BrokenLayoutRuleIsNamed) {
+  SharedBlock b;
+  b.DesignFunction = 44;
+  b.DesignStatus = " ";
+  RunFindings found;
+  found.brokenRule = "84-FIELD ( 12 )-AMOUNT AND A VERY LONG LABEL OF THE FIELD MUST BE LOCATED BELOW 'COLUMN' FIELDS";
+  const std::vector<std::string> lines = describeRun(b, std::nullopt, {}, found);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "BROKEN RULE:     84-FIELD ( 12 )-AMOUNT AND A VERY LONG LABEL OF THE FIELD");
+  EXPECT_EQ(lines[3], "                 MUST BE LOCATED BELOW 'COLUMN' FIELDS");
+}
+
+// The copy kept while a run goes on puts the block back as it was, with
+// the note pad's lines the run handed back; the menu's folder is its own.
+TEST(DemoMenuReport, BlockPutBackAsBeforeTheRun) {
+  const fs::path dir = fs::temp_directory_path() / ("demo-menu-back-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path block = dir / "ORDERS.json";
+  SharedBlock before = demoBlock("ORDERS.json");
+  const auto filesBefore = folderFiles(dir, block);
+  fs::create_directories(beforeRunCopy(block).parent_path());
+  writeHostFileAtomically(beforeRunCopy(block), formatBlock(before));
+  EXPECT_TRUE(changedFiles(filesBefore, folderFiles(dir, block)).empty()) << "the copy is no file of the design";
+
+  SharedBlock back = before;
+  back.DesignStatus = "E";
+  back.FieldTable(6, 1) = 1;
+  back.NoteLines(1) = "CHECK THE TOTALS";
+  writeHostFileAtomically(block, formatBlock(back));
+  ASSERT_TRUE(restoreBeforeRun(block, back));
+  SharedBlock now = parseBlock(readHostFile(block));
+  EXPECT_EQ(now.FieldTable(6, 1), before.FieldTable(6, 1));
+  EXPECT_EQ(now.DesignStatus, before.DesignStatus);
+  EXPECT_EQ(now.NoteLines(1), "CHECK THE TOTALS");
+  EXPECT_FALSE(fs::exists(beforeRunCopy(block)));
+  EXPECT_FALSE(restoreBeforeRun(block, back)) << "no copy, nothing put back";
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // `make run` in a real terminal (tmux at 80 x 25 on a private server): the
-// demo menu, the attribute editor and back, the relations designer and
-// back, and the end, with the terminal's modes as they were.
+// README's tour through the demo menu and every designer, each finished and
+// aborted once, the menu's report after each run checked against the
+// working copy's files, and the end, with the terminal's modes as they were.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/files.hpp"
 
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -58,20 +62,68 @@ class TourInTmux : public ::testing::Test {
     return seen;
   }
   void send(const std::string& key) { tmux("send-keys -t t " + key); }
+  // Types text into the entry that waits (an entry empties the keyboard
+  // when it starts, so text goes only to an entry already waiting).
+  void type(const std::string& text) { tmux("send-keys -t t -l " + quoted(text)); }
+  // The cursor, 1-based (row, column).
+  std::pair<int, int> cursor() {
+    int row = 0, column = 0;
+    std::sscanf(tmux("display-message -p -t t '#{cursor_y} #{cursor_x}'").c_str(), "%d %d", &row, &column);
+    return {row + 1, column + 1};
+  }
+  // Waits until the cursor stands at (row, column): the entry there waits.
+  void waitForCursor(int row, int column) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (cursor() == std::make_pair(row, column)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "the cursor never reached " << row << "," << column << "; it is at " << cursor().first << ","
+                  << cursor().second << " on\n"
+                  << tmux("capture-pane -p -t t");
+  }
+  // Sends a key that ends an entry and waits for the next entry to wait.
+  void step(const std::string& key) {
+    const std::pair<int, int> was = cursor();
+    send(key);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline && cursor() == was)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NE(cursor(), was) << "the cursor stayed after " << key << " on\n" << tmux("capture-pane -p -t t");
+  }
+  // Enter from entry to entry until the one at (row, column) waits.
+  void enterUntil(int row, int column) {
+    for (int i = 0; i < 12 && cursor() != std::make_pair(row, column); ++i) step("Enter");
+    waitForCursor(row, column);
+  }
+  // The menu after a run: its report, once it says `text`.
+  std::string menuSaying(const std::string& text) {
+    std::string menu = waitFor(text);
+    waitFor("CHOICE (1-4, E TO END)");
+    return tmux("capture-pane -p -t t");
+  }
+  // `make run` in the pane; the shell says how it ended and whether the
+  // terminal's modes came back.
+  void startMakeRun() {
+    const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) +
+                               " && s=$(stty -g) && make -s run BUILD=" + quoted(VARNOK_BINARY_DIR) +
+                               " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
+                               "t=changed; echo TOUR-EXIT-$r-TTY-$t; exec sleep 300";
+    tmux("new-session -d -s t -x 80 -y 25 env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) +
+         " sh -c " + quoted(script));
+    waitFor("CHOICE (1-4, E TO END)", std::chrono::seconds(120));
+    EXPECT_NE(waitFor("NONE YET").find("not part of"), std::string::npos);
+  }
+  Json block(const std::string& name) { return Json::parse(varnok::readHostFile(work() / name)); }
+  std::string file(const std::string& name) { return varnok::readHostFile(work() / name); }
+  fs::path work() const { return dir / "varnok" / "demo"; }
 
   fs::path dir;
   std::string server;
 };
 
 TEST_F(TourInTmux, MakeRunGoesThroughTheMenuToTwoDesignersAndEnds) {
-  const std::string script = "cd " + quoted(VARNOK_SOURCE_DIR) +
-                             " && s=$(stty -g) && make -s run BUILD=" + quoted(VARNOK_BINARY_DIR) +
-                             " JOBS=2; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || " +
-                             "t=changed; echo TOUR-EXIT-$r-TTY-$t; exec sleep 120";
-  tmux("new-session -d -s t -x 80 -y 25 env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) +
-       " sh -c " + quoted(script));
-  waitFor("CHOICE (1-4, E TO END)", std::chrono::seconds(120));
-  EXPECT_NE(waitFor("NONE YET").find("not part of"), std::string::npos);
+  startMakeRun();
 
   send("1");
   waitFor("FIELD NO: 1");
@@ -93,6 +145,164 @@ TEST_F(TourInTmux, MakeRunGoesThroughTheMenuToTwoDesignersAndEnds) {
   EXPECT_NE(varnok::readHostFile(work / "ORDERS.json").find("\"DesignStatus\": \"4\""), std::string::npos);
   EXPECT_NE(varnok::readHostFile(work / "RELATIONS.json").find("\"DesignFunction\": 6"), std::string::npos);
   EXPECT_TRUE(fs::exists(work / "GEN" / "SALES" / "QUINTEL"));
+}
+
+// Each line of the menu's report is expected to stand in it.
+void expectLines(const std::string& menu, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) EXPECT_NE(menu.find(line), std::string::npos) << line << " not in\n" << menu;
+}
+
+TEST_F(TourInTmux, TheReadmeTourThroughEveryDesigner) {
+  startMakeRun();
+
+  // 1: message 12 at field 1, the design back after its two keys, field
+  // 12's calculation changed, End.
+  send("1");
+  waitFor("FIELD NO: 1");
+  waitForCursor(22, 11);
+  enterUntil(24, 9);
+  type("COMPUTE #0 + 1");
+  send("Enter");
+  waitFor("12-FORMAT ERROR IN FIELD= 1 ,ORDER NO:");
+  send("x");
+  waitFor("EXAMPLE:");
+  send("x");
+  waitFor("ORDER DATE:");
+  waitForCursor(22, 11);
+  type("12");
+  waitFor("FIELD NO:12");
+  waitForCursor(22, 11);
+  enterUntil(24, 9);
+  type("COMPUTE #10 * #11 + 5");
+  step("Enter");
+  send("End");
+  std::string menu = menuSaying("COMPLETION CODE: \"4\" FINISHED");
+  expectLines(menu, {"DESIGN FUNCTION: 1 (EDIT THE SCREEN'S ATTRIBUTES)", "FILES WRITTEN:   NONE",
+                     "SPECS CHANGED:   FIELDS 1 12", "SPECS COMPILED:  FIELD 12", "SPECS WITH ERRORS: FIELD 1"});
+  Json orders = block("ORDERS.json");
+  EXPECT_EQ(orders["FieldSpecs"][0], "COMPUTE #0 + 1");
+  EXPECT_EQ(orders["FieldSpecs"][11], "COMPUTE #10 * #11 + 5");
+  EXPECT_EQ(orders["DesignStatus"], "4");
+  const Json fieldsBefore = orders["FieldTable"];
+
+  // 1 again: READ over WRITE at field 1, then the abort. Nothing is kept.
+  send("1");
+  waitFor("FIELD NO: 1");
+  waitForCursor(22, 11);
+  enterUntil(22, 43);
+  type("R");
+  step("Enter");
+  send("F3");
+  waitFor("DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)");
+  send("Y");
+  menu = menuSaying("COMPLETION CODE: \"E\" ABORTED, NOTHING KEPT");
+  expectLines(menu, {"FILES WRITTEN:   NONE"});
+  EXPECT_EQ(menu.find("SPECS"), std::string::npos) << menu;
+  orders = block("ORDERS.json");
+  EXPECT_EQ(orders["FieldTable"], fieldsBefore) << "field 1 is still WRITE";
+  EXPECT_EQ(orders["FieldSpecs"][11], "COMPUTE #10 * #11 + 5") << "the finished run's edits stay";
+
+  // 2: line 1's type made 3 and saved, then a change aborted.
+  const std::string shippedRelations = varnok::readHostFile(fs::path(VARNOK_BINARY_DIR) / "demo/SALES/ORDERS.CTR");
+  send("2");
+  waitFor("LIST OF FILES IN THIS APPLICATION");
+  step("Enter");
+  step("Enter");
+  step("3");
+  send("End");
+  waitFor("RELATIONSHIPS SAVED IN C:ORDERS");
+  send("x");
+  menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, THE RELATIONS ARE SAVED");
+  expectLines(menu, {"DESIGN FUNCTION: 6 (DESIGN THE RELATIONS)", "FILES WRITTEN:   SALES/ORDERS.CTR"});
+  const std::string savedRelations = file("SALES/ORDERS.CTR");
+  EXPECT_NE(savedRelations, shippedRelations);
+
+  send("2");
+  waitFor("LIST OF FILES IN THIS APPLICATION");
+  step("Enter");
+  step("Enter");
+  step("5");
+  send("F3");
+  waitFor("DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)");
+  send("Y");
+  menu = menuSaying("COMPLETION CODE: \"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)");
+  expectLines(menu, {"FILES WRITTEN:   NONE"});
+  EXPECT_EQ(menu.find("SAVED WHEN IT CHANGED"), std::string::npos) << menu;
+  EXPECT_EQ(file("SALES/ORDERS.CTR"), savedRelations);
+
+  // 3: an entry added at position 4 with OLDORD, E; then one aborted.
+  send("3");
+  waitFor("PROCEDURE=C:MONTHLY");
+  waitFor("E-END");
+  step("A");
+  step("4");
+  waitForCursor(20, 11);
+  type("C:ORDERS");
+  step("Enter");
+  type("C:OLDORD");
+  step("Enter");
+  type("D");
+  send("Enter");
+  waitFor("C:OLDORD       D");
+  waitFor("E-END");
+  send("E");
+  menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, NOTHING NEW TO RECORD");
+  expectLines(menu, {"DESIGN FUNCTION: 7 (DESIGN THE PROCEDURE)", "FILES WRITTEN:   SALES/MONTHLY.PRC"});
+  const std::string procedure = file("SALES/MONTHLY.PRC");
+  EXPECT_NE(procedure.find("\"C:ORDERS  \",\"C:OLDORD  \",\"D     \",\"M\"\r\n"), std::string::npos) << procedure;
+
+  send("3");
+  waitFor("PROCEDURE=C:MONTHLY");
+  waitFor("E-END");
+  step("A");
+  step("5");
+  waitForCursor(20, 11);
+  type("C:ORDVIEW");
+  step("Enter");
+  send("F3");
+  waitFor("DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)");
+  send("Y");
+  menu = menuSaying("COMPLETION CODE: \"E\" NOTHING NEW TO RECORD, OR ABORTED");
+  expectLines(menu, {"FILES WRITTEN:   NONE"});
+  EXPECT_EQ(file("SALES/MONTHLY.PRC"), procedure);
+
+  // 4: the order number made a TOTAL field: rule 85; then an abort.
+  send("4");
+  waitFor("FIELD NO: 1:");
+  for (int i = 0; i < 5; ++i) step("Enter");
+  waitFor("SECTION (HEAD/COL/TOT):HEADER");
+  type("TOTAL");
+  step("Enter");
+  send("End");
+  waitFor("85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS");
+  send("x");
+  menu = menuSaying("LAYOUT REJECTED: A RULE IS BROKEN");
+  expectLines(menu,
+              {"DESIGN FUNCTION: 44 (DESIGN THE FORM)",
+               "BROKEN RULE:     85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS", "FILES WRITTEN:   NONE"});
+  const Json formBefore = block("INVOICE.json")["FieldTable"];
+  EXPECT_EQ(formBefore[1][6], 3) << "the order number is a TOTAL field";
+
+  send("4");
+  waitFor("FIELD NO: 1:");
+  for (int i = 0; i < 5; ++i) step("Enter");
+  waitFor("SECTION (HEAD/COL/TOT):TOTAL");
+  type("HEADER");
+  step("Enter");
+  send("F3");
+  waitFor("DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)");
+  send("Y");
+  menu = menuSaying("COMPLETION CODE: \"E\" ABORTED, NOTHING KEPT");
+  expectLines(menu, {"DESIGN FUNCTION: 4 (DESIGN THE FORM)", "FILES WRITTEN:   NONE"});
+  EXPECT_EQ(block("INVOICE.json")["FieldTable"], formBefore);
+
+  send("E");
+  const std::string end = waitFor("TOUR-EXIT-");
+  EXPECT_NE(end.find("TOUR-EXIT-0-TTY-same"), std::string::npos) << end;
+  // `make run` on a built tree said nothing of the build before the menu.
+  for (const char* noise : {"Built target", "directory", "%]"})
+    EXPECT_EQ(end.find(noise), std::string::npos) << noise << " in\n" << end;
+  EXPECT_TRUE(fs::exists(work() / "GEN" / "SALES" / "QUINTEL"));
 }
 
 }  // namespace

@@ -75,13 +75,25 @@ const Case kCases[] = {
     // the screen's specifications: a statement the field's format refuses,
     // the lookup's master gone from SCREEN.ADM (the designer's own message),
     // and without the designer's lookup check each fault of the master's
-    // record and control file
+    // record and control file. The text is the design's message and its
+    // example lines, nothing the list presentation adds around them.
     {"specification", "ORDERS.json", "", "", "",
-     "screen: field 2: 96-EDIT SPECS. OF FIELD 2  ARE INCORRECT/INCOMPATIBLE WITH FORMAT / , PRESS ANY KEY TO PROCEED",
-     96, "FieldSpecs", 2, "ASSIGN XX"},
+     "screen: field 2: 96-EDIT SPECS. OF FIELD 2  ARE INCORRECT/INCOMPATIBLE WITH FORMAT", 96, "FieldSpecs", 2,
+     "ASSIGN XX"},
+    {"assignment", "ORDERS.json", "", "", "",
+     "screen: field 2: 10-ASSIGNMENT OF FIELD # 2  IS INCORRECT / EXAPMLE:  ASSIGN  abc  ON-ADD/UPDATE  ELSE  xyz/SKIP",
+     10, "FieldSpecs", 2, "ASSIGN 'ABC"},
+    {"calculation", "ORDERS.json", "", "", "",
+     "screen: field 12: 13-PARENTHESIS INEQUALITY, OR MORE THAN 10  SETS / EXAMPLE:   # field no. + costant   SUCH AS "
+     "  #6 + 10",
+     13, "FieldSpecs", 12, "COMPUTE (#10 * #11"},
     {"lookup specification", "ORDERS.json", "SALES/SCREEN.ADM", "KeyFieldName=\"CUSTNO      \"",
-     "KeyFieldName=\"CUSTID      \"",
-     "screen: field 4: 19-EITHER CUSTNO OR C:CUSTOMER IS NOT FOUND (LOOKUP SPECS.) / , PRESS ANY KEY TO PROCEED", 19},
+     "KeyFieldName=\"CUSTID      \"", "screen: field 4: 19-EITHER CUSTNO OR C:CUSTOMER IS NOT FOUND (LOOKUP SPECS.)",
+     19},
+    {"copy field", "ORDERS.json", "", "", "",
+     "screen: field 4: 19- BOGUS IS NOT FOUND / 18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN 10  FILES / EXAMPLE:  "
+     "LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5",
+     19, "FieldSpecs", 4, "LOOKUP CUSTNO IN FILE CUSTOMER COPY NAME, BOGUS, CITY"},
     {"lookup master", "ORDERS.json", "SALES/SCREEN.ADM", "KeyFieldName=\"CUSTNO      \"",
      "KeyFieldName=\"CUSTID      \"", "screen: field 4: master C:CUSTOMER with key CUSTNO has no record in SCREEN.ADM",
      0, kSkipLookups, 1, 1},
@@ -200,10 +212,12 @@ TEST_F(DemoCopy, MalformedDumpTextLeavesTheFileUntouched) {
     const char* text;
     const char* error;
   } bad[] = {
-      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\"\n", "line 2 (record 1): missing field SecondName; "},
-      {"varnok-dump admin 80\nrecord 2 Bytes=\"\"\n", "line 2 (record 2): expected record 1"},
-      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\n", "line 2, column 20: unterminated text"},
-      {"varnok-dump nonsense 80\n", "line 1: expected"},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\"\n", ": line 2, column 1: missing field SecondName; "},
+      {"varnok-dump admin 80\nrecord 2 Bytes=\"\"\n", ": line 2, column 8: expected record 1; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\n", ": line 2, column 20: unterminated text; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=7\n", ": line 2, column 10: EntryName must be a text; "},
+      {"varnok-dump procedure 0\nline 1 Foo=\"C:X\"\n", ": line 2, column 8: item 1 must be ViewName, not Foo; "},
+      {"varnok-dump nonsense 80\n", ": line 1, column 1: expected \"varnok-dump KIND LENGTH\"; "},
   };
   for (const auto& b : bad) {
     writeFile(at("bad.txt"), b.text);

@@ -29,7 +29,7 @@ class CompiledForm : public ::testing::Test {
     return runProgram("varnok-check", {"--out", out.string(), block.string()});
   }
   static Json read(const fs::path& p) { return Json::parse(readFile(p)); }
-  // FieldSpecCode(·, ·, 4) and the self-reference mark FieldTable(16, 4).
+  // FieldSpecCode(·, ·, 4) and field 4's self-reference mark (FieldTable column 16).
   static Json codesOfQty(const Json& j) { return j["FieldSpecCode"][3]; }
   static int markOfQty(const Json& j) { return j["FieldTable"][3][15].get<int>(); }
 

@@ -143,7 +143,13 @@ TEST_F(ProcedureReplay, TableCheckLeavesNoFileBehind) {
 TEST_F(ProcedureReplay, FileEndingInsideAnEntryIsKept) {
   const std::string cut = kDemoProcedure.substr(0, kDemoProcedure.size() - 10);
   writeFile(prc, cut);
-  ProgramResult r = replay("{F2}");
+  // Said at the start, before the two entries read are shown.
+  ProgramResult told = replay("");
+  EXPECT_NE(told.out.find(" PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, 2 ENTRIES READ\n"
+                          " THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED\n"),
+            std::string::npos)
+      << told.out;
+  ProgramResult r = replay(" {F2}");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(readFile(dir.path() / "SALES" / "MONTHLY.BAK"), cut);
   EXPECT_EQ(readFile(prc), kDemoProcedure.substr(0, kDemoProcedure.find("\"C:CUSTCITY")));

@@ -148,5 +148,32 @@ TEST_F(Replay, KeyFileAndHelp) {
   EXPECT_NE(help.out.find("usage: varnok-replay"), std::string::npos);
 }
 
+// Exit code 1: something failed while the run's results were put out. It
+// wins over "keys exhausted" (3), and a block that could not be written is
+// never reported as handed over (0).
+TEST_F(Replay, FailuresWhileWritingExitWithOne) {
+  edit([](Json& j) { j["EditMode"] = -1; });  // "Y" hands over at once
+  const std::string nowhere = (dir.path() / "no-such-folder").string();
+  const struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> options;
+    const char* said;
+  } cases[] = {
+      {"keys exhausted, picture unwritable", "", {"--svg", nowhere + "/x.svg"}, "cannot write"},
+      {"handed over, picture unwritable", "Y", {"--html", nowhere + "/x.html"}, "cannot write"},
+      {"handed over, block unwritable", "Y", {"--out", nowhere + "/out.json"}, "cannot write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramResult r = replay(c.keys, c.options);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("handed over to"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(block), original);
+    EXPECT_FALSE(fs::exists(nowhere));
+  }
+}
+
 }  // namespace
 }  // namespace varnok::testing

@@ -1,26 +1,35 @@
 #include "run_program.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 namespace varnok::testing {
 
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args) {
-  TempDir io;
-  std::string outPath = (io.path() / "out").string(), errPath = (io.path() / "err").string();
-  std::string path = std::string(VARNOK_BINARY_DIR) + "/" + program;
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
+                               const RunOptions& options) {
+  const std::string outPath = (io_.path() / "out").string(), errPath = (io_.path() / "err").string();
+  const std::string path = program.starts_with('/') ? program : std::string(VARNOK_BINARY_DIR) + "/" + program;
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
     int in = open("/dev/null", O_RDONLY);
     int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
+    if (options.unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -28,13 +37,50 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     execv(path.c_str(), argv.data());
     _exit(127);
   }
+}
+
+StartedProgram::~StartedProgram() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+void StartedProgram::kill(int signal) {
+  if (pid_ > 0) ::kill(pid_, signal);
+}
+
+ProgramResult StartedProgram::wait() {
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
   ProgramResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = readFile(outPath);
-  r.err = readFile(errPath);
+  r.out = readFile(io_.path() / "out");
+  r.err = readFile(io_.path() / "err");
   return r;
+}
+
+std::string findOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string d; std::getline(dirs, d, ':');) {
+    const std::filesystem::path p = std::filesystem::path(d) / program;
+    if (!d.empty() && access(p.c_str(), X_OK) == 0) return std::filesystem::absolute(p).string();
+  }
+  return "";
+}
+
+std::string printedRow(const std::string& out, int r) {
+  std::istringstream in(out);
+  std::string line;
+  for (int i = 1; i <= r; ++i)
+    if (!std::getline(in, line)) return "";
+  return line;
+}
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args, const RunOptions& options) {
+  return StartedProgram(program, args, options).wait();
 }
 
 }  // namespace varnok::testing

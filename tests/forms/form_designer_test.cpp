@@ -6,6 +6,7 @@
 #include <map>
 
 #include "form_run.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 namespace {
@@ -84,7 +85,7 @@ TEST(FormDesigner, MissingDefinitionFileEndsNormally) {
   EXPECT_EQ(r.startUp(), "C:\\GEN\\SALES\\QUINTEL");
   EXPECT_EQ(r.h.b.DesignFunction, 45);
   EXPECT_EQ(r.at(22, 6, 47), "C:ORDERS.SCR IS EMPTY, PRESS ANY KEY TO PROCEED") << snapshot(r.screen());
-  EXPECT_EQ(r.h.b.FieldTable(6, 1), 0);
+  EXPECT_EQ(fieldView(r.h.b, 1).sizeCode(), 0);
 }
 
 // A form without items has no item to walk through: its layout holds.
@@ -186,10 +187,10 @@ TEST(FormDesigner, LayoutMessagesAndEarlyExit) {
   addField(b, 2, 5, 20, 4, "SUM:");
   addField(b, 3, 3, 5, 4, "DATE:");
   addField(b, 4, 2, 5, 4, "NO:");
-  b.FieldTable(7, 1) = 2;  // COLUMN
-  b.FieldTable(7, 2) = 3;  // TOTAL on the COLUMN row: rules 82 and 84
-  b.FieldTable(7, 3) = 3;  // TOTAL above the block: rule 84
-  b.FieldTable(7, 4) = 1;
+  fieldView(b, 1).sectionCode() = 2;  // COLUMN
+  fieldView(b, 2).sectionCode() = 3;  // TOTAL on the COLUMN row: rules 82 and 84
+  fieldView(b, 3).sectionCode() = 3;  // TOTAL above the block: rule 84
+  fieldView(b, 4).sectionCode() = 1;
   struct Shown {
     std::vector<std::string> rows;  // rows 22-24 from column 6
   };
@@ -215,13 +216,13 @@ TEST(FormDesigner, LayoutMessagesAndEarlyExit) {
   SharedBlock h = formBlock();
   addField(h, 1, 3, 5, 4, "SUM:");
   addField(h, 2, 8, 5, 4, "NO:");
-  h.FieldTable(7, 1) = 3;
-  h.FieldTable(7, 2) = 1;
+  fieldView(h, 1).sectionCode() = 3;
+  fieldView(h, 2).sectionCode() = 1;
   FormRun header(h, "{End}");
   EXPECT_EQ(header.startUp(), "(keys exhausted)");
   EXPECT_EQ(trimRight(header.at(22, 6, 74)), "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS");
   EXPECT_EQ(trimRight(header.at(23, 6, 74)), "   " + prompt);
-  h.FieldTable(7, 1) = 2;
+  fieldView(h, 1).sectionCode() = 2;
   FormRun above(h, "{End}");
   EXPECT_EQ(above.startUp(), "(keys exhausted)");
   EXPECT_EQ(trimRight(above.at(22, 6, 74)), "83-FIELD ( 2 )-NO:");
@@ -250,7 +251,7 @@ TEST(FormDesigner, AbortQuestion) {
   EXPECT_EQ(yes.startUp(), "C:\\GEN\\SALES\\QUINTEL");
   EXPECT_EQ(yes.h.b.DesignStatus, "E");
   EXPECT_EQ(yes.h.b.DesignFunction, 4);
-  EXPECT_EQ(yes.h.b.FieldTable(6, 1), 2);
+  EXPECT_EQ(fieldView(yes.h.b, 1).sizeCode(), 2);
 }
 
 // Every repeated path reaches the help hook at the same stack depth when no

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "form_run.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 namespace {
@@ -79,7 +80,7 @@ TEST(ItemDialog, NameValue) {
   for (const Case& c : cases) {
     SharedBlock b = dialogBlock();
     b.FieldFormat(1) = c.format;
-    b.FieldTable(5, 1) = c.linked;
+    fieldView(b, 1).linkedField() = c.linked;
     FormRun r(b);
     EXPECT_FALSE(r.run());
     EXPECT_EQ(r.at(22, 27, 10), c.shown) << c.format;
@@ -123,7 +124,7 @@ TEST(ItemDialog, LinkingByNumberNamePrefixAndMessage81) {
     SCOPED_TRACE(c.what);
     SharedBlock b = dialogBlock();
     b.FieldFormat(1) = c.format;
-    b.FieldTable(5, 1) = c.linked;
+    fieldView(b, 1).linkedField() = c.linked;
     FormRun r(b, "{Enter}" + c.keys);
     EXPECT_FALSE(r.run());
     EXPECT_EQ(r.column(5, 1), c.nowLinked);
@@ -178,8 +179,8 @@ TEST(ItemDialog, SizeAndSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SharedBlock b = dialogBlock();
-    b.FieldTable(6, 1) = c.size;
-    b.FieldTable(7, 1) = c.section;
+    fieldView(b, 1).sizeCode() = c.size;
+    fieldView(b, 1).sectionCode() = c.section;
     FormRun r(b, "{Enter*2}" + c.keys);
     EXPECT_FALSE(r.run());
     EXPECT_EQ(r.column(6, 1), c.nowSize);
@@ -189,7 +190,7 @@ TEST(ItemDialog, SizeAndSection) {
   }
   // Another try shows the stored size again.
   SharedBlock b = dialogBlock();
-  b.FieldTable(6, 1) = 4;
+  fieldView(b, 1).sizeCode() = 4;
   FormRun again(b, "{Enter*2}X{Enter}");
   EXPECT_FALSE(again.run());
   EXPECT_EQ(again.at(22, 44, 5), "LARGE");

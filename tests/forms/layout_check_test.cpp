@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form_run.hpp"
+#include "platform/field_view.hpp"
 
 namespace varnok {
 namespace {
@@ -22,7 +23,7 @@ SharedBlock formOf(const std::vector<Item>& items) {
   int f = 0;
   for (const Item& i : items) {
     addField(b, ++f, i.row, 5, i.length, i.label);
-    b.FieldTable(7, f) = i.section;
+    fieldView(b, f).sectionCode() = i.section;
   }
   return b;
 }
@@ -74,7 +75,7 @@ TEST(LayoutCheck, RulesAndTheSectionsGivenAtTheEnd) {
     check.run(b);
     EXPECT_EQ(check.findings, c.findings);
     for (size_t i = 0; i < c.sections.size(); ++i)
-      EXPECT_EQ(b.FieldTable(7, static_cast<int>(i) + 1), c.sections[i]) << "item " << i + 1;
+      EXPECT_EQ(fieldView(b, static_cast<int>(i) + 1).sectionCode(), c.sections[i]) << "item " << i + 1;
   }
 }
 

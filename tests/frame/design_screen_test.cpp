@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/field_view.hpp"
 #include "support/harness.hpp"
 
 namespace varnok {
@@ -38,9 +39,10 @@ TEST(SetFieldColor, ColourRules) {
     Headless h;
     if (c.mono) h.b.ColorNames = kMono;
     addField(h.b, 1, 5, 5, 3, "A:");
-    h.b.FieldTable(7, 1) = c.intensity;
-    h.b.FieldTable(8, 1) = c.colour;
-    h.b.FieldTable(9, 1) = c.background;
+    const FieldView field = fieldView(h.b, 1);
+    field.intensity() = c.intensity;
+    field.colourNumber() = c.colour;
+    field.backgroundNumber() = c.background;
     h.v.designScreen.setFieldColor(1);
     EXPECT_EQ(h.con.screen().color().value, c.attr) << (c.mono ? "mono " : "") << "colour " << c.colour
                                                     << " background " << c.background << " intensity " << c.intensity;
@@ -54,13 +56,14 @@ SharedBlock designBlock() {
   addField(b, 3, 6, 5, 4, "CODE:");
   addField(b, 4, 7, 5, 2, ":");
   for (int f = 1; f <= 4; ++f) {
-    b.FieldTable(7, f) = 1;
-    b.FieldTable(8, f) = 8;
-    b.FieldTable(9, f) = 1;
+    const FieldView field = fieldView(b, f);
+    field.intensity() = 1;
+    field.colourNumber() = 8;
+    field.backgroundNumber() = 1;
   }
-  b.FieldTable(7, 3) = 3;  // hidden
-  b.FieldTable(8, 1) = 5;
-  b.FieldTable(9, 1) = 2;
+  fieldView(b, 3).intensity() = 3;  // hidden
+  fieldView(b, 1).colourNumber() = 5;
+  fieldView(b, 1).backgroundNumber() = 2;
   return b;
 }
 

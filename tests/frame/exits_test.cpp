@@ -39,6 +39,8 @@ TEST(StartUp, PrefixExtension) {
   }
 }
 
+// 44 and 45, what the form designer hands back, are no design function of
+// their own: they run the screen attribute editor.
 TEST(StartUp, Dispatch) {
   struct Case {
     int designFunction, keyLocked;
@@ -47,8 +49,9 @@ TEST(StartUp, Dispatch) {
     int attributes, form, relations, procedures;
   };
   const Case cases[] = {
-      {1, 0, "4", 1, 1, 0, 0, 0},  {1, 1, "3", 1, 1, 0, 0, 0}, {0, 0, "4", 0, 1, 0, 0, 0}, {9, 1, "3", 9, 1, 0, 0, 0},
-      {4, 0, "-", 45, 0, 1, 0, 0}, {6, 0, "E", 6, 0, 0, 1, 0}, {7, 0, "-", 7, 0, 0, 0, 1},
+      {1, 0, "4", 1, 1, 0, 0, 0}, {1, 1, "3", 1, 1, 0, 0, 0},   {0, 0, "4", 0, 1, 0, 0, 0},
+      {9, 1, "3", 9, 1, 0, 0, 0}, {4, 0, "-", 45, 0, 1, 0, 0},  {6, 0, "E", 6, 0, 0, 1, 0},
+      {7, 0, "-", 7, 0, 0, 0, 1}, {44, 0, "4", 44, 1, 0, 0, 0}, {45, 1, "3", 45, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Headless h;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/field_view.hpp"
 #include "platform/files.hpp"
 
 namespace varnok {
@@ -39,8 +40,8 @@ TEST(BlockFile, ExampleParsesIntoTheNamedItems) {
   EXPECT_EQ(b.FrameChars(1), "\xC4");  // "─"
   EXPECT_EQ(b.FrameChars(6), "\xD9");  // "┘"
   EXPECT_EQ(b.FieldLabel(3), "-- ITEMS --");
-  EXPECT_EQ(b.FieldTable(3, 2), 20);  // field 2's input length
-  EXPECT_EQ(b.FieldTable(4, 3), 11);  // field 3's label length
+  EXPECT_EQ(fieldView(b, 2).inputLength(), 20);  // field 2's input length
+  EXPECT_EQ(fieldView(b, 3).labelLength(), 11);  // field 3's label length
   EXPECT_EQ(b.FieldFormat(4), "(Q");
   EXPECT_EQ(b.FeatureLevels(10), 3);
   ASSERT_EQ(b.foreign.size(), 1u);
@@ -160,10 +161,10 @@ TEST(BlockFile, TablesAreIndexedWithTheLastIndexOutermost) {
     "LookupTable": [[1, 2, 3], [4, 5, 6]],
     "FieldSpecCode": [[[111, 211, 311], [121, 221, 321]], [[112], [122, 222, 322]]]
   })");
-  EXPECT_EQ(b.FieldTable(1, 1), 11);
-  EXPECT_EQ(b.FieldTable(3, 1), 13);
-  EXPECT_EQ(b.FieldTable(2, 2), 22);
-  EXPECT_EQ(b.FieldTable(3, 2), 0);  // ragged row padded
+  EXPECT_EQ(fieldView(b, 1).row(), 11);
+  EXPECT_EQ(fieldView(b, 1).inputLength(), 13);
+  EXPECT_EQ(fieldView(b, 2).column(), 22);
+  EXPECT_EQ(fieldView(b, 2).inputLength(), 0);  // ragged row padded
   EXPECT_EQ(b.MenuTexts(2, 2), "BROWSE");
   EXPECT_EQ(b.MenuTexts(3, 1), "Y");
   EXPECT_EQ(b.LookupTable(3, 1), 3);  // LookupTable(k, c) is LookupTable[c-1][k-1]
@@ -192,8 +193,8 @@ TEST(BlockFile, MissingItemsKeepDefaultsAndShortListsArePadded) {
   EXPECT_EQ(b.FieldLabel(3), "");
   EXPECT_GE(b.FieldTable.columns(), 16);
   EXPECT_GE(b.FieldTable.rows(), 3);
-  EXPECT_EQ(b.FieldTable(2, 1), 2);
-  EXPECT_EQ(b.FieldTable(16, 3), 0);
+  EXPECT_EQ(fieldView(b, 1).column(), 2);
+  EXPECT_EQ(fieldView(b, 3).selfReference(), 0);
   EXPECT_GE(b.FrameChars.size(), 6);
   EXPECT_GE(b.ColorBackground.size(), 8);
   // The writer writes the padded sizes.
@@ -240,7 +241,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   const std::string value = R"({"a":[1,-2,2.5,1e+300,true,false,null,"x\u00e9"],"b":{"c":{}},"d":[]})";
   SharedBlock kinds = parseBlock(R"({"Kinds": )" + value + "}");
   ASSERT_EQ(kinds.foreign.size(), 1u);
-  EXPECT_EQ(Json::parse(kinds.foreign[0].json), Json::parse(value));
+  EXPECT_EQ(kinds.foreign[0].json, value);
 
   // Empty rows count as rows, the widest row gives the columns.
   SharedBlock ragged = parseBlock(R"({"LookupTable": [[], [7, 8, 9], []]})");
@@ -272,9 +273,46 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   }
 }
 
+// A foreign item goes back as the file spelled it, even where no JSON
+// library would write it so (a lone surrogate escape, an escaped name, a
+// layout of its own); a block written so reads back to the same bytes.
+TEST(BlockFile, ForeignItemsGoBackExactlyAsTheFileSpelledThem) {
+  struct Case {
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {R"("QuintelExtra")", R"(["zA\uDDDD"])"},
+      {R"("\uDDDD")", "1"},
+      {R"("Quintel\u0045xtra")", R"({ "b" :[1,2.50, -0e+1],"a":"\u00e9\/" })"},
+      {R"("Nested")", "[\n  {\"x\": [[], {}]},\n  \"q\\\"uote\"\n ]"},
+      {R"("Last")", "null"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("{\"EditMode\": 1, ") + c.key + " : " + c.value + ", \"FieldCount\": 0}";
+    std::string written;
+    try {
+      written = formatBlock(parseBlock(text));
+    } catch (const BlockError& e) {
+      ADD_FAILURE() << text << " -> " << e.what();
+      continue;
+    }
+    EXPECT_NE(written.find(std::string("\n \"EditMode\": 1,\n ") + c.key + ": " + c.value + ",\n \"DataPrefix\""),
+              std::string::npos)
+        << written.substr(0, 200);
+    EXPECT_EQ(formatBlock(parseBlock(written)), written) << text;
+  }
+}
+
+TEST(BlockFile, BadJsonIsPlacedByLineAndColumn) {
+  // The column counts characters: "é" is one.
+  const std::string msg = refusal("{\n \"EditMode\": 1,\n \"AppCode\": \"\xc3\xa9\" x\n}");
+  EXPECT_NE(msg.find("not valid JSON"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("(line 3, column 17)"), std::string::npos) << msg;
+}
+
 TEST(BlockFile, ForeignItemWithAnUnknownNeighbourIsWrittenLast) {
   SharedBlock b;
-  b.foreign.push_back({"Orphan", "[1,2]", "NoSuchItem"});
+  b.foreign.push_back({"Orphan", "[1,2]", "NoSuchItem", ""});
   std::vector<std::string> keys = keysOf(formatBlock(b));
   EXPECT_EQ(keys.back(), "Orphan");
 }

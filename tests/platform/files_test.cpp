@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace varnok {
@@ -173,10 +175,30 @@ TEST_F(HostFolder, AtomicWriteThroughALinkReplacesTheLinkedFile) {
 }
 
 TEST_F(HostFolder, FailedAtomicWriteLeavesTheOldFileIntact) {
+  // Root may write anywhere, so as root this case runs again as nobody, in a
+  // folder of its own.
+  const bool unprivileged = std::getenv("VARNOK_UNPRIVILEGED_RUN") != nullptr;
+  if (::geteuid() == 0 && !unprivileged) {
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string command =
+        "setpriv --reuid=nobody --regid=nogroup --clear-groups env VARNOK_UNPRIVILEGED_RUN=1 '" + std::string(self) +
+        "' --gtest_filter=HostFolder.FailedAtomicWriteLeavesTheOldFileIntact 2>&1";
+    std::FILE* child = ::popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string said;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, child)) > 0;) said.append(buf, n);
+    EXPECT_EQ(::pclose(child), 0) << said;
+    EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+    return;
+  }
   make("locked/block.json", "good");
   fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  // Root may write anywhere; then the failure cannot be provoked this way.
-  if (::access((root / "locked").c_str(), W_OK) == 0) GTEST_SKIP() << "folder stays writable (root)";
+  if (::access((root / "locked").c_str(), W_OK) == 0) {
+    ASSERT_FALSE(unprivileged) << "the locked folder stays writable for the unprivileged run";
+    GTEST_SKIP() << "folder stays writable (a user who may write anywhere)";
+  }
   EXPECT_THROW(writeHostFileAtomically(root / "locked" / "block.json", "bad"), FileError);
   EXPECT_EQ(readHostFile(root / "locked" / "block.json"), "good");
   EXPECT_EQ(namesIn(root / "locked"), std::vector<std::string>{"block.json"});
@@ -204,6 +226,50 @@ TEST_F(HostFolder, AtomicWriteOverAFolderFailsAndCleansUp) {
   make("dir/inside", "x");
   EXPECT_THROW(writeHostFileAtomically(root / "dir", "bad"), FileError);
   EXPECT_EQ(namesIn(root), std::vector<std::string>{"dir"});
+}
+
+// The disk fills up part way: the system took some bytes, then refuses.
+TEST_F(HostFolder, FullDiskFailsTheWriteWithItsReasonAndKeepsTheOldFile) {
+  make("SALES/ORDERS.CTR", "good");
+  int calls = 0;
+  HostFiles files(root, {}, [&](int fd, const char* data, size_t size) -> ssize_t {
+    if (++calls > 2) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, std::min<size_t>(size, 10));
+  });
+  try {
+    files.write("C:\\SALES\\ORDERS.CTR", std::string(5000, 'x'));
+    ADD_FAILURE() << "the write went through";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.systemCode(), ENOSPC);
+    EXPECT_EQ(e.reason(), "NO SPACE LEFT ON DEVICE");
+  }
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(readHostFile(root / "SALES" / "ORDERS.CTR"), "good");
+  EXPECT_EQ(namesIn(root / "SALES"), std::vector<std::string>{"ORDERS.CTR"});
+  EXPECT_EQ(files.failedWrites(), std::vector<std::string>{"cannot write " + (root / "SALES" / "ORDERS.CTR").string() +
+                                                           ": No space left on device"});
+}
+
+TEST(FileErrors, ReasonIsTheSystemsDescriptionInUpperCase) {
+  EXPECT_EQ(systemReason(EACCES), "PERMISSION DENIED");
+  EXPECT_EQ(systemReason(ENOSPC), "NO SPACE LEFT ON DEVICE");
+  EXPECT_EQ(systemReason(EISDIR), "IS A DIRECTORY");
+  EXPECT_EQ(systemReason(0), "");
+  EXPECT_EQ(FileError("bad name").reason(), "");
+}
+
+// A killed save leaves its temporary; the next holder of the file's lock
+// removes it, and only it.
+TEST_F(HostFolder, LeftoverTemporariesOfOneFileAreRemoved) {
+  for (const char* name : {"ORDERS.CTR", ".ORDERS.CTR.tmp123-0", ".ORDERS.CTR.tmp9-17", ".ORDERS.CTR.tmp12",
+                           ".ORDERS.CTR.tmpx-1", ".ORDERS.CTR.lock", ".OTHER.CTR.tmp1-2", "ORDERS.CTR.tmp1-2"})
+    make(name, "x");
+  removeLeftoverTemporaries(root / "ORDERS.CTR");
+  EXPECT_EQ(namesIn(root), (std::vector<std::string>{".ORDERS.CTR.lock", ".ORDERS.CTR.tmp12", ".ORDERS.CTR.tmpx-1",
+                                                     ".OTHER.CTR.tmp1-2", "ORDERS.CTR", "ORDERS.CTR.tmp1-2"}));
 }
 
 // Whatever the file's length says, every byte arrives: an empty file, one

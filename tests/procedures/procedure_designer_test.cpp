@@ -483,8 +483,8 @@ TEST(ProcedureFileSafety, DamagedFileIsKeptAndBackedUp) {
     std::string script;
     std::string written;  // empty: the file removed
   } cases[] = {
-      {"finished with the entries read", "{F2}", kOrders + kOrdView},
-      {"finished with none", "D1YD1Y{F2}", ""},
+      {"finished with the entries read", " {F2}", kOrders + kOrdView},
+      {"finished with none", " D1YD1Y{F2}", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -501,7 +501,7 @@ TEST(ProcedureFileSafety, DamagedFileIsKeptAndBackedUp) {
   EXPECT_EQ(first.file(kProcedureFile), "\"C:ORDERS  \",\"");
 
   // Nor is one that cannot be read; if it cannot be kept, it is not replaced.
-  ExistingRun unreadable(kOrders, "C:ORDERS{Enter}{Del*2}{Enter}D{Enter}{F2} ");
+  ExistingRun unreadable(kOrders, " C:ORDERS{Enter}{Del*2}{Enter}D{Enter}{F2} ");
   unreadable.files.failReading(kProcedureFile);
   EXPECT_EQ(unreadable.run(), kQuintel);
   EXPECT_EQ(unreadable.file(kProcedureFile), kOrders);
@@ -513,6 +513,45 @@ TEST(ProcedureFileSafety, DamagedFileIsKeptAndBackedUp) {
   EXPECT_EQ(empty.run(), "(keys exhausted)");
   EXPECT_FALSE(empty.file(kProcedureFile));
   EXPECT_FALSE(empty.file(kBackupFile));
+}
+
+// A file read only in part is announced before its entries are shown: what
+// was read, and that a save keeps the whole file beside the new one.
+TEST(ProcedureFileSafety, FileReadInPartIsAnnounced) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool unreadable;
+    const char* count;
+    int entries;
+  } cases[] = {
+      {"cut inside the second entry", kOrders + "\"C:ORDVIEW \",\"C:BIG", false, "1 ENTRY READ", 1},
+      {"cut inside the first entry", "\"C:ORDERS  \",\"", false, "0 ENTRIES READ", 0},
+      {"cut inside the third entry", kOrders + kOrdView + "\"C:CUST", false, "2 ENTRIES READ", 2},
+      {"cannot be read", kOrders, true, "0 ENTRIES READ", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExistingRun r(c.bytes, "");
+    if (c.unreadable) r.files.failReading(kProcedureFile);
+    EXPECT_EQ(r.run(), "(keys exhausted)");
+    EXPECT_EQ(r.row(22), padTo(std::string(" PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, ") + c.count, 80));
+    EXPECT_EQ(r.row(23), padTo(" THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED", 80));
+    EXPECT_EQ(r.at(24, 2, 26), ", PRESS ANY KEY TO PROCEED");
+    EXPECT_EQ(r.attrs(22, 2, 1), "0f");
+    EXPECT_EQ(r.d.EntryCount, c.entries);
+
+    // After a key the designer goes on with what was read.
+    ExistingRun on(c.bytes, "x");
+    if (c.unreadable) on.files.failReading(kProcedureFile);
+    EXPECT_EQ(on.run(), "(keys exhausted)");
+    EXPECT_EQ(on.at(2, 24, 11), "VIEW/SCREEN");
+    EXPECT_EQ(on.at(14, 3, 16), c.entries ? "  1     C:ORDERS" : std::string(16, ' '));
+  }
+  // A file that reads whole says nothing.
+  ExistingRun clean(kOrders + kOrdView, "");
+  EXPECT_EQ(clean.run(), "(keys exhausted)");
+  EXPECT_EQ(clean.at(14, 3, 16), "  1     C:ORDERS");
 }
 
 TEST(ProcedureFileSafety, TableThatDoesNotFitIsRefusedBeforeAnyFile) {

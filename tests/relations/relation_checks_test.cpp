@@ -73,29 +73,43 @@ TEST(CellTexts, Display) {
   EXPECT_EQ(cellDisplay(kDupCell, 0), "N");
 }
 
+// A message of the grid checks as its rows: the first, and the second or "".
+struct RelationFinding {
+  Text text;
+  Text secondRow;
+  bool operator==(const RelationFinding&) const = default;
+};
 using Findings = std::vector<RelationFinding>;
+
+Findings rows(const std::vector<Diagnostic>& messages) {
+  Findings out;
+  for (const Diagnostic& d : messages) out.push_back({d.lines.at(0), d.lines.size() > 1 ? d.lines[1] : Text()});
+  return out;
+}
 
 TEST(GapCheck, NamesTheEmptyLineBeforeTheFirstLineAfterIt) {
   SharedBlock b = relationsBlock();
   setGrid(b, {{{1}, 2}, {{}, 0}, {{}, 0}, {{3}, 4}});
-  EXPECT_EQ(gapFindings(b.RelationMatrix), (Findings{{"130-BASIC RELATIONSHIP IN LINE 3  IS MISSING", ""}}));
+  EXPECT_EQ(rows(gapFindings(b.RelationMatrix)), (Findings{{"130-BASIC RELATIONSHIP IN LINE 3  IS MISSING", ""}}));
   setGrid(b, {{{}, 0}, {{}, 3}});
-  EXPECT_EQ(gapFindings(b.RelationMatrix), (Findings{{"130-BASIC RELATIONSHIP IN LINE 1  IS MISSING", ""}}));
+  EXPECT_EQ(rows(gapFindings(b.RelationMatrix)), (Findings{{"130-BASIC RELATIONSHIP IN LINE 1  IS MISSING", ""}}));
   setGrid(b, {{{1}, 2}, {{2}, 3}});
-  EXPECT_EQ(gapFindings(b.RelationMatrix), Findings{});
+  EXPECT_EQ(rows(gapFindings(b.RelationMatrix)), Findings{});
 }
 
 TEST(DuplicateCheck, EachLaterOccurrence) {
   SharedBlock b = relationsBlock();
   setGrid(b, {{{1}, 2}, {{1, 2}, 3}, {{4, 4, 4}, 5}});
-  EXPECT_EQ(duplicateFindings(b.RelationMatrix), (Findings{{"129-DUPLICATE ENTRY IN LINE  3  POSITION  2 ", ""},
-                                                           {"129-DUPLICATE ENTRY IN LINE  3  POSITION  3 ", ""}}));
+  EXPECT_EQ(rows(duplicateFindings(b.RelationMatrix)),
+            (Findings{{"129-DUPLICATE ENTRY IN LINE  3  POSITION  2 ", ""},
+                      {"129-DUPLICATE ENTRY IN LINE  3  POSITION  3 ", ""}}));
   // The target takes no part; nor do empty cells.
   setGrid(b, {{{2}, 2}, {{0, 3}, 3}, {{5, 0, 6}, 5}});
-  EXPECT_EQ(duplicateFindings(b.RelationMatrix), Findings{});
+  EXPECT_EQ(rows(duplicateFindings(b.RelationMatrix)), Findings{});
   setGrid(b, {{{1}, 2}, {{}, 0}, {{}, 0}, {{}, 0}, {{}, 0}, {{}, 0}, {{}, 0}, {{6, 1, 2, 3, 4, 5, 6, 1}, 2}});
-  EXPECT_EQ(duplicateFindings(b.RelationMatrix), (Findings{{"129-DUPLICATE ENTRY IN LINE  8  POSITION  7 ", ""},
-                                                           {"129-DUPLICATE ENTRY IN LINE  8  POSITION  8 ", ""}}));
+  EXPECT_EQ(rows(duplicateFindings(b.RelationMatrix)),
+            (Findings{{"129-DUPLICATE ENTRY IN LINE  8  POSITION  7 ", ""},
+                      {"129-DUPLICATE ENTRY IN LINE  8  POSITION  8 ", ""}}));
 }
 
 TEST(ChainCheck, MessagesAndLineCount) {
@@ -133,7 +147,7 @@ TEST(ChainCheck, MessagesAndLineCount) {
     if (std::string(c.what) == "file 5 is file 2 by name") b.AppFileName(5) = "D:ORDERS";
     setGrid(b, c.grid);
     b.RelationCount = -1;
-    EXPECT_EQ(chainFindings(b), c.expected) << c.what;
+    EXPECT_EQ(rows(chainFindings(b)), c.expected) << c.what;
     EXPECT_EQ(b.RelationCount, c.count) << c.what;
   }
 }

@@ -146,8 +146,10 @@ TEST(RelationStore, SaveThatFailsMidwayKeepsTheOldFile) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(result, kHandedOver);
+  // The system's reason stands on the second row.
   EXPECT_EQ(r.display.messages,
-            std::vector<std::string>{"RELATIONSHIPS NOT SAVED IN C:ORDERS, THE FILE IS LEFT AS IT WAS|" + kPrompt});
+            std::vector<std::string>{"RELATIONSHIPS NOT SAVED IN C:ORDERS, THE FILE IS LEFT AS IT WAS|FILE TOO LARGE" +
+                                     kPrompt});
   EXPECT_EQ(r.file(), stored);
   std::vector<std::string> names;
   for (const auto& e : fs::recursive_directory_iterator(folder.path))
@@ -163,6 +165,38 @@ TEST(RelationStore, SaveThatFailsMidwayKeepsTheOldFile) {
   ASSERT_EQ(saved2.size(), 1000u);
   EXPECT_EQ(saved2[197], '7');
   EXPECT_EQ(saved2.substr(200), stored.substr(200));
+}
+
+// A full disk: the system takes the first bytes and then refuses with
+// ENOSPC. The save is reported like any failed write, with the system's
+// reason, and the old file stays whole.
+TEST(RelationStore, FullDiskIsReportedWithItsReason) {
+  HostFolder folder;
+  bool full = false;
+  int writes = 0;
+  HostFiles files(folder.path, {}, [&](int fd, const char* data, size_t size) -> ssize_t {
+    if (full && ++writes > 1) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, std::min<size_t>(size, 100));
+  });
+  RelationsRun r(relationsBlock(), &files);
+  r.storeRelations({{{1}, 2, 2, 0}, {{2}, 3, 1, 0}});
+  const std::string stored = r.file();
+  full = true;
+  EXPECT_EQ(r.run("{Enter*2}7{End} "), kHandedOver);
+  EXPECT_GE(writes, 2);
+  EXPECT_EQ(r.display.messages,
+            std::vector<std::string>{
+                "RELATIONSHIPS NOT SAVED IN C:ORDERS, THE FILE IS LEFT AS IT WAS|NO SPACE LEFT ON DEVICE" + kPrompt});
+  EXPECT_EQ(r.file(), stored);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder.path / "SALES")) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"ORDERS.CTR"});
+  ASSERT_EQ(files.failedWrites().size(), 1u);
+  EXPECT_EQ(files.failedWrites()[0],
+            "cannot write " + (folder.path / "SALES" / "ORDERS.CTR").string() + ": No space left on device");
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "e2e/run_program.hpp"
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
+#include "platform/keys.hpp"
 #include "procedures/procedure_file.hpp"
 #include "soak/soak_run.hpp"
 
@@ -63,6 +65,43 @@ TEST(RandomKeys, EveryDesignFunctionEndsSoundlyOnTheDemo) {
     }
   }
   std::cout << "random keys: " << ran.begin()->second << " seeds from " << first << ", " << failures << " failed\n";
+}
+
+// Random runs seldom reach a save (over the CI seeds the procedure designer
+// wrote its file in none), so each designer also finishes on keys that change
+// its design: every run asks each designer's own reader to accept what the
+// designer saved, and the block it handed back to read back.
+TEST(RandomKeys, EachDesignersFinishSavesWhatItsReaderAccepts) {
+  const struct Finish {
+    const char* block;
+    const char* keys;
+    const char* changed;  // the designer's own file, or the block item it edited
+  } finishes[] = {
+      {"ORDERS.json", "{Enter*9}{Enter}{Enter}R{Enter}{End}", "FieldTable"},  // field 2 made READ
+      {"RELATIONS.json",
+       "{Enter*4}{Enter*5}{Enter*6}9{Enter}{Enter}{Left}{Enter}{Enter}3{Enter}{PgDn}4{Enter}056{End} ",
+       "SALES/ORDERS.CTR"},                               // line 4 added
+      {"MONTHLY.json", "D1Y{F2} ", "SALES/MONTHLY.PRC"},  // entry 1 deleted
+      {"INVOICE.json", "{F2}", "FieldTable"},
+  };
+  testing::TempDir work;
+  for (const Finish& f : finishes) {
+    SCOPED_TRACE(f.block);
+    const Design& design = *std::find_if(demoDesigns().begin(), demoDesigns().end(),
+                                         [&](const Design& d) { return std::string(d.block) == f.block; });
+    const RunResult r = soakRun(design, parseKeyScript(f.keys), std::string("the keys ") + f.keys, kDemo,
+                                work.path() / "run", std::chrono::seconds(60));
+    EXPECT_EQ(r.fault, std::nullopt);
+    ASSERT_TRUE(r.handedOver);
+    const std::string changed = f.changed;
+    if (changed.find('/') != std::string::npos) {
+      EXPECT_NE(readHostFile(work.path() / "run" / "demo" / changed), readHostFile(kDemo / changed));
+    } else {
+      const nlohmann::json before = nlohmann::json::parse(readHostFile(kDemo / f.block));
+      const nlohmann::json after = nlohmann::json::parse(readHostFile(work.path() / "run" / "out.json"));
+      EXPECT_NE(after[changed], before[changed]);
+    }
+  }
 }
 
 // The file check itself: what each designer may leave behind, and what

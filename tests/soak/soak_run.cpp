@@ -183,20 +183,23 @@ std::optional<std::string> fileFault(const Design& design, const SharedBlock& bl
 
 RunResult soakRun(const Design& design, std::uint32_t seed, int maxKeys, const std::filesystem::path& demo,
                   const std::filesystem::path& work, std::chrono::seconds hang) {
+  const std::string label = "seed " + std::to_string(seed) + " (repeat: VARNOK_SOAK_SEED=" + std::to_string(seed) + ")";
+  return soakRun(design, randomKeys(seed, maxKeys), label, demo, work, hang);
+}
+
+RunResult soakRun(const Design& design, const std::vector<Key>& keys, const std::string& label,
+                  const std::filesystem::path& demo, const std::filesystem::path& work, std::chrono::seconds hang) {
   announceDeaths();
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
   const std::filesystem::path copy = work / "demo";
   std::filesystem::copy(demo, copy, std::filesystem::copy_options::recursive);
   const Snapshot before = snapshotOf(copy);
-  const std::vector<Key> keys = randomKeys(seed, maxKeys);
-  std::snprintf(gCurrentRun, sizeof gCurrentRun, "random keys: %s, seed %u (repeat: VARNOK_SOAK_SEED=%u)\n",
-                design.block, seed, seed);
+  std::snprintf(gCurrentRun, sizeof gCurrentRun, "random keys: %s, %s\n", design.block, label.c_str());
 
   RunResult result;
   auto fail = [&](const std::string& why) {
-    result.fault =
-        std::string(design.block) + ", seed " + std::to_string(seed) + ": " + why + "\n  keys: " + formatKeys(keys);
+    result.fault = std::string(design.block) + ", " + label + ": " + why + "\n  keys: " + formatKeys(keys);
     return result;
   };
   BlockRun run(copy / design.block);

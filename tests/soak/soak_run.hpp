@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.hpp"
 #include "platform/shared_block.hpp"
 
 namespace varnok::soak {
@@ -51,5 +52,9 @@ struct RunResult {
 // `hang` is reported with its seed and the process ends.
 RunResult soakRun(const Design& design, std::uint32_t seed, int maxKeys, const std::filesystem::path& demo,
                   const std::filesystem::path& work, std::chrono::seconds hang);
+// The same with the keys given, which `label` names in a failure. The copy
+// of the demo stays in `work`/demo, the block handed back in `work`/out.json.
+RunResult soakRun(const Design& design, const std::vector<Key>& keys, const std::string& label,
+                  const std::filesystem::path& demo, const std::filesystem::path& work, std::chrono::seconds hang);
 
 }  // namespace varnok::soak

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/field_view.hpp"
 #include "spec_fixture.hpp"
 
 namespace varnok::testing {
@@ -317,11 +318,11 @@ TEST(CalcCompile, SelfReferenceMark) {
     SCOPED_TRACE(c.spec + " in EditMode " + std::to_string(c.editMode));
     SharedBlock b = calcBlock();
     b.EditMode = c.editMode;
-    b.FieldTable(16, 1) = 1;  // left from an earlier check
+    fieldView(b, 1).selfReference() = 1;  // left from an earlier check
     SpecRun r(b);
     r.check(1, c.spec);
     EXPECT_FALSE(r.failed());
-    EXPECT_EQ(r.b().FieldTable(16, 1), c.mark);
+    EXPECT_EQ(fieldView(r.b(), 1).selfReference(), c.mark);
   }
 }
 

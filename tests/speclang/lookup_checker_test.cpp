@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "frame/varnok.hpp"
+#include "platform/field_view.hpp"
 #include "procedures/admin_file.hpp"
+#include "speclang/spec_presentation.hpp"
 #include "support/harness.hpp"
 
 namespace varnok {
@@ -84,9 +86,9 @@ struct LookupRun {
   void check(int f, const Text& spec, int keysGiven) {
     b.FieldSpecs(f) = spec;
     keys.add(std::vector<Key>(static_cast<size_t>(keysGiven), "x"));
-    st.CheckedField = f;
-    st.SpecErrorShown = 0;
-    lookups.checkLookup();
+    const std::vector<Diagnostic> messages = lookups.checkLookup(f);
+    showSpecMessages(v, f, messages);
+    shown = messages.empty() ? 0 : 1;
   }
   std::string row(int r) const { return rowTrimmed(con.screen(), r); }
 
@@ -96,9 +98,8 @@ struct LookupRun {
   ScriptedKeys keys{{}};
   Console con{display, keys};
   Varnok v{b, con, files};
-  SpecState st;
-  SpecMessages msgs{v, st};
-  LookupChecker lookups{v, st, msgs};
+  LookupChecker lookups{v};
+  int shown = 0;  // 1 when the last check had a message
 };
 
 // One statement on field 1 of the fixture: what is recorded and shown.
@@ -193,7 +194,7 @@ TEST(LookupChecker, StatementsOnOneField) {
     EXPECT_EQ(r.keys.remaining(), 0u) << "fewer key waits than expected";
     EXPECT_EQ(r.row(22), c.message);
     EXPECT_EQ(r.row(24), c.exampleRow);
-    EXPECT_EQ(r.st.SpecErrorShown, *c.message ? 1 : 0);
+    EXPECT_EQ(r.shown, *c.message ? 1 : 0);
     EXPECT_EQ(r.b.LookupCount, 1);  // the slot is taken even when the check fails
     if (*c.message) continue;
     EXPECT_EQ(r.b.LookupTable(1, 1), c.table1);
@@ -210,7 +211,7 @@ TEST(LookupChecker, AppDriveReplacesTheDriveOfNameAndControlFile) {
   LookupRun r(b);
   r.files.put("E:\\SALES\\CUST.CTL", "1,0,0,0,5,0\r\n");
   r.check(1, "LOOKUP CUSTNO IN FILE D:CUST", 0);
-  EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+  EXPECT_EQ(r.shown, 0) << r.row(22);
   EXPECT_EQ(r.b.LookupNames(1, 2), "E:CUST    ");
   EXPECT_EQ(r.lookups.LookupControlName(1), "E:CUST");
 }
@@ -255,7 +256,7 @@ TEST(LookupChecker, ControlFileTest) {
     r.files.remove("C:\\SALES\\CUST.CTL");
     if (c.content) r.files.put("C:\\SALES\\CUST.CTL", *c.content);
     r.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
-    EXPECT_EQ(r.st.SpecErrorShown, c.accepted ? 0 : 1);
+    EXPECT_EQ(r.shown, c.accepted ? 0 : 1);
     EXPECT_EQ(r.row(22), c.accepted ? "" : " 19-EITHER CUSTNO OR C:CUST     IS NOT FOUND (LOOKUP SPECS.)");
     // what the record gave is kept even when the control file fails
     EXPECT_EQ(r.lookups.LookupControlName(1), "C:CUST");
@@ -295,7 +296,7 @@ TEST(LookupChecker, DamagedScreenAdm) {
       EXPECT_EQ(r.row(22), " 19-EITHER CUSTNO OR C:CUST     IS NOT FOUND (LOOKUP SPECS.)");
       continue;
     }
-    EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+    EXPECT_EQ(r.shown, 0) << r.row(22);
     EXPECT_EQ(r.b.LookupTable(1, 1), 1);
     EXPECT_EQ(r.b.LookupTable(1, 2), c.table2);
   }
@@ -308,7 +309,7 @@ TEST(LookupChecker, LastMatchWhenThereIsNoOwnRecord) {
                                    {"C:CUST", "C:CUSTC", "SALE", "FL", "NAME", 3, ""}}));
   r.files.put("C:\\SALES\\CUSTB.CTS", "1,0,0,0,5,0\r\n");
   r.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
-  EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+  EXPECT_EQ(r.shown, 0) << r.row(22);
   EXPECT_EQ(r.lookups.LookupControlName(1), "C:CUSTB");
   EXPECT_EQ(r.b.LookupTable(1, 1), -1);
   EXPECT_EQ(r.b.LookupTable(1, 2), 4);
@@ -336,10 +337,10 @@ TEST(LookupChecker, SlotsAndReUse) {
     SCOPED_TRACE(c.spec);
     LookupRun r;
     r.check(1, c.spec, 0);
-    ASSERT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+    ASSERT_EQ(r.shown, 0) << r.row(22);
     r.files.all().clear();
     r.check(5, c.spec, 0);
-    EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+    EXPECT_EQ(r.shown, 0) << r.row(22);
     EXPECT_EQ(r.b.LookupCount, 2);
     EXPECT_EQ(r.b.LookupTable(2, 1), c.table1);
     EXPECT_EQ(r.b.LookupTable(2, 2), c.table2);
@@ -367,14 +368,14 @@ TEST(LookupChecker, ChangedLookupRefillsTheFieldsSlot) {
 TEST(LookupChecker, CopyListIsCutAtHalfOfLookupMax) {
   LookupRun r;
   r.check(1, "LOOKUP CUSTNO IN FILE CUST COPY NAME, CITY ,STATE,ZIP, PHONE,FAX,EMAIL", 0);
-  EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+  EXPECT_EQ(r.shown, 0) << r.row(22);
   EXPECT_EQ(r.b.LookupTable(1, 4), 5);
   const char* names[] = {"NAME", "CITY", "STATE", "ZIP", "PHONE"};
   const int fields[] = {2, 3, 4, 5, 6};
   for (int m = 1; m <= 5; ++m) {
     EXPECT_EQ(r.b.LookupNames(1, m + 2), names[m - 1]);
     EXPECT_EQ(r.b.LookupCopyFields(1, m, 1), fields[m - 1]);
-    EXPECT_EQ(r.b.LookupCopyFields(1, m, 2), r.b.FieldTable(3, fields[m - 1]));
+    EXPECT_EQ(r.b.LookupCopyFields(1, m, 2), fieldView(r.b, fields[m - 1]).inputLength());
   }
 }
 
@@ -390,7 +391,7 @@ TEST(LookupChecker, CopyLimitFollowsLookupMax) {
     b.padToMinimumSizes();
     LookupRun r(b);
     r.check(1, "LOOKUP CUSTNO IN FILE CUST COPY NAME,CITY,STATE", 0);
-    EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+    EXPECT_EQ(r.shown, 0) << r.row(22);
     EXPECT_EQ(r.b.LookupTable(1, 4), c.taken);
   }
 }
@@ -398,7 +399,7 @@ TEST(LookupChecker, CopyLimitFollowsLookupMax) {
 TEST(LookupChecker, BlankCopyItemsDoNotCount) {
   LookupRun r;
   r.check(1, "LOOKUP CUSTNO IN FILE CUST COPY NAME, ,,   , CITY,", 0);
-  EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+  EXPECT_EQ(r.shown, 0) << r.row(22);
   EXPECT_EQ(r.b.LookupTable(1, 4), 2);
   EXPECT_EQ(r.b.LookupNames(1, 4), "CITY");
   EXPECT_EQ(r.b.LookupCopyFields(1, 2, 1), 3);
@@ -416,7 +417,7 @@ TEST(LookupChecker, UnknownCopyFieldsThenMessage18) {
   EXPECT_EQ(r.display.rows[2], kMsg18);
   EXPECT_EQ(r.row(22), kMsg18);
   EXPECT_EQ(r.row(24), kExample);
-  EXPECT_EQ(r.st.SpecErrorShown, 1);
+  EXPECT_EQ(r.shown, 1);
   EXPECT_EQ(r.b.LookupTable(1, 4), 4);  // found or not, every name counts
   EXPECT_EQ(r.b.LookupNames(1, 4), "BOGUS");
   EXPECT_EQ(r.b.LookupCopyFields(1, 4, 1), 3);
@@ -437,7 +438,7 @@ TEST(LookupChecker, FeatureLevelSkipsLookups) {
     b.FeatureLevels(1) = 1;
     LookupRun r(b);
     r.check(1, spec, 0);
-    EXPECT_EQ(r.st.SpecErrorShown, 0);
+    EXPECT_EQ(r.shown, 0);
     EXPECT_EQ(r.b.LookupCount, 0);
     EXPECT_EQ(r.b.LookupTable(1, 1), 0);
     EXPECT_EQ(r.b.LookupNames(1, 1), "");
@@ -472,7 +473,7 @@ TEST(LookupChecker, FullTableGivesMessage18) {
     b.LookupTable(taken, 1) = -1;
     LookupRun again(b);
     again.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
-    EXPECT_EQ(again.st.SpecErrorShown, 0) << again.row(22);
+    EXPECT_EQ(again.shown, 0) << again.row(22);
     EXPECT_EQ(again.b.LookupTable(taken, 1), 1);
   }
 }
@@ -484,7 +485,7 @@ TEST(LookupChecker, NegativeCountTakesTheFirstSlot) {
   b.LookupCount = -1;
   LookupRun r(b);
   r.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
-  EXPECT_EQ(r.st.SpecErrorShown, 0) << r.row(22);
+  EXPECT_EQ(r.shown, 0) << r.row(22);
   EXPECT_EQ(r.b.LookupCount, 1);
   EXPECT_EQ(r.b.LookupTable(1, 1), 1);
   EXPECT_EQ(r.b.LookupNames(1, 2), "C:CUST    ");

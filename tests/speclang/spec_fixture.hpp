@@ -6,6 +6,7 @@
 #include "frame/format_code.hpp"
 #include "platform/text.hpp"
 #include "speclang/spec_checker.hpp"
+#include "speclang/spec_presentation.hpp"
 #include "support/harness.hpp"
 
 namespace varnok::testing {
@@ -39,18 +40,18 @@ struct SpecRun {
       : h(std::move(block), keys), spec(h.v) {}
   SharedBlock& b() { return h.b; }
   // One check of field f with specification `text` as the attribute editor
-  // runs it (cursor to the message area, flag cleared).
+  // runs it (cursor to the message area, the messages shown as EditMode
+  // asks).
   void check(int f, const std::string& text) {
     b().FieldSpecs(f) = text;
     check(f);
   }
   void check(int f) {
     h.con.locate(b().PromptRow, b().WorkLeft);
-    spec.state.SpecErrorShown = 0;
-    spec.state.CheckedField = f;
-    spec.checkFieldSpecs();
+    result = spec.checkField(f);
+    showSpecMessages(h.v, f, result.diagnostics);
   }
-  bool failed() const { return spec.state.SpecErrorShown == 1; }
+  bool failed() const { return !result.accepted(); }
   std::string row(int r) { return trimRight(rowText(h.con.screen(), r)); }
   std::string promptRow(int offset = 0) { return row(b().PromptRow + offset); }
   // The six entries of FieldSpecCode of field f: (1,1) (2,1) (3,1) (1,2) (2,2) (3,2).
@@ -62,6 +63,7 @@ struct SpecRun {
   }
   Headless h;
   SpecChecker spec;
+  SpecResult result;  // of the last check
 };
 
 }  // namespace varnok::testing

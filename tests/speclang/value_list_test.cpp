@@ -3,6 +3,7 @@
 // the picture; and which specifications are not checked at all.
 #include <gtest/gtest.h>
 
+#include "platform/field_view.hpp"
 #include "spec_fixture.hpp"
 
 namespace varnok::testing {
@@ -101,7 +102,7 @@ TEST(ValueList, NothingToCheck) {
     b.EditMode = c.editMode;
     b.HideHidden = c.hideHidden;
     addField(b, 1, 3, 2, 5, "F1");
-    b.FieldTable(3, 1) = c.width;
+    fieldView(b, 1).inputLength() = c.width;
     SpecRun r(b);
     r.b().FieldSpecCode.fill(4);
     r.check(1, c.spec);

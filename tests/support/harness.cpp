@@ -1,6 +1,7 @@
 #include "support/harness.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/field_view.hpp"
 #include "platform/screen_text.hpp"
 #include "support/screen_grid.hpp"
 
@@ -10,10 +11,11 @@ void addField(SharedBlock& b, int f, int row, int column, int length, const std:
               const std::string& format) {
   if (b.FieldCount < f) b.FieldCount = f;
   b.padToMinimumSizes();
-  b.FieldTable(1, f) = row;
-  b.FieldTable(2, f) = column;
-  b.FieldTable(3, f) = length;
-  b.FieldTable(4, f) = static_cast<int>(label.size());
+  const FieldView field = fieldView(b, f);
+  field.row() = row;
+  field.column() = column;
+  field.inputLength() = length;
+  field.labelLength() = static_cast<int>(label.size());
   b.FieldLabel(f) = label;
   b.FieldFormat(f) = format;
 }

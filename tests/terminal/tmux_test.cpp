@@ -171,8 +171,12 @@ class VarnokInTmux : public ::testing::Test {
   // The same two fields in the attribute editor, the SPECS line offered.
   void openInTheEditor() {
     std::string text = blockText();
-    const std::string abort = "\"EditMode\": -1,";
-    text.replace(text.find(abort), abort.size(), "\"EditMode\": 0, \"FeatureLevels\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 3],");
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\"EditMode\": -1,", "\"EditMode\": 0,"},
+          {"\"FeatureLevels\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]", "\"FeatureLevels\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 3]"}}) {
+      ASSERT_NE(text.find(from), std::string::npos) << from;
+      text.replace(text.find(from), from.size(), to);
+    }
     std::ofstream(block) << text;
   }
 

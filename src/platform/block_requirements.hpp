@@ -1,0 +1,38 @@
+// What each design function reads of the shared block, and the check that a
+// block file gave all of it before the program trusts the file: a file that
+// is no block, or a block cut short, is refused before anything is drawn or
+// written, instead of running on defaults and overwriting the file.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/block_file.hpp"
+
+namespace varnok {
+
+enum class Designer { Attributes, Forms, Relations, Procedures };
+
+// The designer a run starts on a block: 4 forms, 6 relations, 7 procedures,
+// any other value the screen attribute editor, which a negative EditMode
+// reaches first whatever the function.
+Designer designerFor(int designFunction, int editMode);
+// "the screen attribute editor", ... as a message names it.
+const char* designerName(Designer d);
+
+// The items a run of `d` reads that a block file must give, in the block's
+// order. The tables the specification compiler and the relations designer
+// build (FieldSpecCode, the lookup and calculation tables, RelationMatrix,
+// with their counts) are the program's results and may be absent: they then
+// start empty.
+std::vector<std::string_view> requiredItems(Designer d);
+
+// Refuses, with a BlockError naming the first such item in the block's
+// order, a block read from a file that lacks an item `d` reads.
+void requireItems(const ReadBlock& read, Designer d);
+
+// Parses a block file's text and requires the items of the designer its own
+// DesignFunction and EditMode choose.
+SharedBlock parseDesignBlock(const std::string& jsonText);
+
+}  // namespace varnok

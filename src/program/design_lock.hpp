@@ -1,0 +1,49 @@
+// One writer per design: the files a run will write, locked for the whole
+// run (platform/file_lock.hpp), so that a second run on a design being
+// edited stays out instead of saving over the first.
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_lock.hpp"
+#include "platform/shared_block.hpp"
+#include "platform/text.hpp"
+
+namespace varnok {
+
+// A file that another run holds.
+struct OpenElsewhere {
+  std::filesystem::path file;
+  std::optional<pid_t> pid;
+};
+
+// The design files the block's design function writes besides the block
+// (DOS paths): the relation file, the procedure file and its backup. The
+// attribute editor and the form designer keep their design in the block.
+std::vector<Text> designFilesWritten(const SharedBlock& b);
+// The design's name as its designer shows it ("C:ORDERS").
+Text designName(const SharedBlock& b);
+
+// What the message area says to a second run, and the line a front end
+// prints for it once the screen is gone.
+Text openElsewhereMessage(const Text& design, const OpenElsewhere& busy);
+std::string openElsewhereLine(const OpenElsewhere& busy);
+
+class DesignLocks {
+ public:
+  // Takes a lock on each file in turn and stops at the first that another
+  // run holds; the ones taken before it are given up again.
+  explicit DesignLocks(const std::vector<std::filesystem::path>& files);
+  const std::optional<OpenElsewhere>& refused() const { return refused_; }
+  void release();
+
+ private:
+  std::vector<FileLock> held_;
+  std::optional<OpenElsewhere> refused_;
+};
+
+}  // namespace varnok

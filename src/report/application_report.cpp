@@ -1,0 +1,308 @@
+#include "report/application_report.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "forms/data_screen.hpp"
+#include "forms/form_items.hpp"
+#include "forms/form_window.hpp"
+#include "frame/design_screen.hpp"
+#include "frame/diagnostic.hpp"
+#include "frame/format_code.hpp"
+#include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
+#include "platform/field_view.hpp"
+#include "platform/screen_text.hpp"
+#include "procedures/entry_references.hpp"
+#include "procedures/procedure_entry.hpp"
+#include "procedures/procedure_file.hpp"
+#include "program/batch_check.hpp"
+#include "program/block_run.hpp"
+#include "program/program.hpp"
+#include "relations/relation_file.hpp"
+#include "report/spec_results.hpp"
+
+namespace varnok {
+
+namespace {
+
+std::string utf8(const Text& t) { return cp437ToUtf8(trimRight(t)); }
+
+// A name's characters 3-10 (the drive prefix is no part of it), trimmed.
+std::string bareName(const Text& name) { return utf8(trim(mid(name, 3, 8))); }
+
+// A design file's name without drive prefix and extension ("ORDERS").
+std::string designName(const Text& file) {
+  const Text name = mid(file, 3);
+  const size_t dot = name.find('.');
+  return utf8(trim(dot == Text::npos ? name : name.substr(0, dot)));
+}
+
+// The n-th of the fixed-width names in `names` ("READ WRITE"), trimmed;
+// the number itself where the list has no such name.
+std::string nthName(const Text& names, int n, int width) {
+  const Text name = n >= 1 ? trim(mid(names, width * (n - 1) + 1, width)) : Text();
+  return name.empty() ? std::to_string(n) : utf8(name);
+}
+
+// What the run tells about the block's design function (as varnok-check
+// --all selects its checks).
+bool designsScreen(const SharedBlock& b) {
+  const Design d = designOf(b);
+  return d != Design::Form && d != Design::Relations && d != Design::Procedure;
+}
+bool hasRelationFile(const SharedBlock& b) { return !trim(b.ControlFileName).empty() && b.AppFileCount > 0; }
+
+std::string checkResult(const SharedBlock& b, int f) {
+  if (trim(b.FieldSpecs(f)).empty() || fieldView(b, f).inputLength() <= 0) return "";
+  const int link = b.FieldSpecCode(3, 1, f);
+  if (link > 1000) return "compiled: statement " + std::to_string(link - 1000);
+  return "accepted";
+}
+
+ReportScreen readScreen(Program& p, const std::map<int, SpecResult>& checked) {
+  const SharedBlock& b = p.v.b;
+  ReportScreen s;
+  s.name = designName(b.DesignFileName);
+  const int fields = std::min({b.FieldCount, b.FieldLabel.size(), b.FieldTable.rows()});
+  for (int f = 1; f <= fields; ++f) {
+    ReportField r;
+    r.number = f;
+    const auto field = fieldView(b, f);
+    r.row = field.row();
+    r.column = field.column();
+    r.length = field.inputLength();
+    r.label = utf8(b.FieldLabel(f));
+    if (f <= b.FieldFormat.size()) r.picture = utf8(expandFormat(b, f));
+    if (r.length > 0) {
+      r.access = nthName(b.AccessNames, field.access(), 5);
+      r.intensity = nthName(b.IntensityNames, field.intensity(), 6);
+      r.colour =
+          nthName(b.ColorNames, field.colourNumber(), 5) + " on " + nthName(b.ColorNames, field.backgroundNumber(), 5);
+      r.full = field.full() == 1;
+      r.key = field.key() > 0 ? std::to_string(field.key()) : "";
+      r.autoDuplicate = field.autoDuplicate() == 1;
+    }
+    if (f <= b.FieldSpecs.size()) r.spec = utf8(b.FieldSpecs(f));
+    const auto it = checked.find(f);
+    if (it != checked.end() && !it->second.accepted()) {
+      r.result = utf8(diagnosticText(it->second.diagnostics, " / "));
+      r.failed = true;
+    } else if (it != checked.end() && it->second.statement > 0) {
+      r.result = "compiled: statement " + std::to_string(it->second.statement);
+    } else if (f <= b.FieldSpecs.size()) {
+      r.result = checkResult(b, f);
+    }
+    s.fields.push_back(std::move(r));
+  }
+  return s;
+}
+
+// The relation file's lines as stored: a slot naming a file the
+// application no longer has keeps the name it was saved with.
+ReportRelations readRelations(Program& p) {
+  Varnok& v = p.v;
+  SharedBlock b = v.b;
+  ReportRelations r;
+  const Text name = relationFileName(b.ControlFileName);
+  r.file = utf8(name);
+  for (int k = 1; k <= b.AppFileCount && k <= b.AppFileName.size(); ++k) r.files.push_back(bareName(b.AppFileName(k)));
+  const int length = 2 * b.RelationRecordWords;
+  if (length < kMinRelationRecordLength) return r;
+  const std::string bytes = v.files.read(v.appPath(name)).value_or(std::string());
+  b.RelationMatrix.fill(0);
+  b.RelationCount = 0;
+  if (!holdsRelations(relationRecord(bytes, 1, length))) return r;
+  if (readRelationLines(bytes, length, b) != RelationLoad::Loaded) return r;
+  const std::vector<UnknownSlot> unknown = unknownRelationSlots(bytes, length, b);
+  for (const UnknownSlot& u : unknown) r.unknown.push_back(bareName(u.name));
+  for (int k = 1; k <= b.RelationCount; ++k) {
+    ReportRelationLine line;
+    line.line = k;
+    const std::string record = relationRecord(bytes, k, length);
+    // Slot j of the record stands at bytes 20j-7 .. 20j+12.
+    auto fileOf = [&](int cell) -> std::string {
+      const int file = b.RelationMatrix(cell, k);
+      if (file >= 1 && file <= static_cast<int>(r.files.size())) return r.files[static_cast<size_t>(file - 1)];
+      return bareName(record.substr(static_cast<size_t>(20 * cell - 8), 10));
+    };
+    // A cell left empty on a line whose slot is blank is no file.
+    for (int cell = 9 - k; cell <= 8; ++cell)
+      if (std::string file = fileOf(cell); !file.empty()) line.sources.push_back(std::move(file));
+    line.target = fileOf(9);
+    line.type = b.RelationMatrix(10, k);
+    line.dup = b.RelationMatrix(11, k) == 1;
+    r.lines.push_back(std::move(line));
+  }
+  return r;
+}
+
+ReportProcedure readProcedure(Program& p, std::vector<ReportFault>& faults) {
+  Varnok& v = p.v;
+  const SharedBlock& b = v.b;
+  ReportProcedure r;
+  r.name = designName(procedureDesignName(b));
+  if (b.DesignIndex >= 1 && b.DesignIndex <= b.DesignDescriptors.size())
+    r.descriptor = utf8(b.DesignDescriptors(b.DesignIndex));
+  const Text path = v.appPath(procedureDesignName(b));
+  const ProcedureRead read = readProcedureFile(v.files, path, b.MaxProcedureReports);
+  if (read.state == ProcedureRead::State::Missing)
+    faults.push_back({"procedure", "the procedure file " + utf8(path) + " does not exist"});
+  int n = 0;
+  for (const ProcedureEntry& e : read.entries) {
+    ReportEntry entry;
+    entry.number = ++n;
+    entry.view = bareName(e.ViewName);
+    entry.table = bareName(e.TableName);
+    entry.option = utf8(e.OutputOption);
+    entry.instruction = utf8(e.Instruction);
+    if (!trim(e.TableName).empty() && hasNameForm(e.TableName)) {
+      const Text table = v.appPath(selectionTableFile(b, e.TableName));
+      std::optional<std::string> bytes;
+      try {
+        bytes = v.files.read(table);
+      } catch (const FileError&) {
+      }
+      if (!bytes) {
+        entry.tableScreen = "(no file " + utf8(table) + ")";
+      } else if (std::optional<Text> screen = recordedScreenName(bytes->substr(0, 170))) {
+        entry.tableScreen = utf8(*screen);
+      } else {
+        entry.tableScreen = "(no screen between the markers)";
+      }
+    }
+    r.entries.push_back(std::move(entry));
+  }
+  return r;
+}
+
+ReportForm readForm(Program& p) {
+  const SharedBlock& b = p.v.b;
+  ReportForm r;
+  r.name = designName(b.DesignFileName);
+  r.screen = designName(b.FormScreenName);
+  r.pages = std::max(1, b.FormPages);
+  r.pageRows = pageRows(b);
+  r.width = 2 * b.ScreenWidth;
+  const int items = std::min({b.FieldCount, b.FieldLabel.size(), b.FieldTable.rows()});
+  for (int f = 1; f <= items; ++f) {
+    ReportFormItem item;
+    item.number = f;
+    item.row = itemRow(b, f);
+    item.column = itemColumn(b, f);
+    const auto field = fieldView(b, f);
+    item.length = field.inputLength();
+    item.dataField = field.linkedField();
+    item.size = field.sizeCode();
+    item.section = field.sectionCode();
+    item.label = utf8(b.FieldLabel(f));
+    r.items.push_back(std::move(item));
+  }
+  return r;
+}
+
+// Runs one check; a file it cannot read is a fault of its object.
+template <typename Check>
+void guarded(const char* object, std::vector<ReportFault>& faults, Check&& check) {
+  try {
+    check();
+  } catch (const UnreadableInput& e) {
+    faults.push_back({object, e.what()});
+  } catch (const FileError& e) {
+    faults.push_back({object, e.what()});
+  }
+}
+
+}  // namespace
+
+BlockReport reportBlock(const std::filesystem::path& blockFile) {
+  BlockReport r;
+  r.file = blockFile;
+  std::filesystem::path folder = blockFile.parent_path();
+  std::optional<BlockRun> run;
+  try {
+    run.emplace(blockFile);
+  } catch (const std::exception& e) {
+    r.readable = false;
+    r.application = folder.string();
+    r.faults.push_back({"block", e.what()});
+    return r;
+  }
+  const SharedBlock& block = run->block();
+  r.appCode = utf8(trim(block.AppCode));
+  r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
+  NullDisplay display;
+  ScriptedKeys keys({});
+  keys.answerExhaustedWith(" ");
+  try {
+    run->runWith(display, keys, [&](Program& p) {
+      const SharedBlock& b = p.v.b;
+      std::string picture;
+      if (designsScreen(b)) {
+        DesignScreen(p.v).showDesignScreen();
+        picture = screenSvg(p.v.con.screen(), "VARNOK");
+      }
+      ApplicationCheck check(p);
+      std::map<int, SpecResult> checked;
+      if (designsScreen(b)) {
+        guarded("screen", r.faults, [&] { checked = checkFieldSpecsFor(p, check); });
+        r.screen = readScreen(p, checked);
+        r.screen->svg = std::move(picture);
+      }
+      if (hasRelationFile(b)) {
+        guarded("relations", r.faults, [&] { check.checkRelations(); });
+        guarded("relations", r.faults, [&] { r.relations = readRelations(p); });
+      }
+      if (designOf(b) == Design::Procedure) {
+        guarded("procedure", r.faults, [&] { check.checkProcedure(); });
+        guarded("procedure", r.faults, [&] { r.procedure = readProcedure(p, r.faults); });
+      }
+      if (designOf(b) == Design::Form) {
+        guarded("form", r.faults, [&] { check.checkForm(); });
+        r.form = readForm(p);
+      }
+      r.findings = check.findings;
+    });
+  } catch (const std::exception& e) {
+    r.faults.push_back({"block", std::string("the check failed: ") + e.what()});
+  }
+  return r;
+}
+
+std::vector<ApplicationReport> groupByApplication(std::vector<BlockReport> blocks) {
+  std::vector<ApplicationReport> apps;
+  auto folderOf = [](const std::string& key) { return key.substr(0, key.find('|')); };
+  for (BlockReport& b : blocks) {
+    if (b.readable) {
+      auto it =
+          std::find_if(apps.begin(), apps.end(), [&](const ApplicationReport& a) { return a.key == b.application; });
+      if (it == apps.end()) apps.push_back({b.application, b.appCode, "", {}});
+    }
+  }
+  for (BlockReport& b : blocks) {
+    auto it = std::find_if(apps.begin(), apps.end(), [&](const ApplicationReport& a) {
+      return b.readable ? a.key == b.application : folderOf(a.key) == b.application;
+    });
+    if (it == apps.end()) {
+      apps.push_back({b.application, "", "", {}});
+      it = apps.end() - 1;
+    }
+    it->blocks.push_back(std::move(b));
+  }
+  // Page names: the application's code, numbered where two share it.
+  for (size_t i = 0; i < apps.size(); ++i) {
+    std::string base;
+    for (char c : apps[i].code.empty() ? std::string("application") : apps[i].code)
+      base += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    std::string page = base + ".html";
+    for (int n = 2; std::any_of(apps.begin(), apps.begin() + static_cast<long>(i),
+                                [&](const ApplicationReport& a) { return a.page == page; });
+         ++n)
+      page = base + "-" + std::to_string(n) + ".html";
+    apps[i].page = page;
+  }
+  return apps;
+}
+
+}  // namespace varnok

@@ -1,0 +1,147 @@
+// varnok-report driven from outside on copies of the demo: the clean demo
+// reports every design and no finding; a copy broken in each kind of design
+// shows each finding in the row of its object; bad files are shown and the
+// report goes on.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "run_program.hpp"
+
+namespace varnok::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kBlocks[] = {"ORDERS.json", "RELATIONS.json", "MONTHLY.json", "INVOICE.json"};
+
+class ReportOfDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
+    ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
+    fs::copy(demo, dir.path(), fs::copy_options::recursive);
+  }
+  fs::path at(const std::string& name) const { return dir.path() / name; }
+  ProgramResult report(std::vector<std::string> blocks) {
+    std::vector<std::string> args = {"--out", at("report").string()};
+    for (const std::string& b : blocks) args.push_back(at(b).string());
+    return runProgram("varnok-report", args);
+  }
+  ProgramResult reportAll() { return report({std::begin(kBlocks), std::end(kBlocks)}); }
+  std::string page() { return readFile(at("report/SALE.html")); }
+  void editBlock(const std::string& block, const std::function<void(nlohmann::ordered_json&)>& edit) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(readFile(at(block)));
+    edit(j);
+    writeFile(at(block), j.dump());
+  }
+  TempDir dir;
+};
+
+// The table row of an object, from its opening tag to its end.
+std::string row(const std::string& page, const std::string& id) {
+  const size_t p = page.find("<tr id=\"" + id + "\"");
+  if (p == std::string::npos) return "";
+  return page.substr(p, page.find("</tr>", p) - p);
+}
+
+TEST_F(ReportOfDemo, TheCleanDemoShowsEveryDesignAndNoFinding) {
+  const ProgramResult r = reportAll();
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string html = page();
+  for (const char* id :
+       {"id=\"screen-ORDERS\"", "id=\"relations-C_ORDERS_CTR\"", "id=\"procedure-MONTHLY\"", "id=\"form-INVOICE\""})
+    EXPECT_NE(html.find(id), std::string::npos) << id;
+  EXPECT_EQ(html.find("class=\"fault\""), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  // A compiled statement is named by its number, a checked value list accepted.
+  EXPECT_NE(row(html, "screen-ORDERS-field-12").find("compiled: statement 1"), std::string::npos);
+  EXPECT_NE(row(html, "screen-ORDERS-field-7").find("accepted"), std::string::npos);
+  // The number on the picture links to the field's row; a view to its screen.
+  EXPECT_NE(html.find("<a href=\"#screen-ORDERS-field-12\">"), std::string::npos);
+  EXPECT_NE(row(html, "procedure-MONTHLY-entry-1").find("<a href=\"#screen-ORDERS\">ORDERS</a>"), std::string::npos);
+  // The chain's diagram carries each line's legend and DUP.
+  const std::string relations = html.substr(html.find("id=\"relations-C_ORDERS_CTR\""));
+  EXPECT_NE(relations.find("A + MATCH from B."), std::string::npos);
+  EXPECT_NE(relations.find(">DUP</text>"), std::string::npos);
+  EXPECT_NE(readFile(at("report/index.html")).find("<a href=\"SALE.html\">SALE</a>"), std::string::npos);
+}
+
+TEST_F(ReportOfDemo, EachFindingStandsBesideItsObject) {
+  editBlock("ORDERS.json", [](auto& j) { j["FieldSpecs"][3] = "LOOKUP CUSTNO IN FILE CUSTOMEX COPY NAME, CITY"; });
+  // STOCK leaves the application; the relation line 3 still names it.
+  editBlock("RELATIONS.json", [](auto& j) {
+    for (const char* list : {"AppFileName", "AppAccessName", "AppAccessKey"})
+      if (j[list].size() > 3) j[list].erase(3);
+    j["AppFileCount"] = j["AppFileCount"].template get<int>() - 1;
+  });
+  ASSERT_TRUE(fs::remove(at("SALES/BIGORD.SEL")));
+  // A TOTAL field above the COLUMN rows.
+  editBlock("INVOICE.json", [](auto& j) {
+    for (const auto& [item, column, value] :
+         std::vector<std::array<int, 3>>{{2, 7, 3}, {8, 7, 2}, {9, 7, 2}, {10, 7, 2}, {11, 7, 2}})
+      j["FieldTable"][item - 1][column - 1] = value;
+  });
+  const ProgramResult r = reportAll();
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const std::string html = page();
+  const struct {
+    const char* row;
+    const char* finding;
+  } cases[] = {
+      {"screen-ORDERS-field-4", "19-EITHER CUSTNO OR C:CUSTOMEX IS NOT FOUND"},
+      {"relations-C_ORDERS_CTR-line-3", "file C:STOCK   C:STOCKNO of the relation chain is not an application file"},
+      {"procedure-MONTHLY-entry-2", "58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE"},
+      {"form-INVOICE-item-2", "84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string found = row(html, c.row);
+    EXPECT_NE(found.find("class=\"fault\""), std::string::npos) << found;
+    EXPECT_NE(found.find(c.finding), std::string::npos) << found;
+  }
+  EXPECT_NE(row(html, "procedure-MONTHLY-entry-2").find("(no file C:SALES\\BIGORD.SEL)"), std::string::npos);
+  EXPECT_NE(html.find("Layout check: the form breaks its rules"), std::string::npos);
+  EXPECT_EQ(row(html, "screen-ORDERS-field-7").find("class=\"fault\""), std::string::npos);
+}
+
+TEST_F(ReportOfDemo, BadFilesAreShownAndTheReportGoesOn) {
+  ASSERT_TRUE(fs::remove(at("SALES/MONTHLY.PRC")));
+  writeFile(at("BROKEN.json"), "{ not a block");
+  ProgramResult r = report({"BROKEN.json", "MONTHLY.json", "ORDERS.json", "GONE.json"});
+  EXPECT_EQ(r.exitCode, 2) << "a block that cannot be read is bad input";
+  EXPECT_NE(r.err.find("BROKEN.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("GONE.json"), std::string::npos) << r.err;
+  const std::string html = page();
+  EXPECT_NE(html.find("bad file: the procedure file C:SALES\\MONTHLY.PRC does not exist"), std::string::npos);
+  EXPECT_NE(html.find("id=\"screen-ORDERS\""), std::string::npos) << "the blocks after a bad one are reported";
+  EXPECT_NE(html.find("BROKEN.json"), std::string::npos);
+  EXPECT_NE(html.find("GONE.json"), std::string::npos);
+  // The design files alone: a missing one is a finding, not bad input.
+  r = report({"MONTHLY.json"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+}
+
+TEST(ReportUsage, AnswersLikeTheOtherPrograms) {
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* says;
+  } cases[] = {
+      {{"--help"}, 0, "usage: varnok-report [--out DIR] BLOCK.json..."},
+      {{}, 2, "no block file given"},
+      {{"--out"}, 2, "--out needs a folder"},
+      {{"--bogus", "x.json"}, 2, "unknown option"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult r = runProgram("varnok-report", c.args);
+    EXPECT_EQ(r.exitCode, c.code);
+    EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << r.out << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace varnok::testing

@@ -1,0 +1,72 @@
+#include "program/demo_copy.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_files.hpp"
+
+namespace fs = std::filesystem;
+
+namespace varnok {
+namespace {
+
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
+
+// What the working copy's menu prints when it runs with arguments.
+std::string run(const fs::path& program) {
+  FILE* out = ::popen(("'" + program.string() + "' a 'b c'").c_str(), "r");
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  ::pclose(out);
+  return text;
+}
+
+// An installed demo holds its design menu as a link to the installed
+// program: the working copy starts that program by its own path (with its
+// arguments), and the menu an older copy holds is replaced, never written
+// through.
+TEST(DemoCopy, AProgramTheShippedDemoLinksToIsStartedFromTheWorkingCopy) {
+  TempDir dir;
+  const fs::path root = dir.path() / "it's";
+  const fs::path bin = root / "usr" / "bin", shipped = root / "usr" / "share" / "demo";
+  fs::create_directories(bin);
+  fs::create_directories(shipped / "GEN" / "SALES");
+  const std::string installed = "#!/bin/sh\necho installed \"$0\" \"$@\"\n";
+  writeFile(bin / "quintel-demo", installed);
+  fs::permissions(bin / "quintel-demo", fs::perms::owner_all);
+  writeFile(shipped / "ORDERS.json", "{}");
+  fs::create_symlink("../../../../bin/quintel-demo", shipped / "GEN" / "SALES" / "QUINTEL");
+  ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+  const fs::path work = dir.path() / "data" / "varnok" / "demo";
+  const fs::path menu = work / "GEN" / "SALES" / "QUINTEL";
+
+  const std::string says = "installed " + fs::canonical(bin / "quintel-demo").string() + " a b c\n";
+  EXPECT_EQ(prepareDemoCopy(shipped, "ORDERS.json"), work / "ORDERS.json");
+  EXPECT_FALSE(fs::is_symlink(menu));
+  EXPECT_EQ(run(menu), says);
+
+  // A copy made from a build, refreshed from the installed demo, and back.
+  fs::remove(menu);
+  fs::create_symlink(bin / "quintel-demo", menu);
+  prepareDemoCopy(shipped, "ORDERS.json");
+  EXPECT_EQ(run(menu), says);
+  EXPECT_EQ(readFile(bin / "quintel-demo"), installed);
+  const fs::path built = dir.path() / "build" / "demo";
+  fs::create_directories(built / "GEN" / "SALES");
+  writeFile(built / "ORDERS.json", "{}");
+  writeFile(built / "GEN" / "SALES" / "QUINTEL", "the built menu");
+  prepareDemoCopy(built, "ORDERS.json");
+  EXPECT_FALSE(fs::is_symlink(menu));
+  EXPECT_EQ(readFile(menu), "the built menu");
+  EXPECT_EQ(readFile(bin / "quintel-demo"), installed);
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace varnok
