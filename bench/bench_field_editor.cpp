@@ -39,10 +39,9 @@ void BM_EditFieldKeys(benchmark::State& state) {
     con.locate(23, 5);
     con.print(blank);
     con.locate(23, 5);
-    v.editor.EditBuffer = blank;
-    v.editor.editField(5, 74);
-    benchmark::DoNotOptimize(v.editor.EditBuffer.data());
-    if (v.editExit() != EditExit::Enter) state.SkipWithError("entry did not end with Enter");
+    const EditResult entry = v.editor.editField(5, 74, blank);
+    benchmark::DoNotOptimize(entry.text.data());
+    if (entry.exit != EditExit::Enter) state.SkipWithError("entry did not end with Enter");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(script.size()));
 }

@@ -126,8 +126,7 @@ VARNOK_FUZZ_TARGET(data, size) {
   Console con(display, scripted);
   Program program(b, con, files);
   if (!(flags & 4)) files.put(program.v.appPath(b.HelpFileName), helpFile);
-  program.v.HelpPageCode = pageCode;
-  program.help.showHelp();
+  program.help.showHelp(pageCode);
   // Reproducing a finding: the viewer's last screen.
   if (std::getenv("VARNOK_FUZZ_SHOW"))
     std::fprintf(stderr, "%sHelpFound %d, %zu keys left\n", screenText(con.screen()).c_str(), b.HelpFound,

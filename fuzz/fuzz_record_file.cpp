@@ -48,7 +48,6 @@ VARNOK_FUZZ_TARGET(data, size) {
   bool wrote = false;
   {
     RecordFile file(files, "C:\\R.DAT", length);
-    check(file.recordCount() == static_cast<int>((original.size() + length - 1) / length));
     auto put = [&](int n, std::string r) {
       file.putRecord(n, r);
       r.resize(static_cast<std::size_t>(length), '\0');

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "attributes/screen_design_end.hpp"
 #include "frame/dialog.hpp"
 #include "frame/format_code.hpp"
 #include "frame/varnok.hpp"
@@ -70,11 +71,16 @@ void AttributeEditor::editFieldAttributes() {
       case Step::Abort:
         // "Y" hands the block over and does not come back; any other answer
         // starts the editor afresh, keeping what has been edited.
-        v_.exits.abortScreenDesign();
+        abortScreenDesign(v_);
         step = Step::Start;
         break;
     }
   }
+}
+
+void AttributeEditor::runScreenDesign() {
+  editFieldAttributes();
+  finishScreenDesign(v_);
 }
 
 void AttributeEditor::start() {
@@ -176,19 +182,14 @@ AttributeEditor::Step AttributeEditor::editItem() {
   AttributeItem = k;
 
   const int row = itemRow(k);
-  const int column = v_.w.ItemColumns(k);
+  const int column = ItemColumns(k);
   // The item shows what the editor starts from, also when it is edited again
   // after a refused answer or reached by going back.
   const Text& text = showItem(k);
 
-  {
-    EditModeGuard mode(b);
-    con.locate(row, column);
-    v_.editor.EditBuffer = text;
-    v_.editor.editField(column, column + v_.w.ItemWidths(k) - 1);
-  }
-
-  switch (entryEnd(v_.editExit(), b.HelpEnabled != 0)) {
+  con.locate(row, column);
+  const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text, b.HelpEnabled != 0);
+  switch (entry.end) {
     case EntryEnd::Finish:
       v_.paint(Colour::Normal);
       return Step::Finish;
@@ -218,7 +219,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
     case EntryEnd::PageDown:
       break;
   }
-  const Step next = applyItem(v_.editor.EditBuffer);
+  const Step next = applyItem(entry.result.text);
   // What was typed over the item's text is replaced by what it stored
   // ("R" over WRITE stores READ, not RRITE).
   if (k >= 3 && k <= 8) showItem(k);
@@ -230,7 +231,7 @@ const Text& AttributeEditor::showItem(int k) {
   const Text& text = itemText(k);
   const Attr inForce = con.screen().color();
   setDialogColors();
-  con.locate(itemRow(k), v_.w.ItemColumns(k));
+  con.locate(itemRow(k), ItemColumns(k));
   con.print(text);
   con.setColor(inForce.foreground() + (inForce.blink() ? 16 : 0), inForce.background());
   return text;
@@ -315,7 +316,8 @@ AttributeEditor::Step AttributeEditor::nextItem(int skipTo) {
 // Item 2 answered "Y" (also reached from a date calculation that needs a
 // date picture): the format entry, then the panel again.
 AttributeEditor::Step AttributeEditor::formatFromPanel() {
-  switch (enterFormat()) {
+  const FormatEnd end = enterFormat();
+  switch (end) {
     case FormatEnd::Finish:
       return Step::Finish;
     case FormatEnd::Abort:
@@ -325,12 +327,13 @@ AttributeEditor::Step AttributeEditor::formatFromPanel() {
     case FormatEnd::Restart:
       return Step::Start;
     case FormatEnd::Done:
+    case FormatEnd::Back:
       break;
   }
   blankPromptRow();
   showAttributePanel();
   v_.paint(Colour::Normal);
-  if (v_.editExit() == EditExit::F1) return Step::ShowPanel;
+  if (end == FormatEnd::Back) return Step::ShowPanel;
   AttributeItem = 2;
   return nextItem();
 }

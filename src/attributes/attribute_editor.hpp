@@ -7,6 +7,7 @@
 // repeated re-entries (abort answered "N", help pages, F1, messages) never
 // deepen the stack.
 #pragma once
+#include "platform/tables.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -20,6 +21,8 @@ class AttributeEditor {
   // Runs until the designer finishes (End, F2: key positions assigned);
   // F3 leads to the abort question, whose "N" restarts the editor here.
   void editFieldAttributes();
+  // The editor and its normal end: the design function to its hand-over.
+  [[noreturn]] void runScreenDesign();
 
   // Draws the three-line panel (and the "^" marks under it) of CurrentField.
   void showAttributePanel();
@@ -30,10 +33,14 @@ class AttributeEditor {
   int CurrentField = 1;
   int AttributeItem = 1;
   Text FormatText;  // CurrentField's picture, one letter per position
+  // Where the panel's nine items stand and how wide they are.
+  List<int> ItemColumns{"ItemColumns", 9};
+  List<int> ItemWidths{"ItemWidths", 9};
 
   // How a picture format entry ended.
   enum class FormatEnd {
-    Done,     // back to the panel's item 2 (ExitKey 5 for F1)
+    Done,     // the picture taken: on to the panel's item 2
+    Back,     // F1: the panel again
     Finish,   // End or F2
     Abort,    // F3
     Panel,    // after the note pad: the panel again from item 1

@@ -28,8 +28,8 @@ const Text kAutoDuplicate = "  AUTO-DUPLICATE ?(Y/N)";
 
 void AttributeEditor::setItemLayout() {
   for (int k = 1; k <= 9; ++k) {
-    v_.w.ItemColumns(k) = v_.b.WorkLeft + kItems[k - 1].column;
-    v_.w.ItemWidths(k) = kItems[k - 1].width;
+    ItemColumns(k) = v_.b.WorkLeft + kItems[k - 1].column;
+    ItemWidths(k) = kItems[k - 1].width;
   }
 }
 

@@ -87,17 +87,12 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     con.print(picture);
     v_.paint(Colour::Normal);
     con.locate(row, start);
-    v_.editor.EditBuffer = picture;
-    {
-      EditModeGuard mode(b);
-      v_.editor.editField(start, start + length - 1);
-    }
     // From the first picture entry on, the rest of the run edits in mode 2.
-    b.EditMode = 2;
-
-    switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+    const DialogEntry entry =
+        editDialogField(v_, start, start + length - 1, picture, b.HelpEnabled > 0, ModeAfter::Picture);
+    switch (entry.end) {
       case EntryEnd::Restart:
-        return FormatEnd::Done;
+        return FormatEnd::Back;
       case EntryEnd::Finish:
         return FormatEnd::Finish;
       case EntryEnd::Abort:
@@ -117,7 +112,7 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     }
 
     // The stored format changes only when the picture is taken.
-    const PictureCode result = encodePicture(v_.editor.EditBuffer, length, b.QuantityLetters);
+    const PictureCode result = encodePicture(entry.result.text, length, b.QuantityLetters);
     switch (result.kind) {
       case PictureCode::Kind::Erase:
         b.FieldFormat(f).clear();

@@ -3,6 +3,7 @@
 // check at the end and the abort question.
 #include "forms/form_designer.hpp"
 
+#include "forms/form_design_end.hpp"
 #include "forms/layout_check.hpp"
 #include "frame/varnok.hpp"
 
@@ -53,7 +54,7 @@ void FormDesigner::runFormDesigner() {
       case Step::Abort:
         // "Y" hands the block over and does not come back; any other answer
         // starts the designer afresh, keeping what has been set.
-        v_.exits.abortFormDesign([this] {
+        abortFormDesign(v_, [this] {
           window.drawFormWindow();
           showDataFieldList();
         });
@@ -94,13 +95,13 @@ void FormDesigner::refuse(const Text& why) {
   v_.con.print(why);
   v_.prompts.pressAnyKey();
   v_.paint(Colour::Normal);
-  v_.exits.formDesignEarlyExit();
+  formDesignEarlyExit(v_);
 }
 
 void FormDesigner::setEntryColumns() {
   for (int k = 1; k <= 4; ++k) {
-    v_.w.ItemColumns(k) = v_.b.DialogLeft + kEntries[k - 1].column;
-    v_.w.ItemWidths(k) = kEntries[k - 1].width;
+    ItemColumns(k) = v_.b.DialogLeft + kEntries[k - 1].column;
+    ItemWidths(k) = kEntries[k - 1].width;
   }
 }
 
@@ -122,7 +123,7 @@ void FormDesigner::checkFormLayout() {
   LayoutCheck check;
   check.run(v_.b);
   for (const LayoutFinding& broken : check.findings) showLayoutMessage(layoutMessage(v_.b, broken));
-  if (!check.findings.empty()) v_.exits.formDesignEarlyExit();
+  if (!check.findings.empty()) formDesignEarlyExit(v_);
 }
 
 void FormDesigner::showLayoutMessage(const Diagnostic& message) {

@@ -57,6 +57,9 @@ class FormDesigner {
 
   int DataFieldCount = 0;
   List<int> DataFieldLengths{"DataFieldLengths", kMaxDataFields};
+  // Where the item dialog's four entries stand and how wide they are.
+  List<int> ItemColumns{"ItemColumns", 9};
+  List<int> ItemWidths{"ItemWidths", 9};
   const Text& dataFieldLabel(int j) const;
   int ListTop = 1;
   int CurrentItem = 1;

@@ -3,6 +3,7 @@
 // designer shares and the rules that turn an answer into the item's
 // attributes.
 #include <algorithm>
+#include <utility>
 
 #include "forms/form_designer.hpp"
 #include "forms/form_items.hpp"
@@ -137,21 +138,17 @@ FormDesigner::Step FormDesigner::editEntry() {
 
   // The entry shows what it starts from, also when it is edited again after
   // a refused answer or reached by going back.
-  const int column = v_.w.ItemColumns(k);
-  v_.editor.EditBuffer = entryValue(k);
+  const int column = ItemColumns(k);
+  const Text value = entryValue(k);
   setFormDialogColors(v_);
   con.locate(b.PromptRow, column);
-  con.print(v_.editor.EditBuffer);
+  con.print(value);
   v_.paint(Colour::Normal);
   con.locate(b.PromptRow, column);
-  {
-    EditModeGuard mode(b);
-    v_.editor.editField(column, column + v_.w.ItemWidths(k) - 1);
-  }
   // The dialog leaves its entries in mode 2, as the picture entry does.
-  b.EditMode = 2;
-
-  switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+  const DialogEntry entry =
+      editDialogField(v_, column, column + ItemWidths(k) - 1, value, b.HelpEnabled > 0, ModeAfter::Picture);
+  switch (entry.end) {
     case EntryEnd::Restart:
       return Step::ShowItem;
     case EntryEnd::Finish:
@@ -179,8 +176,8 @@ FormDesigner::Step FormDesigner::editEntry() {
     case EntryEnd::Accepted:
       break;
   }
-  if (v_.editExit() == EditExit::F5) return redrawWindow(false);
-  return acceptEntry(v_.editor.EditBuffer);
+  if (entry.result.exit == EditExit::F5) return redrawWindow(false);
+  return acceptEntry(entry.result.text);
 }
 
 FormDesigner::Step FormDesigner::redrawWindow(bool listBox) {
@@ -294,14 +291,14 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
 
   con.locate(b.PromptRow + 1, b.DialogLeft);
   con.print(kNotDataField + name + kIsItOk);
-  v_.prompts.readAnswer();
-  if (v_.answer() == Answer::F4 && b.HelpEnabled > 0) {
+  const AnswerResult answer = v_.prompts.readAnswer();
+  if (answer.answer == Answer::F4 && b.HelpEnabled > 0) {
     v_.showHelp(kNameHelpPage);
     window.drawFormWindow();
     ListTop = 1;
     return Link::Help;
   }
-  if (v_.KeyText == "Y") {
+  if (answer.key == "Y") {
     b.FieldFormat(f) = name;
     fieldView(b, f).linkedField() = 0;
     return Link::Done;

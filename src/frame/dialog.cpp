@@ -5,8 +5,8 @@
 
 namespace varnok {
 
-EntryEnd entryEnd(EditExit exit, bool helpEnabled) {
-  switch (exit) {
+EntryEnd entryEnd(const EditResult& entry, bool helpEnabled) {
+  switch (entry.exit) {
     case EditExit::F1:
       return EntryEnd::Restart;
     case EditExit::F2:
@@ -29,9 +29,23 @@ EntryEnd entryEnd(EditExit exit, bool helpEnabled) {
   }
 }
 
-EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode) { b.EditMode = mode; }
+EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode), left_(b.EditMode) {
+  b.EditMode = mode;
+}
 
-EditModeGuard::~EditModeGuard() { b_.EditMode = saved_; }
+EditModeGuard::~EditModeGuard() { b_.EditMode = left_; }
+
+void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? PictureMode : saved_; }
+
+DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled, ModeAfter after) {
+  // Built in place: an entry is made for every cell or item the designer
+  // passes, and moving the result out again cost as much as a key.
+  EditModeGuard mode(v.b);
+  DialogEntry entry{v.editor.editField(start, end, text), EntryEnd::Accepted};
+  mode.leave(after);
+  entry.end = entryEnd(entry.result, helpEnabled);
+  return entry;
+}
 
 bool askAbort(Varnok& v, const AbortQuestion& q) {
   Console& con = v.con;
@@ -46,13 +60,13 @@ bool askAbort(Varnok& v, const AbortQuestion& q) {
     }
     con.print(q.question);
     if (q.echoInGrey) v.paint(Colour::Normal);
-    v.prompts.readAnswer();
-    if (v.answer() == Answer::F4 && v.b.HelpEnabled > 0) {
+    const AnswerResult answer = v.prompts.readAnswer();
+    if (answer.answer == Answer::F4 && v.b.HelpEnabled > 0) {
       v.showHelp(q.helpPage);
       if (q.redraw) q.redraw();
       continue;
     }
-    if (v.KeyText == "Y") {
+    if (answer.key == "Y") {
       // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
       setCompletion(v.b, Completion::Ended);
       return true;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "frame/exit_codes.hpp"
+#include "frame/field_editor.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -15,31 +16,55 @@ struct SharedBlock;
 
 // How an entry ended, as far as the keys every designer shares are
 // concerned. Accepted is everything else (Enter, a full field, a key the
-// caller reads from ExitKey itself); F4 without help is Accepted too, as
-// the designs treat it as a key with no meaning.
+// caller reads from the entry's exit itself); F4 without help is Accepted
+// too, as the designs treat it as a key with no meaning.
 enum class EntryEnd { Accepted, Restart, Finish, Abort, Help, Notes, PageUp, PageDown, Previous };
 
 // F1 Restart; F2 and End Finish; F3 Abort; F4 Help when `helpEnabled`;
 // Alt+F4 Notes; PgUp/PgDn; Back (before the first position) Previous.
-EntryEnd entryEnd(EditExit exit, bool helpEnabled);
+EntryEnd entryEnd(const EditResult& entry, bool helpEnabled);
 
-// Runs the entries of its scope in EditMode `mode` (20, the message area's
-// mode, unless told otherwise) and restores the mode in force before, also
-// when an entry ends the run.
+// The EditMode of entries in the message area, and the one a picture
+// format entry leaves for the rest of the run (the form item dialog and the
+// procedure entry leave it too).
+inline constexpr int MessageAreaMode = 20;
+inline constexpr int PictureMode = 2;
+
+// What EditMode an entry leaves behind: the mode in force before it, or
+// PictureMode.
+enum class ModeAfter { Restored, Picture };
+
+// Runs the entries of its scope in EditMode `mode` and restores the mode in
+// force before, unless `leave` has named the mode the scope leaves. An entry
+// that ends the run unwinds past `leave` and finds the old mode restored.
 class EditModeGuard {
  public:
-  explicit EditModeGuard(SharedBlock& b, int mode = 20);
+  explicit EditModeGuard(SharedBlock& b, int mode = MessageAreaMode);
   ~EditModeGuard();
   EditModeGuard(const EditModeGuard&) = delete;
   EditModeGuard& operator=(const EditModeGuard&) = delete;
+  // Called once the entries have returned.
+  void leave(ModeAfter after);
 
  private:
   SharedBlock& b_;
   int saved_;
+  int left_;  // the mode the scope leaves
 };
 
+// A designer's entry in the message area and what its key means.
+struct DialogEntry {
+  EditResult result;
+  EntryEnd end;
+};
+
+// Edits `text` from column `start` to `end` on the cursor row in the
+// message area's mode, leaves the mode `after` names and reads the key that
+// ended the entry with entryEnd (F4 as Help when `helpEnabled`).
+DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled,
+                            ModeAfter after = ModeAfter::Restored);
+
 inline const Text AbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
-inline const Text AbortFormDesignQuestion = "DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)";
 inline const Text AbortHelpPage = "0.03.9";
 // The hint on the frame's bottom line while a designer's dialog waits.
 inline const Text EndKeyHint = "PRESS End Key WHEN DONE";

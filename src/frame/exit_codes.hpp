@@ -1,8 +1,7 @@
-// Why an entry ended. The field editor and the one-key answer both report
-// through Varnok::ExitKey, but their codes mean different things (8 is
-// "back before the first position" for editField and F4 for readAnswer), so
-// each has its own type; Varnok::editExit() and Varnok::answer() read the
-// shared value as the one or the other.
+// Why an entry ended. The field editor and the one-key answer number their
+// ends alike, but the codes mean different things (8 is "back before the
+// first position" for editField and F4 for readAnswer), so each has its own
+// type, handed back in EditResult and AnswerResult.
 #pragma once
 
 namespace varnok {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 #include "platform/design_codes.hpp"
 
@@ -31,14 +30,15 @@ void Exits::completePrefixes() {
 
 void Exits::startUp() {
   SharedBlock& b = v_.b;
-  v_.w = WorkArrays{};
   completePrefixes();
 
+  // The screen attribute editor ends the run itself; should it return, the
+  // run ends the way it would have.
   if (b.EditMode < 0) {
     // DesignStatus keeps what the design menu program passed.
-    abortScreenDesign();
-    runDesigner(v_.hooks.editFieldAttributes, "screen attribute editor");
-    finishScreenDesign();
+    runDesigner(v_.hooks.abortScreenDesign, "screen attribute editor");
+    runDesigner(v_.hooks.runScreenDesign, "screen attribute editor");
+    leaveToDesignMenu();
   }
 
   switch (designOf(b)) {
@@ -58,46 +58,11 @@ void Exits::startUp() {
       leaveToDesignMenu();  // it hands over itself; this is only a safety net
     default:
       setCompletion(b, b.KeyLocked == 1 ? Completion::ScreenKeyLocked : Completion::Screen);
-      runDesigner(v_.hooks.editFieldAttributes, "screen attribute editor");
-      finishScreenDesign();
+      runDesigner(v_.hooks.runScreenDesign, "screen attribute editor");
+      leaveToDesignMenu();
   }
 }
 
 void Exits::leaveToDesignMenu() { handOver(v_.b.ProgramPrefix + "QUINTEL"); }
-
-void Exits::finishScreenDesign() {
-  SharedBlock& b = v_.b;
-  v_.frame.clearMessageArea();
-  v_.paint(Colour::Reverse);
-  v_.con.locate(b.HintRow, b.WorkLeft);
-  v_.con.print(spaces(b.WorkWidth));
-  v_.paint(Colour::Normal);
-  leaveToDesignMenu();
-}
-
-void Exits::abortScreenDesign() {
-  SharedBlock& b = v_.b;
-  AbortQuestion q;
-  // The question replaces the key hint on the frame's bottom line.
-  q.prepare = [&] {
-    v_.paint(Colour::Reverse);
-    v_.con.locate(b.PromptRow - 1, b.WorkLeft);
-    v_.con.print(repeatText(b.FrameChars(1), b.WorkWidth));
-  };
-  q.redraw = [&] { v_.designScreen.showDesignScreen(); };
-  if (askAbort(v_, q)) finishScreenDesign();
-}
-
-void Exits::abortFormDesign(const std::function<void()>& redraw) {
-  AbortQuestion q;
-  q.question = AbortFormDesignQuestion;
-  q.redraw = redraw;
-  if (askAbort(v_, q)) leaveToDesignMenu();
-}
-
-void Exits::formDesignEarlyExit() {
-  setDesignFunction(v_.b, Design::FormRejected);
-  leaveToDesignMenu();
-}
 
 }  // namespace varnok

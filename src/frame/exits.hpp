@@ -1,7 +1,7 @@
-// Start-up, dispatch and the ways a run ends. Every path ends in
-// leaveToDesignMenu, which hands the block over and never returns.
+// Start-up, dispatch and the end of a run. Every path ends in
+// leaveToDesignMenu, which hands the block over and never returns; the ways
+// a design function ends its run belong to that design function.
 #pragma once
-#include <functional>
 
 namespace varnok {
 
@@ -17,16 +17,6 @@ class Exits {
   // DataPrefix lacks it, and the administration file paths set.
   void completePrefixes();
   [[noreturn]] void leaveToDesignMenu();
-  [[noreturn]] void finishScreenDesign();
-  // The abort question of the screen attribute editor. "Y" ends the run;
-  // any other answer returns, and the caller runs the attribute editor again
-  // from its start.
-  void abortScreenDesign();
-  // The abort question of the form designer; "Y" ends the run, any other
-  // answer returns and the caller runs the form designer again. `redraw`
-  // puts the form window and the data field list back after a help page.
-  void abortFormDesign(const std::function<void()>& redraw);
-  [[noreturn]] void formDesignEarlyExit();
 
  private:
   Varnok& v_;

@@ -5,7 +5,7 @@
 
 namespace varnok {
 
-void translateText(Text& s, int n, std::string_view from, std::string_view to) {
+void translateInput(Text& s, int n, std::string_view from, std::string_view to) {
   int limit = std::min(n, static_cast<int>(s.size()));
   for (int i = 0; i < limit; ++i) {
     size_t p = from.find(s[static_cast<size_t>(i)]);
@@ -166,7 +166,7 @@ void FieldEditModel::cursorRight(char ch) {
 
 void FieldEditModel::endEntry() {
   if (column_ > start_ && !noTranslation_)
-    translateText(buffer_, column_ - start_, settings_.charMapFrom, settings_.charMapTo);
+    translateInput(buffer_, column_ - start_, settings_.charMapFrom, settings_.charMapTo);
   finished_ = true;
   noTranslation_ = false;
 }

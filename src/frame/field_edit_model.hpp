@@ -1,13 +1,14 @@
 // The field editor as a model, with no screen: a fixed-width text edited in
 // overtype mode, with an insert mode on demand. Keys move its state (buffer,
 // cursor column, insert mode, no-translation flag); after each key it tells
-// what to draw, and when the entry has ended, which ExitKey ended it.
+// what to draw, and when the entry has ended, which EditExit ended it.
 //
 // Columns are screen columns: the field runs from start S to end E, and
 // buffer character i belongs to column S + i - 1. The buffer holds at least
 // E - S + 1 characters; only those are edited.
 #pragma once
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/exit_codes.hpp"
@@ -18,7 +19,7 @@ namespace varnok {
 
 // Replaces each of the first n characters of s that occurs in `from` by the
 // character at the same position of `to`.
-void translateText(Text& s, int n, std::string_view from, std::string_view to);
+void translateInput(Text& s, int n, std::string_view from, std::string_view to);
 
 class FieldEditModel {
  public:
@@ -51,6 +52,8 @@ class FieldEditModel {
   // The last key; for an extended key its second character only.
   const Text& keyText() const { return keyText_; }
   const Text& buffer() const { return buffer_; }
+  // The buffer handed over when the entry has ended; the model keeps none.
+  Text takeBuffer() { return std::move(buffer_); }
   int column() const { return column_; }
   bool insertMode() const { return insert_; }
   bool noTranslation() const { return noTranslation_; }

@@ -5,11 +5,11 @@
 
 namespace varnok {
 
-void FieldEditor::editField(int start, int end) {
+EditResult FieldEditor::editField(int start, int end, const Text& text) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = con.cursorRow();
-  FieldEditModel model(start, end, con.cursorColumn(), EditBuffer,
+  FieldEditModel model(start, end, con.cursorColumn(), text,
                        {b.EditMode, b.InputCharLimit, LetterEndsInput, b.CharMapFrom, b.CharMapTo});
   con.emptyKeyboard();
   while (!model.finished()) {
@@ -21,11 +21,7 @@ void FieldEditor::editField(int start, int end) {
     }
   }
   con.showCursor(false);
-  EditBuffer = model.buffer();
-  v_.KeyText = model.keyText();
-  v_.ExitKey = code(model.exitKey());
+  return {model.exitKey(), model.takeBuffer(), model.keyText()};
 }
-
-void FieldEditor::translateInput(int n) { translateText(EditBuffer, n, v_.b.CharMapFrom, v_.b.CharMapTo); }
 
 }  // namespace varnok

@@ -44,7 +44,7 @@ void Prompts::showNotice(const Text& text, const Text& secondRow) {
   v_.paint(Colour::Normal);
 }
 
-void Prompts::pressAnyKey() {
+Key Prompts::pressAnyKey() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (con.cursorColumn() > b.WorkWidth - 28) con.locate(con.cursorRow() + 1, b.WorkLeft);
@@ -57,11 +57,12 @@ void Prompts::pressAnyKey() {
     con.locate(row, column);
   }
   con.emptyKeyboard();
-  v_.KeyText = con.waitKey();
+  Key key = con.waitKey();
   con.showCursor(false);
+  return key;
 }
 
-void Prompts::readAnswer() {
+AnswerResult Prompts::readAnswer() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   con.showCursor(true);
@@ -74,20 +75,17 @@ void Prompts::readAnswer() {
     }
   }
   con.emptyKeyboard();
-  v_.KeyText = con.nextKey();
+  AnswerResult r{Answer::Other, con.nextKey()};
   con.showCursor(false);
-  v_.ExitKey = code(Answer::Other);
-  if (v_.KeyText.size() == 2) {
-    const Answer answer = answerOf(keyCode(v_.KeyText));
-    if (answer != Answer::Other) {
-      v_.ExitKey = code(answer);
-      return;
-    }
+  if (r.key.size() == 2) {
+    r.answer = answerOf(keyCode(r.key));
+    if (r.answer != Answer::Other) return r;
   } else {
-    int p = instr(b.CharMapFrom, v_.KeyText);
-    if (p > 0 && p <= static_cast<int>(b.CharMapTo.size())) v_.KeyText = charAt(b.CharMapTo, p);
+    int p = instr(b.CharMapFrom, r.key);
+    if (p > 0 && p <= static_cast<int>(b.CharMapTo.size())) r.key = charAt(b.CharMapTo, p);
   }
-  con.print(v_.KeyText);
+  con.print(r.key);
+  return r;
 }
 
 void Prompts::offerMenu(int count) {
@@ -220,41 +218,38 @@ void Prompts::printHintRow() {
   v_.paint(Colour::Normal);
 }
 
-void Prompts::readMenuChoice() {
+MenuAnswer Prompts::readMenuChoice() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  MenuChoice = 0;
   con.locate(b.PromptRow, InputColumn);
   v_.paint(Colour::Entry);
   con.print("__");
   con.locate(b.PromptRow, InputColumn);
 
   FieldEditor& editor = v_.editor;
-  // Assigned as a Text: GCC 12 warns falsely (-Wrestrict) on this literal's
-  // assignment once the table reads around it are inlined.
-  editor.EditBuffer = Text(" ");
   editor.LetterEndsInput = true;
-  editor.editField(InputColumn, InputColumn);
+  MenuAnswer r{editor.editField(InputColumn, InputColumn, Text(" ")), 0};
   editor.LetterEndsInput = false;
 
-  switch (v_.editExit()) {
+  switch (r.entry.exit) {
     case EditExit::F1:
     case EditExit::F2:
     case EditExit::F3:
     case EditExit::F4:
     case EditExit::PgUp:
     case EditExit::PgDn:
-      return;
+      return r;
     default:
       break;
   }
   for (int i = 1; i <= MenuCount; ++i) {
     int n = b.MenuItems(i);
-    if (b.MenuTexts(3, n) == "Y" && instr(editor.EditBuffer, b.MenuTexts(1, n)) > 0) {
-      MenuChoice = i;
-      return;
+    if (b.MenuTexts(3, n) == "Y" && instr(r.entry.text, b.MenuTexts(1, n)) > 0) {
+      r.choice = i;
+      return r;
     }
   }
+  return r;
 }
 
 }  // namespace varnok

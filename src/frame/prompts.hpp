@@ -1,17 +1,34 @@
 // The press-any-key prompt, the one-key answer and the "ENTER =>" menu line.
 // Each empties the keyboard buffer before it waits, so keys typed ahead are
-// never taken as an answer. Results go to Varnok::KeyText / ExitKey.
+// never taken as an answer. Each hands back what was answered.
 #pragma once
 #include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "frame/exit_codes.hpp"
+#include "frame/field_editor.hpp"
+#include "platform/keys.hpp"
 #include "platform/screen.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
 
 class Varnok;
+
+// A one-key answer: the function key recognised (Other for any other key)
+// and the key as read, an ordinary one after the input translation.
+struct AnswerResult {
+  Answer answer = Answer::None;
+  Text key;
+};
+
+// A menu choice: how its entry ended and the position in MenuItems of the
+// chosen item (0 for none).
+struct MenuAnswer {
+  EditResult entry;
+  int choice = 0;
+};
 
 // How a designer opens its notice about a design file that it could read
 // only in part: "<KIND> FILE <NAME> CANNOT BE READ WHOLE" (the name as the
@@ -21,22 +38,21 @@ Text notReadWhole(const Text& kind, const Text& name);
 class Prompts {
  public:
   explicit Prompts(Varnok& v) : v_(v) {}
-  void pressAnyKey();
+  // Returns the character read.
+  Key pressAnyKey();
   // A message of one or two rows in the message area, 15 on 0, followed by
   // the press-any-key prompt; the colour is 7 on 0 afterwards.
   void showNotice(const Text& text, const Text& secondRow = "");
-  void readAnswer();
+  AnswerResult readAnswer();
   // Shows the menu of the first `count` entries of MenuItems; sets
   // ShownCount and InputColumn.
   void offerMenu(int count);
-  // Reads the choice at InputColumn; sets ExitKey and MenuChoice (the
-  // position in MenuItems of the chosen item, 0 for none).
-  void readMenuChoice();
+  // Reads the choice at InputColumn.
+  MenuAnswer readMenuChoice();
 
   int MenuCount = 0;   // the count last offered
   int ShownCount = 0;  // 1 + the number of items displayed
   int InputColumn = 0;
-  int MenuChoice = 0;
 
  private:
   void drawMenu(int count);

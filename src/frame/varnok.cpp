@@ -15,8 +15,7 @@ Varnok::Varnok(SharedBlock& block, Console& console, FileLayer& fileLayer)
       exits(*this) {}
 
 void Varnok::showHelp(const Text& page) {
-  HelpPageCode = page;
-  if (hooks.showHelp) hooks.showHelp();
+  if (hooks.showHelp) hooks.showHelp(page);
 }
 
 void Varnok::takeNotes() {

@@ -1,6 +1,5 @@
-// The context of one run: the shared block, the console, the file layer, the
-// work arrays created at start-up and the working sets of the frame's own
-// subsystems. It is passed by reference to every routine; nothing of a run
+// The context of one run: the shared block, the console, the file layer and
+// the working sets of the frame's own subsystems. It is passed by reference to every routine; nothing of a run
 // lives in globals, so a test can run many programs in one process.
 //
 // Designers do not reach into each other, and the frame does not know them:
@@ -10,7 +9,6 @@
 #include <functional>
 
 #include "frame/design_screen.hpp"
-#include "frame/exit_codes.hpp"
 #include "frame/exits.hpp"
 #include "frame/field_editor.hpp"
 #include "frame/frame.hpp"
@@ -31,22 +29,19 @@ struct HandOver {
 
 // What the program installs so that the frame can reach the designers: one
 // run entry per design function, the help viewer and the note pad. An empty
-// run entry is a design function this build does not contain.
+// run entry is a design function this build does not contain. A design
+// function ends the run itself; the form designer returns, and start-up
+// ends the run after it.
 struct Hooks {
-  std::function<void()> editFieldAttributes;  // screen attribute editor
+  std::function<void()> runScreenDesign;  // the screen attribute editor to its end
+  // The screen attribute editor's abort question: "Y" ends the run, any
+  // other answer returns.
+  std::function<void()> abortScreenDesign;
   std::function<void()> runFormDesigner;
   std::function<void()> runRelationsDesigner;
   std::function<void()> runProcedureDesigner;
-  std::function<void()> showHelp;  // the page of Varnok::HelpPageCode
+  std::function<void(const Text& page)> showHelp;
   std::function<void()> takeNotes;
-};
-
-// The work arrays that the design shares between designers (the attribute
-// panel's item places, which the procedure and form designers reuse). Each
-// designer's own work arrays live in that designer's class.
-struct WorkArrays {
-  List<int> ItemColumns{"ItemColumns", 9};
-  List<int> ItemWidths{"ItemWidths", 9};
 };
 
 class Varnok {
@@ -58,17 +53,8 @@ class Varnok {
   SharedBlock& b;
   Console& con;
   FileLayer& files;
-  WorkArrays w;
   Hooks hooks;
 
-  // The key read last and why an entry ended (field editor and prompts).
-  Text KeyText;
-  int ExitKey = 0;
-  // ExitKey read as the field editor's or as readAnswer's code.
-  EditExit editExit() const { return static_cast<EditExit>(ExitKey); }
-  Answer answer() const { return static_cast<Answer>(ExitKey); }
-  // Page code handed to the help viewer.
-  Text HelpPageCode;
   // Administration file paths, computed at start-up.
   Text ScreenAdmPath;
   Text FormAdmPath;

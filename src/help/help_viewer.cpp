@@ -36,9 +36,8 @@ int layout(const SharedBlock& b, int c, int area) {
 
 }  // namespace
 
-void HelpViewer::showHelp() {
+void HelpViewer::showHelp(const Text& code) {
   SharedBlock& b = v_.b;
-  const Text code = v_.HelpPageCode;
   const int n = static_cast<int>(code.size());
   if (n == 0 || n > layout(b, 3, b.HelpCodeArea)) return;
 
@@ -76,9 +75,9 @@ void HelpViewer::leafThrough() {
     for (int i = 1; i <= 4; ++i) b.MenuItems(i) = kMenuEntries[i - 1];
     prompts.offerMenu(4);
     if (prompts.ShownCount == 1) return;
-    prompts.readMenuChoice();
-    const EditExit key = v_.editExit();
-    const int choice = prompts.MenuChoice;
+    const MenuAnswer menu = prompts.readMenuChoice();
+    const EditExit key = menu.entry.exit;
+    const int choice = menu.choice;
     if (key == EditExit::F2 || key == EditExit::F3 || choice == kLeave) return;
     if (key == EditExit::AltF4) {
       notes_.takeNotes();
@@ -120,7 +119,6 @@ void HelpViewer::showEntry() {
 bool HelpViewer::selectByCode() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  FieldEditor& editor = v_.editor;
   v_.frame.clearMessageArea();
   v_.paint(Colour::HelpText);
   con.print(kSelectPrompt);
@@ -132,12 +130,11 @@ bool HelpViewer::selectByCode() {
   con.print(kSelectNote);
   con.locate(row, start);
 
-  editor.EditBuffer = spaces(width);
-  editor.editField(start, start + width - 1);
+  const EditResult entry = v_.editor.editField(start, start + width - 1, spaces(width));
   // F2 and F3 leave even when nothing was typed, as they do everywhere.
-  const EditExit key = v_.editExit();
+  const EditExit key = entry.exit;
   if (key == EditExit::F2 || key == EditExit::F3) return true;
-  const Text code = trimRight(editor.EditBuffer);
+  const Text code = trimRight(entry.text);
   if (key == EditExit::F1 || code.empty()) return false;
   if (findHelpPage(code)) showHelpPage();
   return false;

@@ -1,7 +1,9 @@
-// The numbered help pages: the page of Varnok::HelpPageCode drawn from the
-// help file, leafing forward and back, selection by code, notes.
+// The numbered help pages: the page of a code drawn from the help file,
+// leafing forward and back, selection by code, notes.
 #pragma once
 #include <string>
+
+#include "platform/text.hpp"
 
 namespace varnok {
 
@@ -12,7 +14,8 @@ class RecordFile;
 class HelpViewer {
  public:
   HelpViewer(Varnok& v, NotePad& notes) : v_(v), notes_(notes) {}
-  void showHelp();
+  // Shows the first page whose code begins with `code`.
+  void showHelp(const Text& code);
   // Looks the code up; reads its record into PageRecord, sets CurrentIndex
   // and HelpFound. Needs the help file open (see showHelp).
   bool findHelpPage(const std::string& code);

@@ -1,5 +1,7 @@
 #include "help/note_pad.hpp"
 
+#include <utility>
+
 #include "frame/dialog.hpp"
 #include "frame/varnok.hpp"
 
@@ -12,7 +14,6 @@ const Text kHeader = "TAKE NOTES!" + spaces(15) + "PRESS  End Key  WHEN DONE";
 void NotePad::takeNotes() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  FieldEditor& editor = v_.editor;
   b.NoteLines.ensure(3);
 
   v_.paint(Colour::Reverse);
@@ -39,13 +40,13 @@ void NotePad::takeNotes() {
     }
     for (int i = 1; i <= 3; ++i) {
       con.locate(b.PromptRow + i - 1, start);
-      editor.EditBuffer = padTo(b.NoteLines(i), width);
+      EditResult entry;
       {
         EditModeGuard mode(b);
-        editor.editField(start, end);
+        entry = v_.editor.editField(start, end, padTo(b.NoteLines(i), width));
       }
-      b.NoteLines(i) = editor.EditBuffer;
-      const EditExit key = v_.editExit();
+      b.NoteLines(i) = std::move(entry.text);
+      const EditExit key = entry.exit;
       if (key == EditExit::Back) break;  // before line i's first position: all lines again
       if (key == EditExit::F1 || key == EditExit::F2 || key == EditExit::F3 || key == EditExit::End) {
         done = true;

@@ -36,15 +36,6 @@ Key Console::take(bool wholeKey) {
   return k;
 }
 
-Key Console::pollKey() {
-  if (buffer_.empty()) {
-    flush();
-    buffer_ += keys_->next(false);
-    if (buffer_.empty()) return {};
-  }
-  return take(true);
-}
-
 Key Console::nextKey() {
   if (buffer_.empty()) {
     flush();

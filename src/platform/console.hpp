@@ -81,17 +81,15 @@ class Console {
   void print(const Text& text) { screen_.print(text); }
   void print(const char* bytes, size_t n) { screen_.print(bytes, n); }
   void printInt(long value) { screen_.print(integerItem(value)); }
-  void printNumber(double value) { screen_.print(integerItem(value)); }
   void printPictured(long value, const Text& picture) { screen_.print(picturedNumber(value, picture)); }
   void newline() { screen_.newline(); }
   int cursorRow() const { return screen_.cursor().row; }
   int cursorColumn() const { return screen_.cursor().column; }
 
-  // Keyboard. pollKey returns at once ("" when no key waits); nextKey is
-  // "poll until a key arrives" and blocks without spinning; waitKey waits
-  // for exactly one character (the NUL of an extended key stays apart from
-  // its scan code, which remains in the buffer).
-  Key pollKey();
+  // Keyboard. nextKey is "poll until a key arrives" and blocks without
+  // spinning; waitKey waits for exactly one character (the NUL of an
+  // extended key stays apart from its scan code, which remains in the
+  // buffer).
   Key nextKey();
   Key waitKey();
   void emptyKeyboard();

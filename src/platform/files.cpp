@@ -396,10 +396,6 @@ void RecordFile::putRecord(int n, const std::string& record) {
   dirty_ = true;
 }
 
-int RecordFile::recordCount() const {
-  return static_cast<int>((data_.size() + static_cast<size_t>(length_) - 1) / static_cast<size_t>(length_));
-}
-
 void RecordFile::close() {
   if (!open_) return;
   open_ = false;

@@ -161,7 +161,6 @@ class RecordFile {
   RecordFile(FileLayer& files, const Text& dosPath, int recordLength);  // recordLength < 1: FileError
   std::string getRecord(int n);
   void putRecord(int n, const std::string& record);  // cut or zero-padded to the record length
-  int recordCount() const;
   int recordLength() const { return length_; }
   void close();  // writes the file when a record was put
   ~RecordFile();

@@ -3,6 +3,7 @@
 #include "procedures/procedure_designer.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "frame/diagnostic.hpp"
 #include "frame/varnok.hpp"
@@ -126,12 +127,12 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (drawHints) showHintLines();
-  {
+  const MenuAnswer menu = [&] {
     EditModeGuard mode(b);
-    v_.prompts.readMenuChoice();
-  }
+    return v_.prompts.readMenuChoice();
+  }();
   // F1 at this menu finishes, like F2.
-  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+  const EntryEnd end = entryEnd(menu.entry, b.HelpEnabled > 0);
   switch (end) {
     case EntryEnd::Notes:
       v_.takeNotes();
@@ -142,7 +143,7 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
       return Step::ReadChoice;
     case EntryEnd::Finish:
       // Only F1 and F2 finish at this menu; End is a key without a choice.
-      if (v_.editExit() == EditExit::End) break;
+      if (menu.entry.exit == EditExit::End) break;
       return Step::Finish;
     case EntryEnd::Restart:
       return Step::Finish;
@@ -155,7 +156,7 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
     default:
       break;
   }
-  const int choice = v_.prompts.MenuChoice;
+  const int choice = menu.choice;
   // A key that chose nothing drew in the choice's own field alone, which the
   // next read redraws first: the hint lines still stand as drawn.
   if (choice == 0) return Step::ReadAgain;
@@ -176,24 +177,29 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   }
 }
 
-std::optional<ProcedureDesigner::Step> ProcedureDesigner::readOneKey(Step afterHelp) {
-  v_.prompts.readAnswer();
-  switch (v_.answer()) {
+ProcedureDesigner::OneKey ProcedureDesigner::readOneKey(Step afterHelp) {
+  AnswerResult answer = v_.prompts.readAnswer();
+  OneKey k{std::nullopt, std::move(answer.key)};
+  switch (answer.answer) {
     case Answer::F1:
-      return Step::MenuStart;
+      k.next = Step::MenuStart;
+      break;
     case Answer::F2:
-      return Step::Finish;
+      k.next = Step::Finish;
+      break;
     case Answer::F3:
-      return Step::Abort;
+      k.next = Step::Abort;
+      break;
     case Answer::F4:
       if (v_.b.HelpEnabled <= 0) break;
       v_.showHelp(kMenuHelpPage);
       drawProcedureScreen();
-      return afterHelp;
+      k.next = afterHelp;
+      break;
     default:
       break;
   }
-  return std::nullopt;
+  return k;
 }
 
 ProcedureDesigner::Step ProcedureDesigner::readPosition() {
@@ -204,12 +210,13 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   con.print("_");
   con.locate(b.PromptRow - 2, EntryColumns(1).column, true);
   v_.paint(Colour::Normal);
-  if (std::optional<Step> next = readOneKey(Step::MenuStart)) return *next;
+  const OneKey key = readOneKey(Step::MenuStart);
+  if (key.next) return *key.next;
   if (Choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
     showMessage(kReportsLimit + integerItem(static_cast<long>(b.MaxProcedureReports)));
     return Step::MenuStart;
   }
-  const int n = digitOf(v_.KeyText);
+  const int n = digitOf(key.key);
   const int last = Choice_ == AddEntry ? EntryCount + 1 : EntryCount;
   if (n < 1 || n > last) return Step::ReadChoice;
   Position_ = n;
@@ -229,8 +236,9 @@ ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
   v_.paint(Colour::Message);
   con.print(kDeletionQuestion);
   v_.paint(Colour::Normal);
-  if (std::optional<Step> next = readOneKey(Step::ConfirmDelete)) return *next;
-  if (v_.KeyText != "Y") return Step::MenuStart;
+  const OneKey key = readOneKey(Step::ConfirmDelete);
+  if (key.next) return *key.next;
+  if (key.key != "Y") return Step::MenuStart;
   for (int i = Position_; i < EntryCount; ++i) ProcedureEntries(i) = ProcedureEntries(i + 1);
   ProcedureEntries(EntryCount) = ProcedureEntry{};
   --EntryCount;
@@ -244,7 +252,6 @@ ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
 ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  FieldEditor& editor = v_.editor;
   for (;;) {
     v_.paint(Colour::Reverse);
     con.locate(b.PromptRow - 1, b.WorkLeft);
@@ -253,23 +260,20 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
     v_.frame.clearMessageArea();
     con.print(kDescriptorPrompt);
     const int start = con.cursorColumn();
-    editor.EditBuffer = withFreePositions(padTo(Descriptor, kDescriptorWidth));
-    con.print(editor.EditBuffer);
+    const Text field = withFreePositions(padTo(Descriptor, kDescriptorWidth));
+    con.print(field);
     con.locate(b.PromptRow, start);
-    {
-      EditModeGuard mode(b);
-      editor.editField(start, start + kDescriptorWidth - 1);
-    }
+    const DialogEntry entry = editDialogField(v_, start, start + kDescriptorWidth - 1, field, b.HelpEnabled > 0);
     v_.paint(Colour::Reverse);
     con.locate(b.PromptRow - 1, b.WorkLeft);
     con.print(repeatText(b.FrameChars(1), b.WorkWidth));
 
-    switch (entryEnd(v_.editExit(), b.HelpEnabled > 0)) {
+    switch (entry.end) {
       case EntryEnd::Restart:
         return Next::Menu;
       case EntryEnd::Finish:
         // End accepts the descriptor as Enter does; only F2 finishes here.
-        if (v_.editExit() == EditExit::End) break;
+        if (entry.result.exit == EditExit::End) break;
         return Next::Finish;
       case EntryEnd::Abort:
         return Next::Abort;
@@ -280,7 +284,7 @@ ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
       default:
         break;
     }
-    const Text& typed = editor.EditBuffer;
+    const Text& typed = entry.result.text;
     const int cut = instr(typed, "_");
     const Text text = padTo(cut == 0 ? typed : left(typed, cut - 1), kDescriptorWidth);
     Text& stored = b.DesignDescriptors(b.DesignIndex);

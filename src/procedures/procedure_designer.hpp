@@ -86,8 +86,13 @@ class ProcedureDesigner {
   Step readPosition();
   Step confirmDeletion();
   // A one-key answer: the step its F1, F2, F3 or F4 (with help) leads to,
-  // `afterHelp` after a help page; nothing for any other key.
-  std::optional<Step> readOneKey(Step afterHelp);
+  // `afterHelp` after a help page; nothing for any other key, which comes
+  // back as the key read.
+  struct OneKey {
+    std::optional<Step> next;
+    Text key;
+  };
+  OneKey readOneKey(Step afterHelp);
   Step after(Next next);
   void showHintLines();
   void showEntryLine(int n);

@@ -3,6 +3,7 @@
 // checked when it is accepted. Only an entry whose columns were all accepted
 // in one pass reaches the table.
 #include <algorithm>
+#include <utility>
 
 #include "frame/varnok.hpp"
 #include "procedures/entry_references.hpp"
@@ -40,7 +41,6 @@ Text& ProcedureDesigner::workingField(int k) {
 ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  FieldEditor& editor = v_.editor;
   const int row = b.PromptRow - 2;
   int k = kView;
   Text buffer;
@@ -57,21 +57,17 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
     }
     again = false;
     con.locate(row, c.column);
-    editor.EditBuffer = buffer;
-    {
-      EditModeGuard mode(b);
-      editor.editField(c.column, c.column + c.width - 1);
-    }
-    b.EditMode = 2;
-    buffer = editor.EditBuffer;
+    DialogEntry entry =
+        editDialogField(v_, c.column, c.column + c.width - 1, buffer, b.HelpEnabled > 0, ModeAfter::Picture);
+    buffer = std::move(entry.result.text);
 
-    const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
+    const EntryEnd end = entry.end;
     switch (end) {
       case EntryEnd::Restart:
         return Next::Menu;
       case EntryEnd::Finish:
         // End accepts the column; only F2 finishes from here.
-        if (v_.editExit() == EditExit::End) break;
+        if (entry.result.exit == EditExit::End) break;
         return Next::Finish;
       case EntryEnd::Abort:
         return Next::Abort;

@@ -1,5 +1,6 @@
 #include "program/program.hpp"
 
+#include "attributes/screen_design_end.hpp"
 #include "platform/design_codes.hpp"
 
 namespace varnok {
@@ -13,9 +14,10 @@ Program::Program(SharedBlock& block, Console& console, FileLayer& files)
       relations(v),
       procedures(v),
       forms(v) {
-  v.hooks.showHelp = [this] { help.showHelp(); };
+  v.hooks.showHelp = [this](const Text& page) { help.showHelp(page); };
   v.hooks.takeNotes = [this] { notes.takeNotes(); };
-  v.hooks.editFieldAttributes = [this] { attributes.editFieldAttributes(); };
+  v.hooks.runScreenDesign = [this] { attributes.runScreenDesign(); };
+  v.hooks.abortScreenDesign = [this] { abortScreenDesign(v); };
   v.hooks.runRelationsDesigner = [this] { relations.runRelationsDesigner(); };
   v.hooks.runProcedureDesigner = [this] { procedures.runProcedureDesigner(); };
   v.hooks.runFormDesigner = [this] { forms.runFormDesigner(); };

@@ -104,15 +104,11 @@ RelationsDesigner::Step RelationsDesigner::editPass() {
   const int column = ColumnTable(Cell);
   const int width = Cell >= kTypeCell ? 1 : 2;
   showCell(Cell, Line);
-  {
-    EditModeGuard mode(b);
-    con.locate(rowOf(Line), column);
-    v_.editor.EditBuffer = padTo(CellText(Cell, Line), width);
-    v_.editor.editField(column, column + width - 1);
-  }
-  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
-  if (const std::optional<Step> step = commonKey(end)) return *step;
-  switch (end) {
+  con.locate(rowOf(Line), column);
+  const DialogEntry entry =
+      editDialogField(v_, column, column + width - 1, padTo(CellText(Cell, Line), width), b.HelpEnabled > 0);
+  if (const std::optional<Step> step = commonKey(entry.end)) return *step;
+  switch (entry.end) {
     case EntryEnd::Notes:
       v_.takeNotes();
       showTypeLegend();
@@ -131,7 +127,7 @@ RelationsDesigner::Step RelationsDesigner::editPass() {
     default:
       break;
   }
-  return applyEntry(v_.editor.EditBuffer);
+  return applyEntry(entry.result.text);
 }
 
 RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
@@ -143,16 +139,11 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
   con.print(kReadOnly);
   con.locate(b.PromptRow + 1, b.WorkLeft);
   con.print(kReadOnlyReason);
-  {
-    EditModeGuard mode(b);
-    const int column = con.cursorColumn();
-    v_.editor.EditBuffer = " ";
-    v_.editor.editField(column, column);
-  }
+  const int column = con.cursorColumn();
+  const DialogEntry entry = editDialogField(v_, column, column, Text(" "), b.HelpEnabled > 0);
   v_.paint(Colour::Normal);
-  const EntryEnd end = entryEnd(v_.editExit(), b.HelpEnabled > 0);
-  if (const std::optional<Step> step = commonKey(end)) return *step;
-  switch (end) {
+  if (const std::optional<Step> step = commonKey(entry.end)) return *step;
+  switch (entry.end) {
     case EntryEnd::Help:
       v_.showHelp(kHelpPage);
       return Step::RedrawWithReset;
@@ -160,7 +151,7 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
       v_.takeNotes();
       return Step::KeyHint;
     case EntryEnd::Finish:
-      if (v_.editExit() == EditExit::End) leave();
+      if (entry.result.exit == EditExit::End) leave();
       return Step::Finish;
     case EntryEnd::Previous:
       previousCell();

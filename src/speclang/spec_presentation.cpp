@@ -46,7 +46,7 @@ void exampleAfterKey(Varnok& v, const Diagnostic& d) {
   con.print(lineOf(d, 0));
   con.locate(v.b.PromptRow + 2, v.b.WorkLeft);
   con.emptyKeyboard();
-  v.KeyText = con.waitKey();
+  con.waitKey();
   con.print(lineOf(d, 1));
 }
 
@@ -57,7 +57,7 @@ void assignmentAtCursor(Varnok& v, const Diagnostic& d) {
   blankTwoLines(v);
   con.print(lineOf(d, 0));
   con.emptyKeyboard();
-  v.KeyText = con.waitKey();
+  con.waitKey();
   if (d.lines.size() > 1) {
     con.locate(con.cursorRow() + 1, v.b.WorkLeft);
     con.print(lineOf(d, 1));

@@ -480,7 +480,7 @@ TEST(AttributeEditor, RepeatedReentriesDoNotDeepenTheStack) {
   // Per path (the calls come in three runs): lowest and highest address.
   std::map<int, std::pair<std::uintptr_t, std::uintptr_t>> depth;
   int calls = 0;
-  r.h.v.hooks.showHelp = [&] {
+  r.h.v.hooks.showHelp = [&](const Text&) {
     volatile char here = 0;
     auto at = reinterpret_cast<std::uintptr_t>(&here);
     int path = calls < 2000 ? 1 : calls < 3000 ? 2 : 3;

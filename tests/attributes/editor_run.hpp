@@ -4,6 +4,7 @@
 #include <string>
 
 #include "attributes/attribute_editor.hpp"
+#include "attributes/screen_design_end.hpp"
 #include "speclang/spec_checker.hpp"
 #include "support/designer_harness.hpp"
 
@@ -11,7 +12,8 @@ namespace varnok::testing {
 
 struct EditorRun : DesignerHarness {
   explicit EditorRun(SharedBlock block, const std::string& script = "") : DesignerHarness(std::move(block), script) {
-    h.v.hooks.editFieldAttributes = [this] { ed.editFieldAttributes(); };
+    h.v.hooks.runScreenDesign = [this] { ed.runScreenDesign(); };
+    h.v.hooks.abortScreenDesign = [this] { abortScreenDesign(h.v); };
   }
   // Runs the editor; true when it returned (finished), false when the script
   // ran out while it waited.

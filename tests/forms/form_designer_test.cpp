@@ -278,7 +278,7 @@ TEST(FormDesigner, RepeatedReentriesDoNotDeepenTheStack) {
   FormRun r(b, keys);
   std::map<int, std::pair<std::uintptr_t, std::uintptr_t>> depth;
   int calls = 0;
-  r.h.v.hooks.showHelp = [&] {
+  r.h.v.hooks.showHelp = [&](const Text&) {
     volatile char here = 0;
     auto at = reinterpret_cast<std::uintptr_t>(&here);
     auto [it, fresh] = depth.try_emplace(calls++ < 2000 ? 1 : 2, at, at);

@@ -231,11 +231,10 @@ TEST(EditField, TypesOnTheScreenAndLeavesTheCursorHidden) {
   h.con.locate(5, 10);
   h.con.print("_____");
   h.con.locate(5, 10);
-  h.v.editor.EditBuffer = "_____";
-  h.v.editor.editField(10, 14);
-  EXPECT_EQ(h.v.ExitKey, 20);
-  EXPECT_EQ(h.v.KeyText, "\r");
-  EXPECT_EQ(h.v.editor.EditBuffer, "AB___");
+  const EditResult r = h.v.editor.editField(10, 14, "_____");
+  EXPECT_EQ(code(r.exit), 20);
+  EXPECT_EQ(r.keyText, "\r");
+  EXPECT_EQ(r.text, "AB___");
   EXPECT_EQ(rowText(h.con.screen(), 5).substr(9, 5), "ab___");
   EXPECT_FALSE(h.con.screen().cursor().visible);
 }
@@ -247,19 +246,18 @@ TEST(EditField, DelAndInsertReprintTheField) {
   h.con.locate(3, 20);
   h.con.print("ABCD_");
   h.con.locate(3, 20);
-  h.v.editor.EditBuffer = "ABCD_";
-  h.v.editor.editField(20, 24);
+  const EditResult r = h.v.editor.editField(20, 24, "ABCD_");
   EXPECT_EQ(rowText(h.con.screen(), 3).substr(19, 5), "BCZD_");
-  EXPECT_EQ(h.v.editor.EditBuffer, "BCZD_");
+  EXPECT_EQ(r.text, "BCZD_");
 }
 
 TEST(EditField, TranslateInputCountsFromTheFirstCharacter) {
-  Headless h;
-  h.v.editor.EditBuffer = "abc-d";
-  h.v.editor.translateInput(4);
-  EXPECT_EQ(h.v.editor.EditBuffer, "ABC-d");
-  h.v.editor.translateInput(99);
-  EXPECT_EQ(h.v.editor.EditBuffer, "ABC-D");
+  const SharedBlock b = standardBlock();
+  Text text = "abc-d";
+  translateInput(text, 4, b.CharMapFrom, b.CharMapTo);
+  EXPECT_EQ(text, "ABC-d");
+  translateInput(text, 99, b.CharMapFrom, b.CharMapTo);
+  EXPECT_EQ(text, "ABC-D");
 }
 
 // Records the cursor each time the program waits for a key.
@@ -278,8 +276,7 @@ TEST(EditField, CursorShapeFollowsInsertMode) {
   Console con(log, keys);
   Varnok v(b, con, files);
   con.locate(4, 30);
-  v.editor.EditBuffer = "____";
-  v.editor.editField(30, 33);
+  v.editor.editField(30, 33, "____");
   ASSERT_EQ(log.seen.size(), 4u);
   EXPECT_EQ(log.seen[0].lastLine, 7);
   EXPECT_EQ(log.seen[1].lastLine, 3);  // insert mode

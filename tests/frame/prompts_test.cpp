@@ -51,7 +51,7 @@ TEST(PressAnyKey, PromptStaysOnTheRowOrWrapsToTheNext) {
     h.con.locate(23, 1);
     h.con.print(std::string(80, 'x'));
     h.con.locate(22, c.messageEnd);
-    h.v.prompts.pressAnyKey();
+    const Key key = h.v.prompts.pressAnyKey();
     const Screen& s = h.con.screen();
     std::string row = s.rowBytes(c.row);
     EXPECT_EQ(row.substr(static_cast<size_t>(c.column - 1), 26), ", PRESS ANY KEY TO PROCEED") << snapshot(s);
@@ -65,7 +65,7 @@ TEST(PressAnyKey, PromptStaysOnTheRowOrWrapsToTheNext) {
     EXPECT_EQ(s.cursor().row, c.row);
     EXPECT_EQ(s.cursor().column, after);
     EXPECT_FALSE(s.cursor().visible);
-    EXPECT_EQ(h.v.KeyText, "k");
+    EXPECT_EQ(key, "k");
   }
 }
 
@@ -84,12 +84,12 @@ TEST(PressAnyKey, OnTheBottomRowTheBlankingStopsOneColumnEarlier) {
 TEST(PressAnyKey, TakesOnlyTheFirstCharacterOfAnExtendedKey) {
   Headless h(standardBlock(), "{F1}y");
   h.con.locate(22, 2);
-  h.v.prompts.pressAnyKey();
-  EXPECT_EQ(h.v.KeyText, std::string(1, '\0'));
+  const Key key = h.v.prompts.pressAnyKey();
+  EXPECT_EQ(key, std::string(1, '\0'));
   // The scan code left behind is emptied away by the next question.
   h.con.locate(22, 2);
-  h.v.prompts.readAnswer();
-  EXPECT_EQ(h.v.KeyText, "Y");
+  const AnswerResult answer = h.v.prompts.readAnswer();
+  EXPECT_EQ(answer.key, "Y");
 }
 
 TEST(Prompts, KeysTypedAheadAreDiscarded) {
@@ -98,24 +98,24 @@ TEST(Prompts, KeysTypedAheadAreDiscarded) {
     r.keys.ahead = {"n"};
     r.keys.later = {"y"};
     r.con.locate(22, 2);
-    r.v.prompts.readAnswer();
-    EXPECT_EQ(r.v.KeyText, "Y");
+    const AnswerResult answer = r.v.prompts.readAnswer();
+    EXPECT_EQ(answer.key, "Y");
   }
   {
     TypeAheadRun r;
     r.keys.ahead = {"a", extendedKey(scan::F3)};
     r.keys.later = {"b"};
     r.con.locate(22, 2);
-    r.v.prompts.pressAnyKey();
-    EXPECT_EQ(r.v.KeyText, "b");
+    const Key key = r.v.prompts.pressAnyKey();
+    EXPECT_EQ(key, "b");
   }
   {
     // A key already in the console's own buffer goes as well.
     TypeAheadRun r;
     r.keys.later = {extendedKey(scan::Up), "c"};
     r.con.waitKey();  // leaves the scan code of Up behind
-    r.v.prompts.readAnswer();
-    EXPECT_EQ(r.v.KeyText, "C");
+    const AnswerResult answer = r.v.prompts.readAnswer();
+    EXPECT_EQ(answer.key, "C");
   }
 }
 
@@ -144,10 +144,10 @@ TEST(ReadAnswer, ExitKeysAndEcho) {
     h.con.locate(22, 1);
     h.con.print(std::string(80, 'x'));
     h.con.locate(22, 40);
-    h.v.prompts.readAnswer();
+    const AnswerResult answer = h.v.prompts.readAnswer();
     const Screen& s = h.con.screen();
-    EXPECT_EQ(h.v.ExitKey, c.exitKey) << c.keys;
-    EXPECT_EQ(h.v.KeyText, c.keyText) << c.keys;
+    EXPECT_EQ(code(answer.answer), c.exitKey) << c.keys;
+    EXPECT_EQ(answer.key, c.keyText) << c.keys;
     std::string row = s.rowBytes(22);
     std::string expected =
         "xxxxxxxxx"
@@ -254,9 +254,9 @@ TEST(ReadMenuChoice, Choices) {
   for (const Case& c : cases) {
     Headless h(menuBlock(), c.keys);
     h.v.prompts.offerMenu(5);
-    h.v.prompts.readMenuChoice();
-    EXPECT_EQ(h.v.ExitKey, c.exitKey) << c.keys;
-    EXPECT_EQ(h.v.prompts.MenuChoice, c.choice) << c.keys;
+    const MenuAnswer menu = h.v.prompts.readMenuChoice();
+    EXPECT_EQ(code(menu.entry.exit), c.exitKey) << c.keys;
+    EXPECT_EQ(menu.choice, c.choice) << c.keys;
     EXPECT_FALSE(h.v.editor.LetterEndsInput) << c.keys;
     EXPECT_EQ(attrsOf(h.con.screen(), 22, 13, 2), "0f0f") << c.keys;
   }
@@ -267,8 +267,8 @@ TEST(ReadMenuChoice, ChoiceIsThePositionInMenuItems) {
   h.b.MenuItems(1) = 4;
   h.b.MenuItems(2) = 1;
   h.v.prompts.offerMenu(2);
-  h.v.prompts.readMenuChoice();
-  EXPECT_EQ(h.v.prompts.MenuChoice, 1);
+  const MenuAnswer menu = h.v.prompts.readMenuChoice();
+  EXPECT_EQ(menu.choice, 1);
 }
 
 }  // namespace

@@ -77,10 +77,7 @@ struct Viewer {
   explicit Viewer(const std::string& script, SharedBlock block = helpBlock()) : h(std::move(block), script) {
     h.files.put(kHelpPath, helpFile());
   }
-  void show(const std::string& code) {
-    h.v.HelpPageCode = code;
-    help.showHelp();
-  }
+  void show(const std::string& code) { help.showHelp(code); }
   // The page on screen, by its code area.
   std::string shownCode() const { return trimRight(mid(rowText(h.con.screen(), 2), 60, 8)); }
   Headless h;

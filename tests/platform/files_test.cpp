@@ -426,7 +426,6 @@ TEST(RecordFile, RecordsBeyondTheEndAreZerosAndAShortLastRecordIsPadded) {
   MemoryFiles m;
   m.put("C:R.DAT", std::string("ABCDEFGH") + "XY");
   RecordFile r(m, "C:R.DAT", 4);
-  EXPECT_EQ(r.recordCount(), 3);
   EXPECT_EQ(r.getRecord(1), "ABCD");
   EXPECT_EQ(r.getRecord(2), "EFGH");
   EXPECT_EQ(r.getRecord(3), std::string("XY\0\0", 4));
@@ -440,7 +439,6 @@ TEST(RecordFile, MissingFileIsCreatedOnlyWhenARecordIsWritten) {
   MemoryFiles m;
   {
     RecordFile r(m, "C:NEW.DAT", 3);
-    EXPECT_EQ(r.recordCount(), 0);
     EXPECT_EQ(r.getRecord(1), std::string(3, '\0'));
   }
   EXPECT_FALSE(m.exists("C:NEW.DAT"));
@@ -470,7 +468,8 @@ TEST(RecordFile, HugeRecordNumbersFailInsteadOfExhaustingMemory) {
   MemoryFiles m;
   RecordFile r(m, "C:R.DAT", 1000);
   EXPECT_THROW(r.putRecord(2000000000, "X"), FileError);
-  EXPECT_EQ(r.recordCount(), 0);
+  r.close();
+  EXPECT_FALSE(m.exists("C:R.DAT"));  // nothing was put
 }
 
 TEST(RecordFields, TextsAndSixteenBitIntegers) {

@@ -81,18 +81,17 @@ TEST(ConsoleKeys, WaitKeyTakesOneCharacterAndLeavesTheScanCodeBuffered) {
   Console con2(d, more);
   EXPECT_EQ(con2.waitKey(), std::string(1, '\0'));
   con2.emptyKeyboard();  // drops the scan code and the typed-ahead keys
-  EXPECT_EQ(con2.pollKey(), "");
+  EXPECT_THROW(con2.nextKey(), KeysExhausted);
 }
 
-TEST(ConsoleKeys, PollAndNextKeyDeliverWholeExtendedKeys) {
+TEST(ConsoleKeys, NextKeyDeliversWholeExtendedKeys) {
   CountingDisplay d;
   QueueKeys keys({extendedKey(scan::PgDn), "x"});
   Console con(d, keys);
-  EXPECT_EQ(con.pollKey(), extendedKey(scan::PgDn));
+  EXPECT_EQ(con.nextKey(), extendedKey(scan::PgDn));
   EXPECT_EQ(con.nextKey(), "x");
-  EXPECT_EQ(con.pollKey(), "");
   EXPECT_THROW(con.nextKey(), KeysExhausted);
-  EXPECT_EQ(d.shown, 4);  // the screen is shown before every look at the keyboard
+  EXPECT_EQ(d.shown, 3);  // the screen is shown before every look at the keyboard
 }
 
 TEST(ConsoleKeys, ScriptedKeysSurviveEmptyingTheBuffer) {

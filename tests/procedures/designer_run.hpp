@@ -85,7 +85,7 @@ struct DesignerRun {
   explicit DesignerRun(SharedBlock block = procedureBlock(), const std::string& script = "") : b(std::move(block)) {
     v.exits.completePrefixes();
     v.hooks.runProcedureDesigner = [this] { d.runProcedureDesigner(); };
-    v.hooks.showHelp = [this] { helpPages.push_back(v.HelpPageCode); };
+    v.hooks.showHelp = [this](const Text& page) { helpPages.push_back(page); };
     v.hooks.takeNotes = [this] { ++notes; };
     type(script);
   }

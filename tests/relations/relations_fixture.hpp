@@ -94,7 +94,7 @@ struct RelationsRun {
   explicit RelationsRun(SharedBlock block = relationsBlock(), FileLayer* layer = nullptr)
       : b(std::move(block)), files(layer ? *layer : memory) {
     v.hooks.runRelationsDesigner = [this] { d.runRelationsDesigner(); };
-    v.hooks.showHelp = [this] { helpPages.push_back(v.HelpPageCode); };
+    v.hooks.showHelp = [this](const Text& page) { helpPages.push_back(page); };
     v.hooks.takeNotes = [this] { ++notes; };
   }
   // The relation file holding `lines` (written the way the designer saves).

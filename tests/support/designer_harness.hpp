@@ -13,7 +13,7 @@ namespace varnok::testing {
 
 struct DesignerHarness {
   explicit DesignerHarness(SharedBlock block, const std::string& script = "") : h(std::move(block), script) {
-    h.v.hooks.showHelp = [this] { helpPages.push_back(h.v.HelpPageCode); };
+    h.v.hooks.showHelp = [this](const Text& page) { helpPages.push_back(page); };
     h.v.hooks.takeNotes = [this] { ++notes; };
   }
   // Runs a designer; true when it returned, false when the script ran out
