@@ -27,11 +27,11 @@ bool isCalculation(const Text& s) {
 }
 
 const Text& helpPageOfItem(int k) {
-  static const Text pages[] = {"1.04", "1.04.2", "1.04.3", "1.04.4", "1.04.5"};
-  if (k <= 2) return pages[k - 1];
-  if (k <= 5) return pages[2];
-  if (k <= 8) return pages[3];
-  return pages[4];
+  static const Text kPages[] = {"1.04", "1.04.2", "1.04.3", "1.04.4", "1.04.5"};
+  if (k <= 2) return kPages[k - 1];
+  if (k <= 5) return kPages[2];
+  if (k <= 8) return kPages[3];
+  return kPages[4];
 }
 }  // namespace
 

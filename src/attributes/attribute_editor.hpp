@@ -80,9 +80,9 @@ class AttributeEditor {
 
   Varnok& v_;
   SpecChecker& spec_;
-  Text RulerRow_;  // the marks under SPECS., remade for each panel
-  Text ItemText_;  // what itemText returns
-  Text BlankRow_;  // what blankRow returns
+  Text rulerRow_;  // the marks under SPECS., remade for each panel
+  Text itemText_;  // what itemText returns
+  Text blankRow_;  // what blankRow returns
 };
 
 }  // namespace varnok

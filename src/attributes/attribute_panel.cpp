@@ -53,7 +53,7 @@ const Text& AttributeEditor::itemText(int k) {
   const SharedBlock& b = v_.b;
   const int f = CurrentField;
   const ConstFieldView field = fieldView(b, f);
-  Text& out = ItemText_;
+  Text& out = itemText_;
   switch (k) {
     case 1:
       out = right(numberText(static_cast<long>(f)), 2);
@@ -90,7 +90,7 @@ const Text& AttributeEditor::itemText(int k) {
   return out;
 }
 
-const Text& AttributeEditor::blankRow() { return keptBlanks(BlankRow_, v_.b.WorkWidth); }
+const Text& AttributeEditor::blankRow() { return keptBlanks(blankRow_, v_.b.WorkWidth); }
 
 void AttributeEditor::showAttributePanel() {
   const SharedBlock& b = v_.b;
@@ -99,7 +99,7 @@ void AttributeEditor::showAttributePanel() {
 
   v_.paint(Colour::Reverse);
   con.locate(b.PromptRow - 1, kDoneHintColumn);
-  con.print(EndKeyHint);
+  con.print(kEndKeyHint);
   con.locate(b.PromptRow, b.WorkLeft);
 
   setDialogColors();
@@ -140,12 +140,12 @@ void AttributeEditor::showAttributePanel() {
   // mark by mark; a mark the blank row does not reach on its own screen row
   // is placed by itself, as before.
   con.locate(b.PromptRow + 3, b.WorkLeft);
-  RulerRow_.assign(static_cast<size_t>(std::max(b.WorkWidth, 0)), ' ');
+  rulerRow_.assign(static_cast<size_t>(std::max(b.WorkWidth, 0)), ' ');
   const int step = std::max(fieldView(b, f).inputLength() + 1, 1);
   const int inRow = b.WorkLeft >= 1 ? std::min(b.WorkWidth, kScreenColumns - b.WorkLeft + 1) : 0;
   for (int j = step; j <= kSpecsWidth; j += step)
-    if (6 + j < inRow) RulerRow_[static_cast<size_t>(6 + j)] = '^';
-  con.print(RulerRow_);
+    if (6 + j < inRow) rulerRow_[static_cast<size_t>(6 + j)] = '^';
+  con.print(rulerRow_);
   for (int j = step; j <= kSpecsWidth; j += step) {
     if (6 + j < inRow) continue;
     con.locate(b.PromptRow + 3, b.WorkLeft + 7 + j - 1);

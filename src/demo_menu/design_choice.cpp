@@ -8,13 +8,13 @@
 namespace varnok {
 
 const std::vector<DesignChoice>& designChoices() {
-  static const std::vector<DesignChoice> choices = {
+  static const std::vector<DesignChoice> kChoices = {
       {'1', "EDIT THE SCREEN'S ATTRIBUTES", designFunctionCode(Design::Screen), "ORDERS.json"},
       {'2', "DESIGN THE RELATIONS", designFunctionCode(Design::Relations), "RELATIONS.json"},
       {'3', "DESIGN THE PROCEDURE", designFunctionCode(Design::Procedure), "MONTHLY.json"},
       {'4', "DESIGN THE FORM", designFunctionCode(Design::Form), "INVOICE.json"},
   };
-  return choices;
+  return kChoices;
 }
 
 const DesignChoice* choiceForKey(char key) {

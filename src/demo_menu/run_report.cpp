@@ -12,7 +12,7 @@
 #include "platform/design_codes.hpp"
 
 namespace fs = std::filesystem;
-using json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
 
 namespace varnok {
 
@@ -181,12 +181,12 @@ bool restoreBeforeRun(const fs::path& blockFile, const SharedBlock& handedBack) 
 }
 
 void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
-  json state = json::object();
+  Json state = Json::object();
   auto item = std::find_if(b.foreign.begin(), b.foreign.end(),
                            [](const SharedBlock::Foreign& f) { return f.name == kMenuItem; });
   if (item != b.foreign.end()) {
-    state = json::parse(item->json, nullptr, false);
-    if (!state.is_object()) state = json::object();
+    state = Json::parse(item->json, nullptr, false);
+    if (!state.is_object()) state = Json::object();
   }
   state["lastRunFiles"] = notes.files;
   state["lastRunSpecs"] = notes.specs;
@@ -200,12 +200,12 @@ void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
 std::optional<RunNotes> runNotes(const SharedBlock& b) {
   for (const SharedBlock::Foreign& f : b.foreign) {
     if (f.name != kMenuItem) continue;
-    const json state = json::parse(f.json, nullptr, false);
+    const Json state = Json::parse(f.json, nullptr, false);
     if (!state.is_object() || !state.contains("lastRunFiles") || !state.contains("lastRunSpecs")) return std::nullopt;
     try {
       return RunNotes{state["lastRunFiles"].get<std::map<std::string, std::string>>(),
                       state["lastRunSpecs"].get<std::vector<std::string>>()};
-    } catch (const json::exception&) {
+    } catch (const Json::exception&) {
       return std::nullopt;
     }
   }

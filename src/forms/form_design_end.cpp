@@ -8,7 +8,7 @@ namespace varnok {
 
 void abortFormDesign(Varnok& v, const std::function<void()>& redraw) {
   AbortQuestion q;
-  q.question = AbortFormDesignQuestion;
+  q.question = kAbortFormDesignQuestion;
   q.redraw = redraw;
   if (askAbort(v, q)) v.exits.leaveToDesignMenu();
 }

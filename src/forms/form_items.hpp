@@ -12,11 +12,11 @@ namespace varnok {
 
 // FieldTable column 6: the size an item prints in (0: not yet set).
 struct FormSize {
-  static constexpr int Unset = 0, Normal = 1, Double = 2, Half = 3, Large = 4;
+  enum Value : int { Unset = 0, Normal = 1, Double = 2, Half = 3, Large = 4 };
 };
 // FieldTable column 7: the item's section of the report (0: none yet).
 struct FormSection {
-  static constexpr int None = 0, Header = 1, Column = 2, Total = 3;
+  enum Value : int { None = 0, Header = 1, Column = 2, Total = 3 };
 };
 
 // Item and data field numbers show in two places, right-aligned.

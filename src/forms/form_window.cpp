@@ -94,7 +94,7 @@ void setFormDialogColors(Varnok& v) { v.paint(Colour::Dialog); }
 void showFormDoneHint(Varnok& v) {
   v.paint(Colour::Reverse);
   v.con.locate(v.b.PromptRow - 1, v.b.WorkLeft + kDoneHintColumn);
-  v.con.print(EndKeyHint);
+  v.con.print(kEndKeyHint);
   v.paint(Colour::Normal);
 }
 

@@ -56,7 +56,7 @@ MapCell pageMapMarker(const SharedBlock& b);
 
 // The dialog panels' colours: 15 on 2, or 0 on 7 on a monochrome display.
 void setFormDialogColors(Varnok& v);
-// The End key hint (EndKeyHint) on the frame's bottom line, in reverse video;
+// The End key hint (kEndKeyHint) on the frame's bottom line, in reverse video;
 // leaves 7 on 0.
 void showFormDoneHint(Varnok& v);
 

@@ -35,7 +35,7 @@ EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMod
 
 EditModeGuard::~EditModeGuard() { b_.EditMode = left_; }
 
-void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? PictureMode : saved_; }
+void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? kPictureMode : saved_; }
 
 DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled, ModeAfter after) {
   // Built in place: an entry is made for every cell or item the designer

@@ -27,11 +27,11 @@ EntryEnd entryEnd(const EditResult& entry, bool helpEnabled);
 // The EditMode of entries in the message area, and the one a picture
 // format entry leaves for the rest of the run (the form item dialog and the
 // procedure entry leave it too).
-inline constexpr int MessageAreaMode = 20;
-inline constexpr int PictureMode = 2;
+inline constexpr int kMessageAreaMode = 20;
+inline constexpr int kPictureMode = 2;
 
 // What EditMode an entry leaves behind: the mode in force before it, or
-// PictureMode.
+// kPictureMode.
 enum class ModeAfter { Restored, Picture };
 
 // Runs the entries of its scope in EditMode `mode` and restores the mode in
@@ -39,7 +39,7 @@ enum class ModeAfter { Restored, Picture };
 // that ends the run unwinds past `leave` and finds the old mode restored.
 class EditModeGuard {
  public:
-  explicit EditModeGuard(SharedBlock& b, int mode = MessageAreaMode);
+  explicit EditModeGuard(SharedBlock& b, int mode = kMessageAreaMode);
   ~EditModeGuard();
   EditModeGuard(const EditModeGuard&) = delete;
   EditModeGuard& operator=(const EditModeGuard&) = delete;
@@ -64,17 +64,17 @@ struct DialogEntry {
 DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled,
                             ModeAfter after = ModeAfter::Restored);
 
-inline const Text AbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
-inline const Text AbortHelpPage = "0.03.9";
+inline const Text kAbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
+inline const Text kAbortHelpPage = "0.03.9";
 // The hint on the frame's bottom line while a designer's dialog waits.
-inline const Text EndKeyHint = "PRESS End Key WHEN DONE";
+inline const Text kEndKeyHint = "PRESS End Key WHEN DONE";
 
 // One abort question. The designs differ only in what is drawn before the
 // question, in the order of colour and clearing, in the colour of the echoed
 // answer and in what is redrawn after a help page.
 struct AbortQuestion {
-  Text question = AbortDesignQuestion;
-  Text helpPage = AbortHelpPage;
+  Text question = kAbortDesignQuestion;
+  Text helpPage = kAbortHelpPage;
   // Drawn each time before the question is asked.
   std::function<void()> prepare;
   // Clear the message area in the colour in force, then ask in 15 on 0

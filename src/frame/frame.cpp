@@ -98,7 +98,7 @@ void Frame::draw() {
 
 void Frame::clearMessageArea() {
   SharedBlock& b = v_.b;
-  const Text& blank = keptBlanks(MessageBlank_, b.WorkWidth);
+  const Text& blank = keptBlanks(messageBlank_, b.WorkWidth);
   for (int r = b.PromptRow; r <= b.PromptRow + 2; ++r) {
     v_.con.locate(r, b.WorkLeft);
     v_.con.print(blank);

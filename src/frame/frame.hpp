@@ -45,7 +45,7 @@ class Frame {
   void draw();
 
   Varnok& v_;
-  Text MessageBlank_;  // the message area's blank row
+  Text messageBlank_;  // the message area's blank row
   // The screen as the last drawing left it and what it was drawn from: some
   // designers draw the frame again on every move of their window, and a
   // copy of the cells costs a fraction of drawing them.

@@ -100,18 +100,18 @@ void Prompts::offerMenu(int count) {
   // its cells are put back as the drawing left them (the drawing does not
   // read the screen, so the same inputs write the same cells), and its last
   // row is drawn again so the cursor and colour end where the drawing ends.
-  const Cell* from = &Menu_.cells.cell(1, 1);
+  const Cell* from = &menu_.cells.cell(1, 1);
   Cell* to = &screen.cell(1, 1);
-  for (const auto& [first, n] : Menu_.runs) std::copy_n(from + first, n, to + first);
+  for (const auto& [first, n] : menu_.runs) std::copy_n(from + first, n, to + first);
   MenuCount = count;
-  ShownCount = Menu_.shownCount;
-  InputColumn = Menu_.inputColumn;
+  ShownCount = menu_.shownCount;
+  InputColumn = menu_.inputColumn;
   printHintRow();
 }
 
 bool Prompts::menuAsDrawn(int count) const {
   const SharedBlock& b = v_.b;
-  const MenuPicture& m = Menu_;
+  const MenuPicture& m = menu_;
   if (!m.drawn || static_cast<int>(m.items.size()) != count || m.mono != v_.mono() || m.promptRow != b.PromptRow ||
       m.workLeft != b.WorkLeft || m.workWidth != b.WorkWidth || m.screenWidth != b.ScreenWidth ||
       m.hintRow != b.HintRow)
@@ -128,7 +128,7 @@ bool Prompts::menuAsDrawn(int count) const {
 void Prompts::rememberMenu(int count, const Screen& before) {
   const SharedBlock& b = v_.b;
   Screen& screen = v_.con.screen();
-  MenuPicture& m = Menu_;
+  MenuPicture& m = menu_;
   m.cells = screen;
   // The cells written are those the drawing gives the same value on two
   // screens that differ in every cell.
@@ -214,7 +214,7 @@ void Prompts::printHintRow() {
   Console& con = v_.con;
   v_.paint(Colour::Reverse);
   con.locate(b.HintRow, b.WorkLeft);
-  con.print(keptBlanks(HintBlank_, b.WorkWidth));
+  con.print(keptBlanks(hintBlank_, b.WorkWidth));
   v_.paint(Colour::Normal);
 }
 

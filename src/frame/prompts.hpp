@@ -75,8 +75,8 @@ class Prompts {
   };
   bool menuAsDrawn(int count) const;
   void rememberMenu(int count, const Screen& before);
-  MenuPicture Menu_;
-  Text HintBlank_;  // the hint row's blanks
+  MenuPicture menu_;
+  Text hintBlank_;  // the hint row's blanks
   Varnok& v_;
 };
 

@@ -14,7 +14,7 @@ namespace {
 // The viewer's menu, in display order: next page, previous page, select by
 // code, leave. Codes and captions are the design menu program's.
 constexpr int kMenuEntries[4] = {60, 61, 34, 78};
-enum Choice { kNext = 1, kPrevious = 2, kSelect = 3, kLeave = 4 };
+enum Choice { NextPage = 1, PreviousPage = 2, SelectPage = 3, LeaveHelp = 4 };
 
 const Text kSelectPrompt = "ENTER SELECTION =>";
 const Text kSelectNote = " NOTE: ENTER  0.00.1  TO DISPLAY TABLE OF CONTENTS";
@@ -78,7 +78,7 @@ void HelpViewer::leafThrough() {
     const MenuAnswer menu = prompts.readMenuChoice();
     const EditExit key = menu.entry.exit;
     const int choice = menu.choice;
-    if (key == EditExit::F2 || key == EditExit::F3 || choice == kLeave) return;
+    if (key == EditExit::F2 || key == EditExit::F3 || choice == LeaveHelp) return;
     if (key == EditExit::AltF4) {
       notes_.takeNotes();
       continue;
@@ -86,12 +86,12 @@ void HelpViewer::leafThrough() {
     if (key == EditExit::F1) {
       CurrentIndex = StartIndex;
       showEntry();
-    } else if (choice == kNext) {
+    } else if (choice == NextPage) {
       showEntry();
-    } else if (choice == kPrevious) {
+    } else if (choice == PreviousPage) {
       CurrentIndex -= 2;
       showEntry();
-    } else if (choice == kSelect) {
+    } else if (choice == SelectPage) {
       if (selectByCode()) return;
     }
   }

@@ -110,19 +110,19 @@ constexpr int kRank<Table3<T>> = 3;
 
 template <class T>
 struct CellOf {
-  using type = T;
+  using Type = T;
 };
 template <class T>
 struct CellOf<List<T>> {
-  using type = T;
+  using Type = T;
 };
 template <class T>
 struct CellOf<Table<T>> {
-  using type = T;
+  using Type = T;
 };
 template <class T>
 struct CellOf<Table3<T>> {
-  using type = T;
+  using Type = T;
 };
 
 void checkCells(std::uint64_t cells, std::string_view name) {
@@ -378,7 +378,7 @@ class BlockReader {
       currentIndex_ = known->second;
       rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current().ref);
       intItem_ = std::visit(
-          [](auto* item) { return std::is_same_v<typename CellOf<std::remove_pointer_t<decltype(item)>>::type, int>; },
+          [](auto* item) { return std::is_same_v<typename CellOf<std::remove_pointer_t<decltype(item)>>::Type, int>; },
           current().ref);
       level_ = 0;
       open_ = 0;
@@ -441,7 +441,7 @@ class BlockReader {
     std::visit(
         [&](auto* item) {
           using Target = std::remove_pointer_t<decltype(item)>;
-          using T = typename CellOf<Target>::type;
+          using T = typename CellOf<Target>::Type;
           Cells<T>& cells = cellsOf(static_cast<T*>(nullptr));
           int& longest = cells.longest[static_cast<size_t>(level_)];
           longest = std::max(longest, length);
@@ -473,7 +473,7 @@ class BlockReader {
 
   template <class Target>
   void cell(Target& item, const Scalar& v) {
-    using T = typename CellOf<Target>::type;
+    using T = typename CellOf<Target>::Type;
     if constexpr (kRank<Target> == 0) {
       take(v, item, here());
     } else {
@@ -492,7 +492,7 @@ class BlockReader {
         [&](auto* item) {
           using Target = std::remove_pointer_t<decltype(item)>;
           return level_ < rank_ ? "expected an array"
-                                : expectedCell(static_cast<typename CellOf<Target>::type*>(nullptr));
+                                : expectedCell(static_cast<typename CellOf<Target>::Type*>(nullptr));
         },
         current().ref);
     fail(placeText(here()), std::string(expected) + ", found " + found);
@@ -502,7 +502,7 @@ class BlockReader {
     std::visit(
         [&](auto* item) {
           using Target = std::remove_pointer_t<decltype(item)>;
-          using T = typename CellOf<Target>::type;
+          using T = typename CellOf<Target>::Type;
           if constexpr (kRank < Target >> 0) store(*item, cellsOf(static_cast<T*>(nullptr)), current().name);
         },
         current().ref);

@@ -41,8 +41,8 @@ constexpr std::array kProcedures = {"DesignIndex", "DesignFileName",   "AppFileC
                                     "AppCode",     "AppDrive",         "MaxProcedureReports", "AppAccessName",
                                     "AppFileName", "DesignDescriptors"};
 
-template <size_t N>
-bool among(const std::array<const char*, N>& names, std::string_view name) {
+template <size_t kCount>
+bool among(const std::array<const char*, kCount>& names, std::string_view name) {
   return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
 }
 

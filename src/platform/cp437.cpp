@@ -30,7 +30,7 @@ constexpr char32_t kLow[32] = {
 constexpr char32_t kHouse = 0x2302;  // code 127
 
 const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
-  static const std::unordered_map<char32_t, std::uint8_t> table = [] {
+  static const std::unordered_map<char32_t, std::uint8_t> kTable = [] {
     std::unordered_map<char32_t, std::uint8_t> t;
     for (int b = 0; b < 128; ++b) t[static_cast<char32_t>(b)] = static_cast<std::uint8_t>(b);
     for (int b = 128; b < 256; ++b) t[kHigh[b - 128]] = static_cast<std::uint8_t>(b);
@@ -39,7 +39,7 @@ const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
     t.emplace(kHouse, 127);
     return t;
   }();
-  return table;
+  return kTable;
 }
 
 }  // namespace

@@ -500,11 +500,11 @@ bool isTemporaryOf(const std::string& name, const std::string& prefix) {
 // The kill test stretches every save with this pause, so that a kill lands
 // inside one; nothing else sets it.
 std::chrono::milliseconds testSaveDelay() {
-  static const std::chrono::milliseconds delay = [] {
+  static const std::chrono::milliseconds kDelay = [] {
     const char* text = std::getenv("VARNOK_TEST_SAVE_DELAY_MS");
     return std::chrono::milliseconds(text ? std::strtol(text, nullptr, 10) : 0);
   }();
-  return delay;
+  return kDelay;
 }
 
 void pauseForTest() {

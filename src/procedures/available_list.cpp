@@ -15,16 +15,16 @@ constexpr int kPanelWidth = 32;
 }  // namespace
 
 int scrolledPanelTop(int panelTop, int count, EntryEnd key) {
-  constexpr int page = AvailableList::kPanelRows;
+  constexpr int kPage = AvailableList::kPanelRows;
   if (key == EntryEnd::PageDown) {
-    const int top = panelTop + page;
+    const int top = panelTop + kPage;
     return top > count ? 1 : top;
   }
-  const int top = panelTop - page;
+  const int top = panelTop - kPage;
   if (top >= 2) return top;
   if (top >= -3) return 1;
   // Already at the start: wrap to the last page.
-  return std::max(count - (page - 1), 1);
+  return std::max(count - (kPage - 1), 1);
 }
 
 void AvailableList::append(const Text& view, const Text& table) {

@@ -55,8 +55,8 @@ void ProcedureDesigner::runProcedureDesigner() {
         v_.paint(Colour::Prompt);
         v_.frame.clearMessageArea();
         showHintLines();
-        Choice_ = AddEntry;
-        Position_ = 1;
+        choice_ = AddEntry;
+        position_ = 1;
         step = Step::Add;
         break;
       case Step::Offer: {
@@ -84,15 +84,15 @@ void ProcedureDesigner::runProcedureDesigner() {
           v_.con.print(k <= 3 ? left(b.DesignFileName, 2) + repeatText("_", c.width - 2) : repeatText("_", c.width));
         }
         initWorkingEntry();
-        step = after(editWorkingEntry(AddEntry, Position_));
+        step = after(editWorkingEntry(AddEntry, position_));
         break;
       case Step::Change:
-        WorkingEntry = ProcedureEntries(Position_);
-        showEntryLine(Position_);
-        step = after(editWorkingEntry(ChangeEntry, Position_));
+        WorkingEntry = ProcedureEntries(position_);
+        showEntryLine(position_);
+        step = after(editWorkingEntry(ChangeEntry, position_));
         break;
       case Step::Delete:
-        showEntryLine(Position_);
+        showEntryLine(position_);
         step = Step::ConfirmDelete;
         break;
       case Step::ConfirmDelete:
@@ -166,7 +166,7 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   con.print(" ");
   con.print(b.MenuTexts(1, b.MenuItems(choice)));
   v_.paint(Colour::Normal);
-  Choice_ = choice;
+  choice_ = choice;
   switch (choice) {
     case EnterDescriptor:
       return Step::Descriptor;
@@ -212,15 +212,15 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   v_.paint(Colour::Normal);
   const OneKey key = readOneKey(Step::MenuStart);
   if (key.next) return *key.next;
-  if (Choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
+  if (choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
     showMessage(kReportsLimit + integerItem(static_cast<long>(b.MaxProcedureReports)));
     return Step::MenuStart;
   }
   const int n = digitOf(key.key);
-  const int last = Choice_ == AddEntry ? EntryCount + 1 : EntryCount;
+  const int last = choice_ == AddEntry ? EntryCount + 1 : EntryCount;
   if (n < 1 || n > last) return Step::ReadChoice;
-  Position_ = n;
-  switch (Choice_) {
+  position_ = n;
+  switch (choice_) {
     case AddEntry:
       return Step::Add;
     case DeleteEntry:
@@ -239,13 +239,13 @@ ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
   const OneKey key = readOneKey(Step::ConfirmDelete);
   if (key.next) return *key.next;
   if (key.key != "Y") return Step::MenuStart;
-  for (int i = Position_; i < EntryCount; ++i) ProcedureEntries(i) = ProcedureEntries(i + 1);
+  for (int i = position_; i < EntryCount; ++i) ProcedureEntries(i) = ProcedureEntries(i + 1);
   ProcedureEntries(EntryCount) = ProcedureEntry{};
   --EntryCount;
   if (EntryCount == 0)
     drawProcedureScreen();
   else
-    showEntryRows(Position_, EntryCount + 1);
+    showEntryRows(position_, EntryCount + 1);
   return Step::MenuStart;
 }
 

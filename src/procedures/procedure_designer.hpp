@@ -111,15 +111,15 @@ class ProcedureDesigner {
   void storeWorkingEntry(int choice, int n);
 
   Varnok& v_;
-  int Choice_ = 0;
-  int Position_ = 0;
-  ProcedureRead::State LoadState_ = ProcedureRead::State::Missing;
+  int choice_ = 0;
+  int position_ = 0;
+  ProcedureRead::State loadState_ = ProcedureRead::State::Missing;
   // Found when the view is accepted; used by the later columns.
-  Text ScreenFileName_;
-  LinkKind Link_ = LinkKind::None;
+  Text screenFileName_;
+  LinkKind link_ = LinkKind::None;
   // Rows of blanks kept for the table's bars and the entry line.
-  Text TableBar_;
-  Text EntryLineBlank_;
+  Text tableBar_;
+  Text entryLineBlank_;
 };
 
 }  // namespace varnok

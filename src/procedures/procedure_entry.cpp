@@ -53,17 +53,17 @@ LinkKind linkKindOf(const SharedBlock& b, const Text& view) {
 }
 
 bool checkOutputOption(Text& buffer) {
-  constexpr int width = ProcedureEntry::kOptionWidth;
-  buffer = padTo(buffer, width);
+  constexpr int kWidth = ProcedureEntry::kOptionWidth;
+  buffer = padTo(buffer, kWidth);
   const int kinds = contains(buffer, 'D') + contains(buffer, 'P') + contains(buffer, 'W');
   if (kinds >= 2) return false;
 
   // s: where the main part ends; a ";" first or last is no suffix.
   int s = instr(buffer, ";");
-  if (s == 0 || s == 1 || s == width) {
-    s = width + 1;
+  if (s == 0 || s == 1 || s == kWidth) {
+    s = kWidth + 1;
   } else if (!contains(mid(buffer, s + 1), 'F')) {
-    buffer.replace(static_cast<size_t>(s), static_cast<size_t>(width - s), spaces(width - s));
+    buffer.replace(static_cast<size_t>(s), static_cast<size_t>(kWidth - s), spaces(kWidth - s));
     return false;
   }
   const Text main = left(buffer, s - 1);

@@ -13,7 +13,7 @@ namespace varnok {
 
 namespace {
 const Text kEntryHelpPage = "1.09.2";
-enum Column { kView = 2, kTable = 3, kOption = 4, kInstruction = 5 };
+enum Column { ViewColumn = 2, TableColumn = 3, OptionColumn = 4, InstructionColumn = 5 };
 
 bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
 }  // namespace
@@ -27,11 +27,11 @@ void ProcedureDesigner::initWorkingEntry() {
 
 Text& ProcedureDesigner::workingField(int k) {
   switch (k) {
-    case kView:
+    case ViewColumn:
       return WorkingEntry.ViewName;
-    case kTable:
+    case TableColumn:
       return WorkingEntry.TableName;
-    case kOption:
+    case OptionColumn:
       return WorkingEntry.OutputOption;
     default:
       return WorkingEntry.Instruction;
@@ -42,7 +42,7 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = b.PromptRow - 2;
-  int k = kView;
+  int k = ViewColumn;
   Text buffer;
   bool again = false;  // a rejected column is edited again with what was typed
   for (;;) {
@@ -80,7 +80,7 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
         available.scrollAvailablePanel(end);
         return Next::Menu;
       case EntryEnd::Previous:
-        if (k > kView) {
+        if (k > ViewColumn) {
           --k;
           continue;
         }
@@ -92,15 +92,15 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
 
     std::replace(buffer.begin(), buffer.end(), '_', ' ');
     switch (k) {
-      case kView:
+      case ViewColumn:
         again = checkView(buffer) == Check::Rejected;
-        if (!again) k = kTable;
+        if (!again) k = TableColumn;
         continue;
-      case kTable:
+      case TableColumn:
         again = checkTable(buffer) == Check::Rejected;
-        if (!again) k = kOption;
+        if (!again) k = OptionColumn;
         continue;
-      case kOption: {
+      case OptionColumn: {
         const Text typed = buffer;
         if (!checkOutputOption(buffer)) {
           // What the check blanked is shown before the column is edited again.
@@ -113,15 +113,15 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
         }
         WorkingEntry.OutputOption = buffer;
         // An access name of the application's files decides the instruction.
-        if (Link_ == LinkKind::Alternate || Link_ == LinkKind::Own) {
-          WorkingEntry.Instruction = instructionFor(Link_, " ");
+        if (link_ == LinkKind::Alternate || link_ == LinkKind::Own) {
+          WorkingEntry.Instruction = instructionFor(link_, " ");
           break;
         }
-        k = kInstruction;
+        k = InstructionColumn;
         continue;
       }
       default:
-        WorkingEntry.Instruction = instructionFor(Link_, left(buffer, 1));
+        WorkingEntry.Instruction = instructionFor(link_, left(buffer, 1));
         break;
     }
     storeWorkingEntry(choice, n);
@@ -131,10 +131,10 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
 
 ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   if (!hasNameForm(buffer)) return Check::Rejected;
-  ScreenFileName_ = nameBeforeBlank(buffer) + ".SCR";
+  screenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
-  Link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, Link_);
+  link_ = linkKindOf(v_.b, buffer);
+  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;
@@ -148,7 +148,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkTable(const Text& buffer) {
   if (!hasNameForm(buffer)) return Check::Rejected;
   WorkingEntry.TableName = buffer;
   const std::optional<Diagnostic> message =
-      tableReferenceMessage(v_.files, v_.appPath(selectionTableFile(v_.b, buffer)), buffer, ScreenFileName_);
+      tableReferenceMessage(v_.files, v_.appPath(selectionTableFile(v_.b, buffer)), buffer, screenFileName_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;

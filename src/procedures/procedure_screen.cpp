@@ -65,7 +65,7 @@ void ProcedureDesigner::showEntryRows(int first, int last) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.paint(Colour::Table);
-  const Text& bar = keptBlanks(TableBar_, b.WorkWidth - 2);
+  const Text& bar = keptBlanks(tableBar_, b.WorkWidth - 2);
   for (int i = first; i <= last; ++i) {
     printAt(con, kTableTop + i, b.WorkLeft + 1, bar);
     if (i >= 1 && i <= EntryCount) printEntry(kTableTop + i, i);
@@ -96,7 +96,7 @@ void ProcedureDesigner::showHintLines() {
   v_.paint(Colour::Reverse);
   printAt(con, b.HintRow, b.WorkLeft, kInstructionHint);
   v_.paint(Colour::Normal);
-  printAt(con, b.PromptRow - 2, b.WorkLeft, keptBlanks(EntryLineBlank_, b.WorkWidth));
+  printAt(con, b.PromptRow - 2, b.WorkLeft, keptBlanks(entryLineBlank_, b.WorkWidth));
   v_.paint(Colour::Prompt);
 }
 

@@ -41,7 +41,7 @@ void ProcedureDesigner::loadProcedure() {
   ProcedureFileName = v_.appPath(procedureDesignName(b));
   ProcedureEntries = List<ProcedureEntry>("ProcedureEntries", b.MaxProcedureReports);
   EntryCount = 0;
-  LoadState_ = ProcedureRead::State::Missing;
+  loadState_ = ProcedureRead::State::Missing;
   Text& stored = b.DesignDescriptors(b.DesignIndex);
 
   if (b.DesignExists == 0) {
@@ -56,7 +56,7 @@ void ProcedureDesigner::loadProcedure() {
   setCompletion(b, Completion::Ended);
   Descriptor = padTo(stored, kDescriptorWidth);
   ProcedureRead r = readProcedureFile(v_.files, ProcedureFileName, b.MaxProcedureReports);
-  LoadState_ = r.state;
+  loadState_ = r.state;
   for (const ProcedureEntry& e : r.entries) ProcedureEntries(++EntryCount) = e;
   // A clean file without entries is a leftover; one that did not read
   // cleanly may hold what the designer needs and stays.
@@ -80,7 +80,7 @@ void ProcedureDesigner::saveProcedure() {
   try {
     // A file that did not read cleanly is kept beside the new one before
     // it is replaced or removed.
-    if (LoadState_ == ProcedureRead::State::Damaged) {
+    if (loadState_ == ProcedureRead::State::Damaged) {
       if (std::optional<std::string> old = v_.files.read(ProcedureFileName))
         v_.files.write(backupFileName(ProcedureFileName), *old);
     }

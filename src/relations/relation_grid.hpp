@@ -26,7 +26,7 @@ constexpr int firstSourceCell(int line) { return kLastSourceCell + 1 - line; }
 
 // What each relation type does, A being the combined file built so far and
 // B the line's target file. Entry t - 1 is type t.
-inline const Text RelationTypeLegend[kRelationTypes] = {
+inline const Text kRelationTypeLegend[kRelationTypes] = {
     "  A + B.",
     "  A + MATCH from B.",
     "  MATCH from A + B.",

@@ -140,7 +140,7 @@ void RelationsDesigner::showTypeLegend() {
     v_.paint(Colour::Table);
     con.print(std::to_string(t) + ".");
     v_.paint(Colour::Normal);
-    con.print(RelationTypeLegend[t - 1]);
+    con.print(kRelationTypeLegend[t - 1]);
   }
 }
 

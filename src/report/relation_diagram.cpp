@@ -60,7 +60,7 @@ std::string dotText(const ReportRelations& r) {
 
 std::string relationTypeLegend(int type) {
   if (type < 1 || type > kRelationTypes) return "type " + std::to_string(type);
-  return trim(RelationTypeLegend[type - 1]);
+  return trim(kRelationTypeLegend[type - 1]);
 }
 
 std::string relationDiagramSvg(const ReportRelations& relations) {

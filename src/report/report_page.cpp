@@ -239,8 +239,8 @@ const char* sectionColour(int section) {
 // One page of the form as printed: each item's label and input area at its
 // place, tinted by its section, its number linking to its row.
 std::string formPageSvg(const ReportForm& f, const std::string& id, int page) {
-  constexpr int cw = 7, ch = 14;
-  const int width = std::max(1, f.width) * cw, height = std::max(1, f.pageRows) * ch;
+  constexpr int kCellWidth = 7, kCellHeight = 14;
+  const int width = std::max(1, f.width) * kCellWidth, height = std::max(1, f.pageRows) * kCellHeight;
   std::string out =
       "<svg class=\"form\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
       std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
@@ -249,16 +249,16 @@ std::string formPageSvg(const ReportForm& f, const std::string& id, int page) {
   const int first = (page - 1) * f.pageRows + 1, last = page * f.pageRows;
   for (const ReportFormItem& item : f.items) {
     if (item.row < first || item.row > last) continue;
-    const int x = (item.column - 1) * cw, y = (item.row - first) * ch;
+    const int x = (item.column - 1) * kCellWidth, y = (item.row - first) * kCellHeight;
     const std::string text = item.label + std::string(static_cast<size_t>(std::max(0, item.length)), '_');
     const int cells = std::max(1, static_cast<int>(text.size()));
     const std::string n = std::to_string(item.number);
     out += "<a href=\"#" + id + "-item-" + n + "\"><title>item " + n + " " + sizeName(item.size) + " " +
            sectionName(item.section) + "</title><rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 1) +
-           "\" width=\"" + std::to_string(cells * cw) + "\" height=\"" + std::to_string(ch - 2) + "\" fill=\"" +
-           sectionColour(item.section) + "\"/><text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 11) +
-           "\" textLength=\"" + std::to_string(cells * cw) + "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"#111\">" +
-           esc(text) + "</text></a>\n";
+           "\" width=\"" + std::to_string(cells * kCellWidth) + "\" height=\"" + std::to_string(kCellHeight - 2) +
+           "\" fill=\"" + sectionColour(item.section) + "\"/><text x=\"" + std::to_string(x) + "\" y=\"" +
+           std::to_string(y + 11) + "\" textLength=\"" + std::to_string(cells * kCellWidth) +
+           "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"#111\">" + esc(text) + "</text></a>\n";
   }
   return out + "</g>\n</svg>\n";
 }

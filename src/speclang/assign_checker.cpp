@@ -19,17 +19,17 @@ std::vector<Diagnostic> AssignChecker::checkAssign(int f) {
   SharedBlock& b = v_.b;
   std::vector<Diagnostic> found;
 
-  Text& T = b.FieldSpecs(f);
-  int lengthBefore = static_cast<int>(T.size());
-  int v = instr(T, "ASSIGN ") + 7;
-  int o = instr(T, " ON-");
+  Text& specText = b.FieldSpecs(f);
+  int lengthBefore = static_cast<int>(specText.size());
+  int v = instr(specText, "ASSIGN ") + 7;
+  int o = instr(specText, " ON-");
   int regionEnd;
   if (o == 0) {
     regionEnd = lengthBefore;
   } else {
     // The clause's word at the very end gets its blank, so that it is found
     // as "ADD " or "UPDATE " like anywhere else.
-    if (endsWith(T, "ADD") || endsWith(T, "UPDATE")) T += " ";
+    if (endsWith(specText, "ADD") || endsWith(specText, "UPDATE")) specText += " ";
     regionEnd = o;
   }
   if (regionEnd < v) {
@@ -42,10 +42,10 @@ std::vector<Diagnostic> AssignChecker::checkAssign(int f) {
     return found;
   }
 
-  int L = static_cast<int>(T.size());
+  int specLength = static_cast<int>(specText.size());
   int p = o + 4;
-  int add = instr(T, "ADD ", p);
-  int update = instr(T, "UPDATE ", p);
+  int add = instr(specText, "ADD ", p);
+  int update = instr(specText, "UPDATE ", p);
   if (add == 0 && update == 0) {
     found.push_back(incorrect(f));
     return found;
@@ -57,30 +57,30 @@ std::vector<Diagnostic> AssignChecker::checkAssign(int f) {
     b.FieldSpecCode(3, 1, f) = 2;
     p = update + 7;
   }
-  if (L - 5 <= p) return found;
-  int e = instr(T, "ELSE ", p);
+  if (specLength - 5 <= p) return found;
+  int e = instr(specText, "ELSE ", p);
   if (e == 0) return found;
-  if (instr(mid(T, e + 1), " SKIP") > 0) {
+  if (instr(mid(specText, e + 1), " SKIP") > 0) {
     b.FieldSpecCode(1, 2, f) = -1;
     return found;
   }
-  if (e + 5 > L) {
+  if (e + 5 > specLength) {
     found.push_back(incorrect(f));
     return found;
   }
-  parseAssignValue(f, 2, e + 5, L, found);
+  parseAssignValue(f, 2, e + 5, specLength, found);
   return found;
 }
 
 bool AssignChecker::parseAssignValue(int f, int k, int from, int to, std::vector<Diagnostic>& found) {
   SharedBlock& b = v_.b;
-  const Text& T = b.FieldSpecs(f);
-  int W = fieldView(b, f).inputLength();
+  const Text& specText = b.FieldSpecs(f);
+  int fieldWidth = fieldView(b, f).inputLength();
 
   int first, last;
-  int quote = instr(T, "'", from);
+  int quote = instr(specText, "'", from);
   if (quote > 0 && quote <= to) {
-    int closing = instr(T, "'", quote + 1);
+    int closing = instr(specText, "'", quote + 1);
     if (closing == 0 || closing > to) {
       found.push_back(incorrect(f));
       return false;
@@ -91,7 +91,7 @@ bool AssignChecker::parseAssignValue(int f, int k, int from, int to, std::vector
     first = 0;
     last = 0;
     for (int i = from; i <= to; ++i)
-      if (charAt(T, i) != " " && !charAt(T, i).empty()) {
+      if (charAt(specText, i) != " " && !charAt(specText, i).empty()) {
         if (first == 0) first = i;
         last = i;
       }
@@ -103,22 +103,22 @@ bool AssignChecker::parseAssignValue(int f, int k, int from, int to, std::vector
 
   b.FieldSpecCode(1, k, f) = first;
   b.FieldSpecCode(2, k, f) = last;
-  int V = last - first + 1;
-  if (V > W) {
+  int valueLength = last - first + 1;
+  if (valueLength > fieldWidth) {
     found.push_back(assignMessage(f,
                                   "09-STRING LENGTH EXCEEDS LENGTH OF FIELD #" + integerItem(static_cast<long>(f)) +
-                                      " BY" + integerItem(static_cast<long>(V - W)),
+                                      " BY" + integerItem(static_cast<long>(valueLength - fieldWidth)),
                                   false));
     return false;
   }
-  Text head = mid(T, first, 8);
-  if ((V == 8 || V == 10) && (head == "MM/DD/YY" || head == "MM-DD-YY")) {
+  Text head = mid(specText, first, 8);
+  if ((valueLength == 8 || valueLength == 10) && (head == "MM/DD/YY" || head == "MM-DD-YY")) {
     // A date mask stands for the date of entry; it is not a value to test.
     b.FieldSpecCode(1, k, f) = -1;
     return true;
   }
   if (!b.FieldFormat(f).empty())
-    if (auto refused = spec_.checkValueChars(f, first, last, V)) found.push_back(std::move(*refused));
+    if (auto refused = spec_.checkValueChars(f, first, last, valueLength)) found.push_back(std::move(*refused));
   return true;
 }
 

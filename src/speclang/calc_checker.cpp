@@ -182,8 +182,8 @@ bool CalcChecker::parseGroups() {
       p = close + 1;
     }
   }
-  G = n - 1;
-  for (int g = 2; g <= G; ++g)
+  GroupCount = n - 1;
+  for (int g = 2; g <= GroupCount; ++g)
     if (bounds(1, g) == 0 || bounds(2, g) <= bounds(1, g) + 1) return fail(line15);
   return true;
 }
@@ -237,7 +237,7 @@ bool CalcChecker::parseOperands() {
     p = at + 1;
   }
   operands(1, k) = endBefore(length);
-  K = k;
+  OperandCount = k;
   return true;
 }
 

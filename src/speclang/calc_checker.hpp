@@ -28,10 +28,10 @@ class CalcChecker {
   std::optional<Diagnostic> checkCalcStatement(int f);
 
   // The working set of one check, read by the compiler.
-  Text CalcText;      // the expression, blanks and "_" removed, dates masked
-  Text CalcTextCopy;  // the same before masking, for quoting operands
-  int G = 0;          // groups, the whole expression included
-  int K = 0;          // operands
+  Text CalcText;         // the expression, blanks and "_" removed, dates masked
+  Text CalcTextCopy;     // the same before masking, for quoting operands
+  int GroupCount = 0;    // groups, the whole expression included
+  int OperandCount = 0;  // operands
   int OperatorCount = 0;
 
   // The statement compiler's work tables: each group's first and last

@@ -100,12 +100,12 @@ bool CalcCompiler::compileGroups() {
   CalcChecker& w = calc_;
   List<int>& fill = w.GroupFill;
   int limit = v_.b.CalcSlotLimit;
-  int G = calc_.G;
+  int groupCount = calc_.GroupCount;
   int c = 1;
-  for (int k = 1; k <= calc_.K; ++k) {
+  for (int k = 1; k <= calc_.OperandCount; ++k) {
     int e = w.OperandTable(1, k);
     int o = w.OperandTable(2, k);
-    int last = G;
+    int last = groupCount;
     while (last > 1 && w.GroupBounds(1, last) > e) --last;
     int h = innermostGroup(e, last);
     if (h <= c) {
@@ -158,7 +158,7 @@ bool CalcCompiler::checkOperands() {
   const Table<int>& table = calc_.OperandTable;
   Text& constants = (*constants_)(n_);
   constants.clear();
-  for (int k = 1; k <= calc_.K; ++k) {
+  for (int k = 1; k <= calc_.OperandCount; ++k) {
     int e = table(1, k);
     int start = operandStart(k);
     int s = start;
@@ -247,7 +247,7 @@ bool CalcCompiler::checkFieldReference(int k, int s, int e) {
 
 void CalcCompiler::storeGroupSizes() {
   List<int>& fill = calc_.GroupFill;
-  for (int g = 1; g <= calc_.G; ++g) {
+  for (int g = 1; g <= calc_.GroupCount; ++g) {
     (*slotCount_)(g, n_) = fill(g);
     fill(g) = 0;
   }

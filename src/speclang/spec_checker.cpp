@@ -69,49 +69,50 @@ bool SpecChecker::numericField(int f) const {
   return code.size() >= 2 && isQuantityLetter(v_.b, code[1]);
 }
 
-// Items of exactly W characters, each followed by "/" (alternatives) or "-"
+// Items of exactly itemWidth characters, each followed by "/" (alternatives) or "-"
 // (a range with the next item). Only a quantity field may shorten an item;
 // it is right-aligned in the stored text so that it compares as a number.
 std::optional<Diagnostic> SpecChecker::checkValueList(int f, int length) {
   SharedBlock& b = v_.b;
-  int W = fieldView(b, f).inputLength();
-  int L = length;
+  int itemWidth = fieldView(b, f).inputLength();
+  int listLength = length;
   bool numeric = numericField(f);
   auto items = [&](int p, int w) { return mid(b.FieldSpecs(f), p, w); };
 
-  if (L != W) {
+  if (listLength != itemWidth) {
     for (int p = 1; p <= length;) {
-      if (p + W - 1 == L) break;
-      if (p + W > L) {
+      if (p + itemWidth - 1 == listLength) break;
+      if (p + itemWidth > listLength) {
         // Short last item of r characters.
-        int r = L - p + 1;
+        int r = listLength - p + 1;
         if (!numeric) return formatMessage(f);
         Text& t = b.FieldSpecs(f);
-        t = left(t, p - 1) + spaces(W - r) + mid(t, p, r);
-        L = p + W - 1;
+        t = left(t, p - 1) + spaces(itemWidth - r) + mid(t, p, r);
+        listLength = p + itemWidth - 1;
         break;
       }
-      Text s = items(p + W, 1);
+      Text s = items(p + itemWidth, 1);
       if (s != "/" && s != "-") return formatMessage(f);
-      if (p + W == L) break;
+      if (p + itemWidth == listLength) break;
       if (s == "-") {
         if (numeric) {
-          if (2 * W + p > L) {
-            int r = L - W - p;
+          if (2 * itemWidth + p > listLength) {
+            int r = listLength - itemWidth - p;
             Text& t = b.FieldSpecs(f);
-            t = left(t, p + W) + spaces(W - r) + mid(t, p + W + 1, r);
-            L = 2 * W + p;
+            t = left(t, p + itemWidth) + spaces(itemWidth - r) + mid(t, p + itemWidth + 1, r);
+            listLength = 2 * itemWidth + p;
           }
-          if (leadingNumber(items(p, W)) > leadingNumber(items(p + W + 1, W))) return formatMessage(f);
-        } else if (2 * W + p <= L && items(p, W) > items(p + W + 1, W)) {
+          if (leadingNumber(items(p, itemWidth)) > leadingNumber(items(p + itemWidth + 1, itemWidth)))
+            return formatMessage(f);
+        } else if (2 * itemWidth + p <= listLength && items(p, itemWidth) > items(p + itemWidth + 1, itemWidth)) {
           return formatMessage(f);
         }
       }
-      p = p + W + 1;
+      p = p + itemWidth + 1;
     }
   }
   if (b.FieldFormat(f).empty()) return std::nullopt;
-  return checkValueChars(f, 1, L, W);
+  return checkValueChars(f, 1, listLength, itemWidth);
 }
 
 std::optional<Diagnostic> SpecChecker::checkValueChars(int f, int first, int last, int width) {
@@ -121,19 +122,19 @@ std::optional<Diagnostic> SpecChecker::checkValueChars(int f, int first, int las
   for (int q = first; q <= last; ++q) {
     for (int i = 1; i <= width; ++i, ++q) {
       Text c = charAt(text, q);
-      Text P = charAt(picture, i);
+      Text pictureChar = charAt(picture, i);
       char ch = c.empty() ? '\0' : c[0];
       bool ok;
-      if (!P.empty() && isQuantityLetter(b, P[0])) {
+      if (!pictureChar.empty() && isQuantityLetter(b, pictureChar[0])) {
         if (width > 16) return formatMessage(f);
         ok = ch == ' ' || ch == '.' || ch == '+' || ch == '-' || (ch >= '0' && ch <= '9');
       } else if (ch == '*') {
         ok = true;
-      } else if (P == "L") {
+      } else if (pictureChar == "L") {
         ok = true;
-      } else if (P == "B") {
+      } else if (pictureChar == "B") {
         ok = (ch >= 'A' && ch <= 'Z') || ch == ' ' || (ch >= '0' && ch <= '9');
-      } else if (P == "N") {
+      } else if (pictureChar == "N") {
         ok = ch >= '0' && ch <= '9';
       } else {
         ok = (ch >= 'A' && ch <= 'Z') || ch == ' ';

@@ -246,13 +246,13 @@ constexpr Stand kStands[] = {
 };
 
 const std::array<GlyphFallback, 256>& fallbackTable() {
-  static const std::array<GlyphFallback, 256> table = [] {
+  static const std::array<GlyphFallback, 256> kTable = [] {
     std::array<GlyphFallback, 256> t{};
     for (int b = 32; b < 127; ++b) t[b] = GlyphFallback{0, static_cast<char>(b)};
     for (const Stand& s : kStands) t[s.byte] = GlyphFallback{s.acs, s.ascii};
     return t;
   }();
-  return table;
+  return kTable;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ constexpr char32_t kEsc = 27;
 constexpr size_t kLongestParameters = 16;
 // The scan codes DOS gives a letter typed with Alt.
 std::optional<int> altLetterScan(char32_t ch) {
-  if (ch >= 'a' && ch <= 'z') return scan::AltLetter[ch - 'a'];
-  if (ch >= 'A' && ch <= 'Z') return scan::AltLetter[ch - 'A'];
+  if (ch >= 'a' && ch <= 'z') return scan::kAltLetter[ch - 'a'];
+  if (ch >= 'A' && ch <= 'Z') return scan::kAltLetter[ch - 'A'];
   return std::nullopt;
 }
 

@@ -16,12 +16,12 @@ const std::string kCalcExample = " EXAMPLE:   # field no. + costant   SUCH AS   
 
 std::vector<int> operandEnds(SpecRun& r) {
   std::vector<int> out;
-  for (int k = 1; k <= r.spec.calculations.K; ++k) out.push_back(r.spec.calculations.OperandTable(1, k));
+  for (int k = 1; k <= r.spec.calculations.OperandCount; ++k) out.push_back(r.spec.calculations.OperandTable(1, k));
   return out;
 }
 std::vector<int> operatorCodes(SpecRun& r) {
   std::vector<int> out;
-  for (int k = 1; k <= r.spec.calculations.K; ++k) out.push_back(r.spec.calculations.OperandTable(2, k));
+  for (int k = 1; k <= r.spec.calculations.OperandCount; ++k) out.push_back(r.spec.calculations.OperandTable(2, k));
   return out;
 }
 // Slots 1..CalcSlotCount of group g of statement n.
@@ -54,7 +54,7 @@ TEST(CalcParse, GroupsAndOperands) {
     SpecRun r;
     r.check(1, c.spec);
     ASSERT_FALSE(r.failed()) << r.promptRow();
-    EXPECT_EQ(r.spec.calculations.G, c.groups);
+    EXPECT_EQ(r.spec.calculations.GroupCount, c.groups);
     EXPECT_EQ(operandEnds(r), c.ends);
     EXPECT_EQ(operatorCodes(r), c.codes);
   }
@@ -239,7 +239,7 @@ TEST(CalcMessages, TooManyStatements) {
 // The compiled form, written only in EditMode 0.
 struct CompileCase {
   std::string spec;
-  std::vector<std::vector<int>> groups;  // slots of groups 1..G
+  std::vector<std::vector<int>> groups;  // slots of groups 1..GroupCount
   std::vector<std::pair<int, int>> operands;
   std::string constants;
 };
@@ -269,8 +269,8 @@ TEST(CalcCompile, SlotsOperandsAndConstants) {
     r.spec.state.CalcCountStep = 0;  // EditMode 0 counts by 1 whatever the editor set
     r.check(1, c.spec);
     ASSERT_FALSE(r.failed()) << r.promptRow();
-    ASSERT_EQ(r.spec.calculations.G, static_cast<int>(c.groups.size()));
-    for (int g = 1; g <= r.spec.calculations.G; ++g) EXPECT_EQ(slots(r, g), c.groups[g - 1]) << "group " << g;
+    ASSERT_EQ(r.spec.calculations.GroupCount, static_cast<int>(c.groups.size()));
+    for (int g = 1; g <= r.spec.calculations.GroupCount; ++g) EXPECT_EQ(slots(r, g), c.groups[g - 1]) << "group " << g;
     for (int k = 1; k <= static_cast<int>(c.operands.size()); ++k) {
       EXPECT_EQ(r.b().CalcOperands(1, k, 1), c.operands[k - 1].first) << "operand " << k;
       EXPECT_EQ(r.b().CalcOperands(2, k, 1), c.operands[k - 1].second) << "operand " << k;
