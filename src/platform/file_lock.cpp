@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -17,17 +20,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<pid_t> pidIn(int fd) {
-  char text[32] = {};
-  const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-  if (n <= 0) return std::nullopt;
-  long pid = 0;
-  for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-    pid = pid * 10 + (text[i] - '0');
-    if (pid > 1 << 30) return std::nullopt;
+// The process holding a flock on the file open as `fd`, from the kernel's
+// table of locks: a line such as "1: FLOCK  ADVISORY  WRITE 4711 fe:01:1234
+// 0 EOF" names the holder's pid and the file's device and inode. Lines of
+// runs still waiting ("1: -> FLOCK ...") are not holders.
+std::optional<pid_t> flockHolder(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  char where[64];
+  std::snprintf(where, sizeof where, "%02x:%02x:%llu", ::major(st.st_dev), ::minor(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  // Read with stdio: the C++ streams would bring their locale machinery
+  // into the program's start for a path taken only when the lock is busy.
+  std::FILE* locks = std::fopen("/proc/locks", "re");
+  if (!locks) return std::nullopt;
+  std::optional<pid_t> holder;
+  char line[256];
+  while (!holder && std::fgets(line, sizeof line, locks)) {
+    char kind[16] = {}, found[64] = {};
+    long pid = 0;
+    if (std::sscanf(line, "%*s %15s %*s %*s %ld %63s", kind, &pid, found) == 3 && std::strcmp(kind, "FLOCK") == 0 &&
+        std::strcmp(found, where) == 0 && pid > 0)
+      holder = static_cast<pid_t>(pid);
   }
-  if (pid <= 0) return std::nullopt;
-  return static_cast<pid_t>(pid);
+  std::fclose(locks);
+  return holder;
 }
 
 // The lock file a holder removes on release may be opened by a second run
@@ -57,11 +74,9 @@ fs::path FileLock::resolved(const fs::path& file) {
 FileLock::FileLock(const fs::path& file) : file_(resolved(file)) {
   lockFile_ = lockFileFor(file_);
   for (;;) {
-    bool writable = true;
     int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0 && errno == EACCES) {
       // Someone else's lock file in a shared folder still locks.
-      writable = false;
       fd = ::open(lockFile_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     }
     if (fd < 0) return;  // Unprotected: nobody can make a lock file here either
@@ -73,7 +88,7 @@ FileLock::FileLock(const fs::path& file) : file_(resolved(file)) {
       }
       if (error == EWOULDBLOCK) {
         state_ = State::Busy;
-        holder_ = pidIn(fd);
+        holder_ = flockHolder(fd);
       }
       ::close(fd);
       return;
@@ -84,10 +99,6 @@ FileLock::FileLock(const fs::path& file) : file_(resolved(file)) {
     }
     fd_ = fd;
     state_ = State::Held;
-    if (writable) {
-      const std::string pid = std::to_string(::getpid()) + "\n";
-      if (::ftruncate(fd, 0) == 0) (void)::pwrite(fd, pid.data(), pid.size(), 0);
-    }
     // Only a killed run of this file can have left these.
     removeLeftoverTemporaries(file_);
     return;

@@ -5,9 +5,10 @@
 // save replaces the file by a rename and a lock on the old file would not
 // cover the new one.
 //
-// The lock file of "SALES/ORDERS.CTR" is "SALES/.ORDERS.CTR.lock". It holds
-// the process id of the run that has it, so that a second run can say who
-// has the file open, and it is removed when the lock is given up. Its name
+// The lock file of "SALES/ORDERS.CTR" is "SALES/.ORDERS.CTR.lock". It stays
+// empty: a second run asks the kernel who holds the lock (/proc/locks), so
+// that it can say who has the file open, and nothing is written before the
+// first screen. It is removed when the lock is given up. Its name
 // starts with a dot, which no DOS name does: it is never taken for a file of
 // the design.
 #pragma once
@@ -36,7 +37,7 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   State state() const { return state_; }
-  // The process that holds the lock, when it is Busy and wrote its id.
+  // The process that holds the lock, when it is Busy and the kernel says.
   std::optional<pid_t> holder() const { return holder_; }
   // The file the lock is for, as resolved.
   const std::filesystem::path& file() const { return file_; }

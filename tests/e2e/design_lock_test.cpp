@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/file_lock.hpp"
@@ -98,6 +101,20 @@ TEST(DesignLock, SecondRunSaysWhoHasTheDesignAndWritesNothing) {
   }
 }
 
+// How many flocks the kernel lists for process `pid` (/proc/locks lines
+// "N: FLOCK  ADVISORY  WRITE PID DEV:INODE 0 EOF").
+int flocksHeldBy(pid_t pid) {
+  std::ifstream locks("/proc/locks");
+  int held = 0;
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access;
+    long holder = 0;
+    if (fields >> number >> kind >> mode >> access >> holder && kind == "FLOCK" && holder == pid) ++held;
+  }
+  return held;
+}
+
 // Two designers on one design: the first stays inside its save (the file
 // layer's pause for tests) while the second starts. The second names the
 // first's process and leaves; the first's save goes through whole.
@@ -106,11 +123,12 @@ TEST(DesignLock, TwoRunsOfTheRelationsDesigner) {
   const std::string oldRelations = readFile(demo / "SALES/ORDERS.CTR");
   StartedProgram first("varnok-replay", {"-k", "{Enter*2}7{End} ", (demo / "RELATIONS.json").string()},
                        {.environment = {"VARNOK_TEST_SAVE_DELAY_MS=400"}});
-  const fs::path lockFile = demo / "SALES/.ORDERS.CTR.lock";
+  // The first run holds its two locks (the block's and the relation file's)
+  // once the kernel lists both.
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (readFile(lockFile) != process(first.pid()) + "\n" && std::chrono::steady_clock::now() < until)
+  while (flocksHeldBy(first.pid()) < 2 && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_EQ(readFile(lockFile), process(first.pid()) + "\n");
+  ASSERT_EQ(flocksHeldBy(first.pid()), 2);
 
   ProgramResult second = runProgram("varnok-replay", {"-k", " ", (demo / "RELATIONS.json").string()});
   EXPECT_EQ(second.exitCode, 1) << second.err;

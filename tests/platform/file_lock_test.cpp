@@ -34,7 +34,8 @@ TEST_F(LockFolder, OneHolderAtATime) {
   ASSERT_EQ(first.state(), FileLock::State::Held);
   const fs::path lockFile = root / ".ORDERS.CTR.lock";
   EXPECT_EQ(FileLock::lockFileFor(first.file()), lockFile);
-  EXPECT_EQ(readHostFile(lockFile), std::to_string(::getpid()) + "\n");
+  // Nothing is written into it: the kernel names the holder.
+  EXPECT_EQ(readHostFile(lockFile), "");
 
   FileLock second(root / "ORDERS.CTR");
   EXPECT_EQ(second.state(), FileLock::State::Busy);
@@ -59,8 +60,8 @@ TEST_F(LockFolder, NamesOfOneFileShareTheLock) {
 }
 
 // A lock file that a killed run left behind locks nothing: the kernel let go
-// of its lock with the process. One held by another tool, without a process
-// id in it, is busy with the holder unknown.
+// of its lock with the process. One held by another tool is busy too, and
+// the kernel names that tool's process.
 TEST_F(LockFolder, LeftoverLockFileIsNoLockAndForeignHoldersCount) {
   std::ofstream(root / ".ORDERS.CTR.lock") << "999999\n";
   {
@@ -75,7 +76,7 @@ TEST_F(LockFolder, LeftoverLockFileIsNoLockAndForeignHoldersCount) {
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   FileLock lock(root / "ORDERS.CTR");
   EXPECT_EQ(lock.state(), FileLock::State::Busy);
-  EXPECT_EQ(lock.holder(), std::nullopt);
+  EXPECT_EQ(lock.holder(), ::getpid());
   ::close(fd);
 }
 
