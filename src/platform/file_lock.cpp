@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -37,11 +38,12 @@ std::optional<pid_t> flockHolder(int fd) {
   std::optional<pid_t> holder;
   char line[256];
   while (!holder && std::fgets(line, sizeof line, locks)) {
-    char kind[16] = {}, found[64] = {};
-    long pid = 0;
-    if (std::sscanf(line, "%*s %15s %*s %*s %ld %63s", kind, &pid, found) == 3 && std::strcmp(kind, "FLOCK") == 0 &&
-        std::strcmp(found, where) == 0 && pid > 0)
-      holder = static_cast<pid_t>(pid);
+    char kind[16] = {}, pidText[24] = {}, found[64] = {};
+    if (std::sscanf(line, "%*s %15s %*s %*s %23s %63s", kind, pidText, found) != 3) continue;
+    if (std::strcmp(kind, "FLOCK") != 0 || std::strcmp(found, where) != 0) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(pidText, &end, 10);
+    if (end != pidText && *end == '\0' && pid > 0 && pid < (1L << 30)) holder = static_cast<pid_t>(pid);
   }
   std::fclose(locks);
   return holder;
