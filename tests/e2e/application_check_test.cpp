@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -16,16 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoCopy : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-  }
-  fs::path at(const std::string& name) const { return dir.path() / name; }
-  TempDir dir;
-};
+class DemoCopy : public DemoFolder {};
 
 TEST_F(DemoCopy, EveryDemoBlockIsCleanUnderAll) {
   for (const char* block : {"ORDERS.json", "RELATIONS.json", "MONTHLY.json", "INVOICE.json"}) {

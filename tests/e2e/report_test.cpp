@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -18,14 +19,8 @@ namespace fs = std::filesystem;
 
 const char* const kBlocks[] = {"ORDERS.json", "RELATIONS.json", "MONTHLY.json", "INVOICE.json"};
 
-class ReportOfDemo : public ::testing::Test {
+class ReportOfDemo : public DemoFolder {
  protected:
-  void SetUp() override {
-    const fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-  }
-  fs::path at(const std::string& name) const { return dir.path() / name; }
   ProgramResult report(std::vector<std::string> blocks) {
     std::vector<std::string> args = {"--out", at("report").string()};
     for (const std::string& b : blocks) args.push_back(at(b).string());
@@ -38,7 +33,6 @@ class ReportOfDemo : public ::testing::Test {
     edit(j);
     writeFile(at(block), j.dump());
   }
-  TempDir dir;
 };
 
 // The table row of an object, from its opening tag to its end.
