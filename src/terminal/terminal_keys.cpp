@@ -72,6 +72,7 @@ bool TerminalKeys::readOnce(int milliseconds) {
     return true;
   }
   decoder_.feed(TermInput::character(static_cast<char32_t>(wch)));
+  if (decoder_.takeRefused()) beep();
   return true;
 }
 

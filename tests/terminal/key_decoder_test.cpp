@@ -97,6 +97,20 @@ TEST(KeyDecoder, TurnsTerminalInputIntoDosKeys) {
   }
 }
 
+// A character the code page lacks is not typed; the decoder says so once,
+// so that the terminal rings its bell for it.
+TEST(KeyDecoder, ACharacterOutsideTheCodePageIsRefused) {
+  KeyDecoder d;
+  for (char32_t c : {U'Ä', U'é', U'£', U'½', U'a'}) d.feed(TermInput::character(c));
+  EXPECT_FALSE(d.takeRefused());
+  d.feed(TermInput::character(U'€'));
+  EXPECT_TRUE(d.takeRefused());
+  EXPECT_FALSE(d.takeRefused()) << "said once";
+  std::vector<Key> keys;
+  while (d.hasKey()) keys.push_back(d.take());
+  EXPECT_EQ(formatKeys(keys), "{Char 142}{Char 130}{Char 156}{Char 171}a");
+}
+
 // Escape sequences curses did not recognise, as the terminals send them.
 TEST(KeyDecoder, DecodesEscapeSequencesWholeAndNeverTypesThem) {
   const std::vector<Row> rows = {
