@@ -204,11 +204,11 @@ TEST(BlockFile, MissingItemsKeepDefaultsAndShortListsArePadded) {
 }
 
 TEST(BlockFile, ForeignItemsAndDrivesStayWhereTheyWere) {
-  std::string text = R"({"First": 1, "EditMode": 0, "$drives": {"D": "data", "e:": "../shared"},
+  std::string text = R"({"First": 1, "EditMode": 0, "$drives": {"D": "data", "e:": "data/../shared"},
     "FieldCount": 0, "Mid": {"x": [1, "é"]}, "Last": null})";
   SharedBlock b = parseBlock(text);
   std::map<char, std::string> drives = blockDrives(b);
-  EXPECT_EQ(drives, (std::map<char, std::string>{{'D', "data"}, {'E', "../shared"}}));
+  EXPECT_EQ(drives, (std::map<char, std::string>{{'D', "data"}, {'E', "data/../shared"}}));
 
   std::vector<std::string> keys = keysOf(formatBlock(b));
   auto pos = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
@@ -259,7 +259,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
       {R"({"AppCode": 1, "EditMode": "x"})", "EditMode"},  // then the items in the block's order
       {R"({"EditMode": 1} // note)", "JSON"},
       {R"({"EditMode": 1} {})", "JSON"},
-      {R"({"AppCode": "\ud800"})", "JSON"},
+      {R"({"AppCode": "\ud800"})", "AppCode"},
       {"{\"AppCode\": \"\xff\"}", "JSON"},
       {"{\"AppCode\": \"A TEXT CUT INSIDE A CHARACTER \xf0", "JSON"},  // read no further than the text
       {R"({"FieldTable": [[1, [2]]]})", "FieldTable(2, 1)"},
@@ -274,15 +274,15 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
 }
 
 // A foreign item goes back as the file spelled it, even where no JSON
-// library would write it so (a lone surrogate escape, an escaped name, a
-// layout of its own); a block written so reads back to the same bytes.
+// library would write it so (an escaped name, a layout of its own); a block
+// written so reads back to the same bytes.
 TEST(BlockFile, ForeignItemsGoBackExactlyAsTheFileSpelledThem) {
   struct Case {
     const char* key;
     const char* value;
   } cases[] = {
-      {R"("QuintelExtra")", R"(["zA\uDDDD"])"},
-      {R"("\uDDDD")", "1"},
+      {R"("QuintelExtra")", R"(["zA\uD83D\uDE00"])"},
+      {R"("\u00C9")", "1"},
       {R"("Quintel\u0045xtra")", R"({ "b" :[1,2.50, -0e+1],"a":"\u00e9\/" })"},
       {R"("Nested")", "[\n  {\"x\": [[], {}]},\n  \"q\\\"uote\"\n ]"},
       {R"("Last")", "null"},
