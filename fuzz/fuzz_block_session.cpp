@@ -7,9 +7,12 @@
 // (an index error, an internal error), a crash or a hang is a finding.
 //
 // Input: which demo block (one byte), a count of changes and three bytes
-// each (the item, the value), then one byte per key.
+// each (the item, the value), then one byte per key. VARNOK_FUZZ_SHOW=1
+// also prints the changes.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,11 +46,16 @@ const testing::DemoFiles& demo() {
   return d;
 }
 
+struct IntegerItem {
+  const char* name;
+  int* value;
+};
+
 // The block's integer items, in its order.
-std::vector<int*> integerItems(SharedBlock& b) {
-  std::vector<int*> items;
-  block_items::forEachItem(b, [&](const char*, auto& item) {
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(item)>, int>) items.push_back(&item);
+std::vector<IntegerItem> integerItems(SharedBlock& b) {
+  std::vector<IntegerItem> items;
+  block_items::forEachItem(b, [&](const char* name, auto& item) {
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(item)>, int>) items.push_back({name, &item});
   });
   return items;
 }
@@ -56,12 +64,16 @@ std::vector<int*> integerItems(SharedBlock& b) {
 
 VARNOK_FUZZ_TARGET(data, size) {
   fuzzing::FuzzBytes in{data, size};
-  SharedBlock b = demo().blocks.at(kBlocks[in.next() % kBlockCount]);
-  const std::vector<int*> items = integerItems(b);
+  const char* const blockName = kBlocks[in.next() % kBlockCount];
+  SharedBlock b = demo().blocks.at(blockName);
+  const std::vector<IntegerItem> items = integerItems(b);
+  const bool show = std::getenv("VARNOK_FUZZ_SHOW") != nullptr;
+  if (show) std::fprintf(stderr, "%s\n", blockName);
   for (int n = in.next() % 6; n > 0; --n) {
-    int* item = items[static_cast<size_t>(in.next()) % items.size()];
+    const IntegerItem& item = items[static_cast<size_t>(in.next()) % items.size()];
     const int choice = in.next() * 256 + in.next();
-    *item = choice % 2 == 0 ? kEdges[(choice / 2) % kEdgeCount] : choice / 2 - 16384;
+    *item.value = choice % 2 == 0 ? kEdges[(choice / 2) % kEdgeCount] : choice / 2 - 16384;
+    if (show) std::fprintf(stderr, "  %s = %d\n", item.name, *item.value);
   }
   // Through the file and its check, as every program takes a block.
   try {

@@ -1,6 +1,5 @@
 #include "platform/block_ranges.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/block_items.hpp"
@@ -23,7 +22,8 @@ constexpr std::array kRanges = {
     Range{"HintRow", 1, kScreenRows},
     Range{"BottomRow", 1, kScreenRows},
     Range{"DesignIndex", 1, 10},
-    Range{"WorkLeft", 1, kScreenColumns},
+    // Room for the work area's least width (below) right of it.
+    Range{"WorkLeft", 1, kScreenColumns / 2},
     Range{"FieldCount", 0, block_items::kMaxFields},
     // The procedure designer keeps its working entry in slot
     // MaxProcedureReports + 2 of lists of seven.
@@ -31,8 +31,12 @@ constexpr std::array kRanges = {
 };
 
 std::optional<Range> rangeOf(const SharedBlock& b, std::string_view name) {
-  // The work area runs from WorkLeft to the screen's right edge at most.
-  if (name == "WorkWidth") return Range{"WorkWidth", 1, std::max(1, kScreenColumns + 1 - b.WorkLeft)};
+  // The work area runs from WorkLeft to the screen's right edge at most;
+  // the note pad's lines run from WorkLeft + 1 to column WorkWidth, so that
+  // column lies right of WorkLeft.
+  if (name == "WorkWidth") return Range{"WorkWidth", b.WorkLeft + 1, kScreenColumns + 1 - b.WorkLeft};
+  // The frame spans columns 1 to ScreenWidth, around the work area.
+  if (name == "ScreenWidth") return Range{"ScreenWidth", b.WorkLeft + b.WorkWidth - 1, kScreenColumns};
   for (const Range& r : kRanges)
     if (name == r.name) return r;
   return std::nullopt;

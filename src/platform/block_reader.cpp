@@ -33,6 +33,20 @@
 #include "platform/block_items.hpp"
 #include "platform/cp437.hpp"
 
+// The reader's own blank skipping is a call per gap, and the block's layout
+// (a line per number, a blank per level of nesting) puts a gap between
+// every two values: a third of the read went there. This is the same skip,
+// inlined, for the in-place stream the block is read with (the reader itself
+// gives such a specialisation when built for SSE).
+namespace rapidjson {
+template <>
+inline void SkipWhitespace(InsituStringStream& is) {
+  char* p = is.src_;
+  while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+  is.src_ = p;
+}
+}  // namespace rapidjson
+
 namespace varnok {
 
 namespace {
@@ -301,7 +315,7 @@ class BlockReader {
  public:
   // `stream` is the parser's place in `text`, asked where a foreign item's
   // name begins.
-  BlockReader(SharedBlock& b, const char* text, const rapidjson::StringStream& stream) : text_(text), stream_(stream) {
+  BlockReader(SharedBlock& b, const char* text, rapidjson::InsituStringStream& stream) : text_(text), stream_(stream) {
     block_items::forEachItem(b, [&](const char* name, auto& item) {
       index_.emplace(name, items_.size());
       items_.push_back({name, ItemRef(&item)});
@@ -608,36 +622,32 @@ class BlockReader {
   Cells<Text> texts_;
 
   const char* text_;
-  const rapidjson::StringStream& stream_;
-  std::string topKey_;           // the name of the item being read, as decoded
-  std::string stopped_;          // why this reader stopped the parser
-  bool inForeign_ = false;       // the current value is a foreign item's
-  int foreignOpen_ = 0;          // arrays and objects open inside it
-  const char* foreignKey_ = "";  // where its name begins
+  rapidjson::InsituStringStream& stream_;  // only asked where it is
+  std::string topKey_;                     // the name of the item being read, as decoded
+  std::string stopped_;                    // why this reader stopped the parser
+  bool inForeign_ = false;                 // the current value is a foreign item's
+  int foreignOpen_ = 0;                    // arrays and objects open inside it
+  const char* foreignKey_ = "";            // where its name begins
   std::string foreignName_;
 };
 
-// The text as the reader takes it. A NUL after the JSON ends the text, as it
-// always has. The reader's UTF-8 check takes the three bytes after a lead
-// byte before it looks at them, so a text that may end inside a character (a
-// byte above 127 among its last three) is read from a copy with NULs to
-// spare; any other is read where it lies.
+// The text as the reader takes it: a copy that the reader decodes texts
+// and marks the ends of numbers in, in place, so that nothing is copied a
+// second time, with NULs to spare at its end (the reader's UTF-8 check takes
+// the three bytes after a lead byte before it looks at them). A NUL ends the
+// text, as it always has. Places in it are those of the original text.
 class ReadableText {
  public:
-  explicit ReadableText(const std::string& text) : start_(text.c_str()) {
-    const size_t tail = std::min<size_t>(text.size(), 3);
-    if (std::any_of(text.end() - static_cast<std::ptrdiff_t>(tail), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) > 127; })) {
-      padded_.reserve(text.size() + 4);
-      padded_.append(text).append(4, '\0');
-      start_ = padded_.c_str();
-    }
+  explicit ReadableText(const std::string& text) : original_(text.c_str()) {
+    buffer_.reserve(text.size() + 4);
+    buffer_.append(text).append(4, '\0');
   }
-  const char* start() const { return start_; }
+  char* buffer() { return buffer_.data(); }
+  const char* original() const { return original_; }
 
  private:
-  std::string padded_;
-  const char* start_;
+  std::string buffer_;
+  const char* original_;
 };
 
 // What the reader found wrong, in our words.
@@ -679,13 +689,15 @@ const char* syntaxError(rapidjson::ParseErrorCode code) {
 
 // The one way the block file's JSON is read, for the block and for its
 // settings alike: strict JSON (no comments, no trailing commas), UTF-8
-// checked, numbers as text; the nesting is bounded by the handler's depth
+// checked, numbers as text, read in place; the nesting is bounded by the handler's depth
 // check, which keeps the parser's recursion short. A refusal of the
 // handler's own (its stopped()) is thrown as it is; anything else the
 // reader finds names `what`, the line and the column.
 template <class Handler>
-void parseJson(const ReadableText& text, rapidjson::StringStream& stream, Handler& handler, std::string_view what) {
-  constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+void parseJson(const ReadableText& text, rapidjson::InsituStringStream& stream, Handler& handler,
+               std::string_view what) {
+  constexpr unsigned kFlags =
+      rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
   rapidjson::Reader json;
   rapidjson::ParseResult done;
   try {
@@ -696,7 +708,7 @@ void parseJson(const ReadableText& text, rapidjson::StringStream& stream, Handle
   if (!done.IsError()) return;
   if (done.Code() == rapidjson::kParseErrorTermination && !handler.stopped().empty())
     throw BlockError(handler.stopped());
-  const std::string place = textPlace(text.start(), done.Offset());
+  const std::string place = textPlace(text.original(), done.Offset());
   if (done.Code() == rapidjson::kParseErrorStringUnicodeSurrogateInvalid)
     throw BlockError(handler.where() + ": a text holds a lone surrogate escape (" + place + ")");
   throw BlockError(std::string(what) + " is not valid JSON: " + syntaxError(done.Code()) + " (" + place + ")");
@@ -769,8 +781,8 @@ class DrivesReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Driv
 std::map<char, std::string> blockDrives(const SharedBlock& block) {
   for (const SharedBlock::Foreign& f : block.foreign) {
     if (f.name != kDrivesKey) continue;
-    const ReadableText text(f.json);
-    rapidjson::StringStream stream(text.start());
+    ReadableText text(f.json);
+    rapidjson::InsituStringStream stream(text.buffer());
     DrivesReader reader;
     parseJson(text, stream, reader, kDrivesKey);
     return std::move(reader.drives);
@@ -781,9 +793,9 @@ std::map<char, std::string> blockDrives(const SharedBlock& block) {
 ReadBlock readBlockText(const std::string& jsonText) {
   ReadBlock read;
   SharedBlock& b = read.block;
-  const ReadableText text(jsonText);
-  rapidjson::StringStream stream(text.start());
-  BlockReader reader(b, text.start(), stream);
+  ReadableText text(jsonText);
+  rapidjson::InsituStringStream stream(text.buffer());
+  BlockReader reader(b, text.original(), stream);
   parseJson(text, stream, reader, "block file");
   reader.refuseWhatWasFound();
   b.foreign = std::move(reader.foreign);

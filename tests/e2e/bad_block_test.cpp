@@ -62,9 +62,11 @@ TEST(BadBlock, EveryProgramRefusesItNamingTheItemAndLeavesTheFileAlone) {
       // Values the designers cannot index or draw with.
       {"FieldCount past the tables", setTo("FieldCount", 32767),
        "FieldCount: 32767 is outside its allowed range 0..2000"},
-      {"no work width", setTo("WorkWidth", 0), "WorkWidth: 0 is outside its allowed range 1..79"},
-      {"a negative work width", setTo("WorkWidth", -1), "WorkWidth: -1 is outside its allowed range 1..79"},
-      {"the work area off the screen", setTo("WorkLeft", 32767), "WorkLeft: 32767 is outside its allowed range 1..80"},
+      {"no work width", setTo("WorkWidth", 0), "WorkWidth: 0 is outside its allowed range 3..79"},
+      {"a negative work width", setTo("WorkWidth", -1), "WorkWidth: -1 is outside its allowed range 3..79"},
+      {"the work area off the screen", setTo("WorkLeft", 32767), "WorkLeft: 32767 is outside its allowed range 1..40"},
+      {"a frame narrower than the work area", setTo("ScreenWidth", -5),
+       "ScreenWidth: -5 is outside its allowed range 79..80"},
       {"the prompt off the screen", setTo("PromptRow", 23), "PromptRow: 23 is outside its allowed range 1..22"},
       {"design 0", setTo("DesignIndex", 0, "MONTHLY.json"), "DesignIndex: 0 is outside its allowed range 1..10"},
       // Drive folders outside the block file's folder.

@@ -303,6 +303,47 @@ TEST(BlockFile, ForeignItemsGoBackExactlyAsTheFileSpelledThem) {
   }
 }
 
+// Numbers of any length or exponent are read as the text they are: kept
+// exactly in a foreign item, refused as no integer in a known one.
+TEST(BlockFile, NumbersOfAnyLengthAreTakenAsTheirText) {
+  const std::string longDecimal = "0." + std::string(348, '0') + "1";
+  const std::string value = "[" + longDecimal + ", 0e55, -0E-0, 1e-999999999, 123456789012345678901234567890]";
+  const SharedBlock b = parseBlock(R"({"EditMode": -0, "Extra": )" + value + "}");
+  EXPECT_EQ(b.EditMode, 0);
+  ASSERT_EQ(b.foreign.size(), 1u);
+  EXPECT_EQ(b.foreign[0].json, value);
+  EXPECT_NE(formatBlock(b).find(value), std::string::npos);
+  for (const std::string& number : {longDecimal, std::string("0e55"), std::string("1.0"), std::string("2E1")})
+    EXPECT_EQ(refusal(R"({"EditMode": )" + number + "}"), "EditMode: expected an integer, found number") << number;
+  EXPECT_EQ(refusal(R"({"FieldTable": [[1, -)" + std::string(30, '9') + "]]}"),
+            "FieldTable(2, 1): integer -" + std::string(23, '9') + "... outside -32768..32767");
+}
+
+// "$drives" maps letters to folders inside the block file's folder; any other
+// setting is refused, naming the drive.
+TEST(BlockFile, DriveFoldersStayInsideTheBlocksFolder) {
+  struct Case {
+    const char* drives;
+    const char* refused;  // nullptr: accepted
+  } cases[] = {
+      {R"({"D": "data", "e:": "a/../b", "F": ".", "G": "x/./y/"})", nullptr},
+      {R"({"C": ".."})", R"($drives.C: ".." is not a folder inside the block file's folder)"},
+      {R"({"C": "../outside"})", R"($drives.C: "../outside" is not a folder inside the block file's folder)"},
+      {R"({"C": "data/../../x"})", R"($drives.C: "data/../../x" is not a folder inside the block file's folder)"},
+      {R"({"C": "/etc"})", R"($drives.C: "/etc" is not a folder inside the block file's folder)"},
+      {R"({"C": "a\u0000b"})", R"($drives.C: "a b" is not a folder inside the block file's folder)"},
+      {R"({"C": 1})", "$drives.C: expected a folder name"},
+      {R"({"C": ["x"]})", "$drives.C: expected a folder name"},
+      {R"({"CD": "x"})", R"($drives: "CD" is not a drive letter)"},
+      {R"(["x"])", "$drives: expected an object"},
+      {R"({"C": "\uDC00"})", "$drives: a text holds a lone surrogate escape (line 1, column 34)"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"({"EditMode": 0, "$drives": )") + c.drives + "}";
+    EXPECT_EQ(refusal(text), c.refused ? c.refused : "") << c.drives;
+  }
+}
+
 TEST(BlockFile, BadJsonIsPlacedByLineAndColumn) {
   // The column counts characters: "é" is one.
   const std::string msg = refusal("{\n \"EditMode\": 1,\n \"AppCode\": \"\xc3\xa9\" x\n}");
