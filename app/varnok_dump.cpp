@@ -8,11 +8,15 @@
 #include <string>
 
 #include "platform/block_file.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/design_dump.hpp"
 #include "program/design_lock.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace {
 
@@ -37,14 +41,11 @@ const char* const kUsage =
     "                      names it); a file no layout reads is shown as bytes\n"
     "                      (\"varnok-dump bytes\"), with exit code 0\n"
     "  -h, --help          this text\n"
-    "  --version           the version\n"
-    "\n"
-    "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
-    "malformed text.\n";
+    "  --version           the version\n";
 
 int fail(const std::string& why) {
   std::cerr << "varnok-dump: " << why << "\n";
-  return 2;
+  return exitValue(ExitCode::BadInput);
 }
 
 // The name a file stands for: git hands a textconv driver a copy named
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
         return fail(*load + ": " + e.what() + "; " + file.string() + " is left as it was");
       }
       varnok::writeHostFileAtomically(file, bytes);
-      return 0;
+      return exitValue(ExitCode::Done);
     }
     const std::string name = designFileName(file, textconv);
     std::optional<varnok::SharedBlock> block;
@@ -137,13 +138,13 @@ int main(int argc, char** argv) {
     const bool readable = kind && (*kind != varnok::DumpKind::Help || length >= 1);
     if (textconv && !readable) {
       std::cout << varnok::dumpBytes(bytes);
-      return 0;
+      return exitValue(ExitCode::Done);
     }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
     if (!readable)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
     std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
-    return 0;
+    return exitValue(ExitCode::Done);
   } catch (const std::exception& e) {
     return fail(varnok::fileFault(file, e));
   }

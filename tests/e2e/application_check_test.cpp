@@ -76,6 +76,8 @@ const Case kCases[] = {
      "procedure: entry 2: error: output option \"DP    \" is not accepted", kError, 0},
     {"view name", "MONTHLY.json", "SALES/MONTHLY.PRC", "ViewName=\"C:CUSTCITY\"", "ViewName=\"CUSTCITY  \"",
      "procedure: entry 3: error: view CUSTCITY has no drive prefix and name", kError, 0},
+    {"table name", "MONTHLY.json", "SALES/MONTHLY.PRC", "TableName=\"C:BIGORD  \"", "TableName=\"BIGORD    \"",
+     "procedure: entry 2: error: selection table BIGORD has no drive prefix and name", kError, 0},
     // what the designer takes: a view message 03 lets pass by its access
     // name, with no screen record; an instruction the designer would have
     // set otherwise (it never refuses one)
