@@ -48,17 +48,6 @@ int fail(const std::string& why) {
   return exitValue(ExitCode::BadInput);
 }
 
-// The name a file stands for: git hands a textconv driver a copy named
-// "XXXXXX_NAME" in a temporary folder.
-std::string designFileName(const std::filesystem::path& file, bool textconv) {
-  std::string name = file.filename().string();
-  if (textconv && name.size() > 7 && name[6] == '_') {
-    const std::string bare = name.substr(7);
-    if (varnok::dumpKindOf(bare, nullptr)) name = bare;
-  }
-  return name;
-}
-
 // A block of the application beside the file: one that names the file as
 // its help file, else (for the record lengths) the first block there.
 std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file, const std::string& name) {
@@ -82,6 +71,21 @@ std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file
   }
   if (varnok::dumpKindOf(name, nullptr) == varnok::DumpKind::Help) return std::nullopt;
   return first;
+}
+
+// The name a file stands for: git hands a textconv driver a copy named
+// "XXXXXX_NAME" in a temporary folder. NAME is taken when it is a design
+// file by its name alone, or the help file a block beside names, whatever
+// that name is ("C:VARNOK.TXT").
+std::string designFileName(const std::filesystem::path& file, bool textconv) {
+  std::string name = file.filename().string();
+  if (textconv && name.size() > 7 && name[6] == '_') {
+    const std::string bare = name.substr(7);
+    if (varnok::dumpKindOf(bare, nullptr)) return bare;
+    const std::optional<varnok::SharedBlock> block = blockBeside(file, bare);
+    if (block && varnok::dumpKindOf(bare, &*block) == varnok::DumpKind::Help) return bare;
+  }
+  return name;
 }
 
 }  // namespace
