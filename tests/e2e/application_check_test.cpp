@@ -61,6 +61,9 @@ const Case kCases[] = {
     {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
      "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK",
      "relations: C:ORDERS: error: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", kError, 129},
+    {"chain", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:ITEMS",
+     "Slot8=\"C:STOCK   C:STOCKNO \" Slot9=\"C:ITEMS",
+     "relations: C:ORDERS: error: 103- RELATE  4   TO   3   IS INCORRECT FILE CHAINING WAS BROKEN", kError, 103},
     // a file the application no longer has: the designer takes no file
     // number beyond the application's
     {"chain file", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot7=\"C:ORDERS  C:ORDERNO \" Slot8=\"C:ITEMS",
