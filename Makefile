@@ -24,7 +24,7 @@ FUZZ_SECONDS ?= 60
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean mutants
 
 all: build
 
@@ -169,6 +169,16 @@ bench-check: build
 	    || { echo "bench-check: $$b failed"; exit 1; }; \
 	done && \
 	$(BUILD)/bench/check_targets $(patsubst %,"$$tmp/%.json",$(BENCH_CHECKS))
+
+# The faults of tools/mutants.table planted one at a time in a scratch clone
+# of the working tree, each built and tested: caught or missed, with the
+# test that caught it (docs/mutants.md). A tool, not a gate. MUTANTS_ONLY
+# keeps the faults whose file or behaviour matches a pattern, MUTANTS_KEEP
+# keeps the clone's build in a folder for the next run.
+MUTANTS_ONLY ?=
+MUTANTS_KEEP ?=
+mutants: deps
+	bash tools/mutants --jobs $(JOBS) $(if $(MUTANTS_ONLY),--only '$(MUTANTS_ONLY)') $(if $(MUTANTS_KEEP),--keep '$(MUTANTS_KEEP)')
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR) $(DEBDIR)
