@@ -88,7 +88,8 @@ TEST_F(ReportOfDemo, EachFindingStandsBesideItsObject) {
   } cases[] = {
       {"screen-ORDERS-field-4", "19-EITHER CUSTNO OR C:CUSTOMEX IS NOT FOUND"},
       {"relations-C_ORDERS_CTR-line-3", "file C:STOCK   C:STOCKNO of the relation chain is not an application file"},
-      {"procedure-MONTHLY-entry-2", "58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE"},
+      // A missing table is named once, not taken for one built for another screen (58).
+      {"procedure-MONTHLY-entry-2", "the selection table C:SALES\\BIGORD.SEL does not exist (needed by entry 2)"},
       {"form-INVOICE-item-2", "84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS"},
   };
   for (const auto& c : cases) {
