@@ -277,17 +277,23 @@ std::vector<ApplicationReport> groupByApplication(std::vector<BlockReport> block
     }
     it->blocks.push_back(std::move(b));
   }
-  // Page names: the application's code, numbered where two share it.
-  for (size_t i = 0; i < apps.size(); ++i) {
+  // Page names: the application's code, numbered where it would be the
+  // index's name or another page's. Names are told apart without regard to
+  // case, as on a file system that ignores it.
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::vector<std::string> taken = {lower(kIndexPage)};
+  for (ApplicationReport& app : apps) {
     std::string base;
-    for (char c : apps[i].code.empty() ? std::string("application") : apps[i].code)
+    for (char c : app.code.empty() ? std::string("application") : app.code)
       base += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     std::string page = base + ".html";
-    for (int n = 2; std::any_of(apps.begin(), apps.begin() + static_cast<long>(i),
-                                [&](const ApplicationReport& a) { return a.page == page; });
-         ++n)
+    for (int n = 2; std::find(taken.begin(), taken.end(), lower(page)) != taken.end(); ++n)
       page = base + "-" + std::to_string(n) + ".html";
-    apps[i].page = page;
+    taken.push_back(lower(page));
+    app.page = page;
   }
   return apps;
 }

@@ -5,6 +5,7 @@
 // demo file goes through varnok-dump and --load byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -314,15 +315,19 @@ TEST_F(DemoCopy, AViewTheDesignerTakesIsAWarning) {
 
 TEST_F(DemoCopy, EveryDemoFileSurvivesDumpAndLoadByteForByte) {
   int files = 0;
+  fs::create_directory(at("back"));
   for (const auto& e : fs::directory_iterator(at("SALES"))) {
-    ProgramResult d = runProgram("varnok-dump", {"--block", at("ORDERS.json").string(), e.path().string()});
+    const std::string block = at("ORDERS.json").string();
+    ProgramResult d = runProgram("varnok-dump", {"--block", block, e.path().string()});
     if (d.exitCode == 2 && d.err.find("not a design file") != std::string::npos) continue;
     ASSERT_EQ(d.exitCode, 0) << e.path() << d.err;
     EXPECT_EQ(d.out.find("Bytes="), std::string::npos) << e.path() << ": every record has its named fields";
     writeFile(at("dump.txt"), d.out);
-    ProgramResult l = runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("back.bin").string()});
+    // Into a file of the same name: a dump loads only into its own kind.
+    const fs::path back = at("back") / e.path().filename();
+    ProgramResult l = runProgram("varnok-dump", {"--block", block, "--load", at("dump.txt").string(), back.string()});
     ASSERT_EQ(l.exitCode, 0) << l.err;
-    EXPECT_EQ(readFile(at("back.bin")), readFile(e.path())) << e.path();
+    EXPECT_EQ(readFile(back), readFile(e.path())) << e.path();
     ++files;
   }
   EXPECT_EQ(files, 9);
@@ -361,9 +366,47 @@ TEST_F(DemoCopy, ARecordTheLayoutCannotHoldIsKeptWhole) {
     ASSERT_EQ(d.exitCode, 0) << d.err;
     EXPECT_NE(d.out.find("tail 1 Bytes="), std::string::npos) << d.out;
     writeFile(at("dump.txt"), d.out);
-    ASSERT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("back.bin").string()}).exitCode, 0);
-    EXPECT_EQ(readFile(at("back.bin")), readFile(at(f)));
+    const fs::path same = at("back-" + fs::path(f).filename().string());
+    ASSERT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), same.string()}).exitCode, 0);
+    EXPECT_EQ(readFile(same), readFile(at(f)));
   }
+}
+
+TEST_F(DemoCopy, ADumpLoadsOnlyIntoAFileOfItsKind) {
+  // Each dump is made of a demo file; the target is left byte for byte.
+  const struct {
+    const char* dumpOf;  // nullptr: the text itself
+    const char* text;
+    const char* into;
+    const char* said;
+  } cases[] = {
+      {"SALES/MONTHLY.PRC", "", "SALES/SCREEN.ADM",
+       "a dump of kind procedure cannot be loaded into SCREEN.ADM, a file of kind admin"},
+      {nullptr, "varnok-dump relations 200\n", "SALES/MONTHLY.PRC",
+       "a dump of kind relations cannot be loaded into MONTHLY.PRC, a file of kind procedure"},
+      {nullptr, "varnok-dump relations 198\n", "SALES/ORDERS.CTR",
+       "with records of 198 bytes cannot be loaded into ORDERS.CTR, whose records are 200 bytes"},
+      {"SALES/ORDERS.SCR", "", "SALES/ORDERS.TXT", "which is no design file this program knows"},
+      // A header alone would leave an empty file where the kind has none.
+      {nullptr, "varnok-dump procedure 0\n", "SALES/MONTHLY.PRC", "an empty file is no such file"},
+      {nullptr, "varnok-dump selection 170\n", "SALES/OPENORD.SEL", "an empty file is no such file"},
+  };
+  writeFile(at("SALES/ORDERS.TXT"), "notes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.into);
+    const std::string text = c.dumpOf ? runProgram("varnok-dump", {at(c.dumpOf).string()}).out : c.text;
+    writeFile(at("dump.txt"), text);
+    const std::string before = readFile(at(c.into));
+    ProgramResult l = runProgram("varnok-dump", {"--load", at("dump.txt").string(), at(c.into).string()});
+    EXPECT_EQ(l.exitCode, 2);
+    EXPECT_NE(l.err.find(c.said), std::string::npos) << l.err;
+    EXPECT_EQ(std::count(l.err.begin(), l.err.end(), '\n'), 1) << l.err;
+    EXPECT_EQ(readFile(at(c.into)), before);
+  }
+  // An administration file without records is a whole one.
+  writeFile(at("dump.txt"), "varnok-dump admin 80\n");
+  EXPECT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("SALES/FORM.ADM").string()}).exitCode, 0);
+  EXPECT_EQ(readFile(at("SALES/FORM.ADM")), "");
 }
 
 }  // namespace

@@ -136,6 +136,33 @@ TEST_F(ReportOfDemo, BadFilesAreShownAndTheReportGoesOn) {
   EXPECT_EQ(r.exitCode, 1) << r.err;
 }
 
+TEST_F(ReportOfDemo, NoPageOverwritesAnother) {
+  // Codes that would name the index, or one page twice on a file system
+  // that ignores case; the last is the demo's own.
+  const char* const codes[] = {"index", "INDEX", "sale"};
+  std::vector<std::string> blocks;
+  for (const char* code : codes) {
+    const std::string block = std::string(code) + "-ORDERS.json";
+    editBlock("ORDERS.json", [&](auto& j) { j["AppCode"] = code; });
+    fs::copy_file(at("ORDERS.json"), at(block));
+    blocks.push_back(block);
+  }
+  editBlock("ORDERS.json", [](auto& j) { j["AppCode"] = "SALE"; });
+  blocks.push_back("ORDERS.json");
+  ASSERT_EQ(report(blocks).exitCode, 0);
+  const std::string index = readFile(at("report/index.html"));
+  EXPECT_NE(index.find("<h1>Applications</h1>"), std::string::npos) << "the index is still the index";
+  const struct {
+    const char* page;
+    const char* code;
+  } pages[] = {{"index-2.html", "index"}, {"INDEX-3.html", "INDEX"}, {"sale.html", "sale"}, {"SALE-2.html", "SALE"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    EXPECT_NE(index.find(std::string("<a href=\"") + p.page + "\">" + p.code + "</a>"), std::string::npos) << index;
+    EXPECT_TRUE(fs::exists(at("report") / p.page));
+  }
+}
+
 TEST(ReportUsage, AnswersLikeTheOtherPrograms) {
   const struct {
     std::vector<std::string> args;
