@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <vector>
 
 #include "demo_folder.hpp"
@@ -237,6 +240,81 @@ TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
 
 // The form: FieldTable cells of the invoice block changed (item, column,
 // value).
+// The message numbers the relations designer shows on the demo's relation
+// grid, at its start and at a finish: each message waits for a key, which
+// the next run of the same keys plus a blank answers; End once the start's
+// messages are through. Runs on a copy of the block, which no run writes.
+std::vector<int> designerMessages(const fs::path& block) {
+  const std::regex number("(\\d{3})- ?[A-Z]");
+  std::vector<int> numbers;
+  std::vector<std::string> seen;
+  std::string keys;
+  bool ended = false;
+  for (int step = 0; step < 20; ++step) {
+    const ProgramResult r =
+        runProgram("varnok-replay", {"--out", (block.parent_path() / "out.json").string(), "-k", keys, block.string()});
+    if (r.exitCode != 3) break;  // handed over: the finish found nothing more
+    std::istringstream rows(r.out);
+    std::string area, row;
+    for (int n = 1; std::getline(rows, row); ++n)
+      if (n >= 22) area += row + "\n";
+    // A message answered may stay on the screen until the next one.
+    std::smatch m;
+    const bool message = area.find("PRESS ANY KEY") != std::string::npos &&
+                         std::find(seen.begin(), seen.end(), area) == seen.end() && std::regex_search(area, m, number);
+    if (!message) {
+      if (ended) break;  // back to editing: the finish is done
+      keys += "{End}";
+      ended = true;
+      continue;
+    }
+    seen.push_back(area);
+    numbers.push_back(std::stoi(m[1]));
+    keys += " ";
+  }
+  return numbers;
+}
+
+TEST_F(DemoCopy, TheRelationCheckSaysWhatTheDesignerSays) {
+  // Slot j of record k (200 bytes) at bytes 20j - 7 .. 20j + 12.
+  auto slot = [](int record, int j) { return static_cast<size_t>(200 * (record - 1) + 20 * j - 8); };
+  const std::string supplier = "C:SUPPLIERC:SUPPNO  ";
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> edit;  // the file's bytes; nothing: removed
+    std::vector<int> numbers;
+  } cases[] = {
+      {"the demo as built", [](std::string&) {}, {}},
+      {"line 2 blanked", [](std::string& b) { b.replace(200, 200, 200, ' '); }, {130, 103}},
+      {"line 1 without its target", [&](std::string& b) { b.replace(slot(1, 9), 20, 20, ' '); }, {103, 104}},
+      {"line 2 from a file not in the chain", [&](std::string& b) { b.replace(slot(2, 8), 20, supplier); }, {103}},
+      {"a file twice in line 3", [&](std::string& b) { b.replace(slot(3, 7), 20, b.substr(slot(3, 8), 20)); }, {129}},
+      {"empty", [](std::string& b) { b.clear(); }, {104}},
+      {"missing", nullptr, {104}},
+  };
+  const std::string built = readFile(at("SALES/ORDERS.CTR"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.edit) {
+      std::string bytes = built;
+      c.edit(bytes);
+      writeFile(at("SALES/ORDERS.CTR"), bytes);
+    } else {
+      fs::remove(at("SALES/ORDERS.CTR"));
+    }
+    const ProgramResult check = runProgram("varnok-check", {"--relations", "--json", at("RELATIONS.json").string()});
+    EXPECT_EQ(check.exitCode, c.numbers.empty() ? 0 : 1) << check.err;
+    std::vector<int> found;
+    for (const auto& f : nlohmann::json::parse(check.out)) {
+      EXPECT_EQ(f["severity"], "error");
+      found.push_back(f["number"].is_number() ? f["number"].get<int>() : 0);
+    }
+    // The check first: the designer deletes a file that holds no relations.
+    EXPECT_EQ(found, c.numbers) << check.out;
+    EXPECT_EQ(designerMessages(at("RELATIONS.json")), c.numbers);
+  }
+}
+
 struct FormCase {
   const char* name;
   std::vector<std::array<int, 3>> edits;
