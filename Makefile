@@ -163,9 +163,10 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # A short run of the benchmarks that carry a target (keys/s per designer,
-# start-up and memory beside bare curses, bytes per typed character); fails
-# when one is missed or a benchmark's own check failed.
-BENCH_CHECKS := bench_designers bench_terminal
+# start-up and memory beside the floor, bytes per typed character beside
+# plain curses, the report of a large application); fails when one is
+# missed or a benchmark's own check failed.
+BENCH_CHECKS := bench_designers bench_terminal bench_report
 bench-check: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
 	for b in $(BENCH_CHECKS); do \
