@@ -24,7 +24,7 @@ FUZZ_SECONDS ?= 60
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean mutants
 
 all: build
 
@@ -163,9 +163,10 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # A short run of the benchmarks that carry a target (keys/s per designer,
-# start-up and memory beside bare curses, bytes per typed character); fails
-# when one is missed or a benchmark's own check failed.
-BENCH_CHECKS := bench_designers bench_terminal
+# start-up and memory beside the floor, bytes per typed character beside
+# plain curses, the report of a large application); fails when one is
+# missed or a benchmark's own check failed.
+BENCH_CHECKS := bench_designers bench_terminal bench_report
 bench-check: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
 	for b in $(BENCH_CHECKS); do \
@@ -173,6 +174,16 @@ bench-check: build
 	    || { echo "bench-check: $$b failed"; exit 1; }; \
 	done && \
 	$(BUILD)/bench/check_targets $(patsubst %,"$$tmp/%.json",$(BENCH_CHECKS))
+
+# The faults of tools/mutants.table planted one at a time in a scratch clone
+# of the working tree, each built and tested: caught or missed, with the
+# test that caught it (docs/mutants.md). A tool, not a gate. MUTANTS_ONLY
+# keeps the faults whose file or behaviour matches a pattern, MUTANTS_KEEP
+# keeps the clone's build in a folder for the next run.
+MUTANTS_ONLY ?=
+MUTANTS_KEEP ?=
+mutants: deps
+	bash tools/mutants --jobs $(JOBS) $(if $(MUTANTS_ONLY),--only '$(MUTANTS_ONLY)') $(if $(MUTANTS_KEEP),--keep '$(MUTANTS_KEEP)')
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR) $(DEBDIR)

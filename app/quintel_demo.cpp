@@ -21,6 +21,7 @@
 #include "platform/block_file.hpp"
 #include "platform/block_requirements.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
@@ -30,6 +31,9 @@
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace fs = std::filesystem;
 
@@ -59,11 +63,7 @@ const char* const kUsage =
     "  --varnok PROGRAM  the VARNOK to start (default: the varnok installed or\n"
     "                    built beside this program)\n"
     "  -h, --help        this text\n"
-    "  --version         the version\n"
-    "\n"
-    "Exit codes: 0 ended at the menu, 2 bad usage or an unreadable or\n"
-    "malformed block file, 1 any other failure; 130, 143 and 129 when stopped\n"
-    "by SIGINT, SIGTERM or SIGHUP.\n";
+    "  --version         the version\n";
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
@@ -143,7 +143,7 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
   std::fflush(stdout);
   ::execv(program.c_str(), argv);
   std::fprintf(stderr, "quintel-demo: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-  std::exit(1);
+  std::exit(exitValue(ExitCode::Failed));
 }
 
 }  // namespace
@@ -173,15 +173,15 @@ int main(int argc, char** argv) {
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::cerr << "quintel-demo: needs a terminal\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
   if (::access(program.c_str(), X_OK) != 0) {
     std::cerr << "quintel-demo: cannot start VARNOK: " << program << " is not an executable program\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
 
   const fs::path folder = blockPath->parent_path();
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
     if (handedBack) lastRun = reviewRun(*blockPath, block);
     Picked picked = askForChoice(folder, block, lastRun);
     const varnok::DesignChoice* choice = picked.choice;
-    if (!choice) return 0;
+    if (!choice) return exitValue(ExitCode::Done);
 
     // The design's block as it now stands (put back, when the run kept
     // nothing), filled for its function.
@@ -209,6 +209,6 @@ int main(int argc, char** argv) {
     startVarnok(program, next);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << e.what() << "\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
 }
