@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
       blockPath =
           varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::BadInput);
   }
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     screen.show(run->screen());
     if (outcome.handedOver && !outcome.openElsewhere) run->writeBlock(run->blockFile());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::Failed);
   } catch (...) {
     std::fputs("varnok: the run failed\n", stderr);

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   try {
     outcome = run->run(display, scripted);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-replay: run failed: " << e.what() << "\n";
+    std::cerr << "varnok-replay: run failed: " << varnok::errorText(e) << "\n";
     status = ExitCode::Failed;
   }
 

@@ -32,7 +32,7 @@ Text Program::refuse(const Text& message) {
   try {
     v.exits.completePrefixes();
     v.frame.drawFrame();
-    v.prompts.showNotice(left(message, b.WorkWidth), kNothingWritten);
+    v.prompts.showOwnNotice(left(message, b.WorkWidth), kNothingWritten);
     setCompletion(b, Completion::Ended);
     v.exits.leaveToDesignMenu();
   } catch (const HandOver& h) {
