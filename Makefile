@@ -11,9 +11,10 @@ PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev l
 DEB_PACKAGES := dpkg-dev file lintian
 PREFIX   ?= /usr/local
 DESTDIR  ?=
-# The browser the report's tests load the demo's report in; where it cannot
-# be installed those tests are skipped and say so.
-BROWSER_PACKAGES := chromium
+# The browser the report's tests load the demo's report in, and pdfinfo for
+# the pages it prints; where they cannot be installed those tests are
+# skipped and say so.
+BROWSER_PACKAGES := chromium poppler-utils
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
