@@ -70,7 +70,7 @@ constexpr const char* kDemoBlock = "ORDERS.json";
 // A block file, refused unless it gives every item the designer that runs
 // for `designFunction` reads (the menu itself reads only some of those).
 varnok::SharedBlock readBlock(const fs::path& file, std::optional<int> designFunction = std::nullopt) {
-  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file));
+  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file, varnok::kMaxBlockFileBytes));
   const int function = designFunction.value_or(varnok::choiceForFunction(read.block.DesignFunction).designFunction);
   varnok::requireItems(read, varnok::designerFor(function, 0));
   return std::move(read.block);

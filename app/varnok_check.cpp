@@ -163,6 +163,10 @@ int main(int argc, char** argv) {
       std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
       return 2;
     }
+    if (const std::optional<varnok::LockFailed>& failed = run->lockFailed()) {
+      std::cerr << "varnok-check: " << failed->line << "\n";
+      return 2;
+    }
   }
   // The list presentation of every field's messages, each screen that
   // waits for a key printed once.

@@ -173,7 +173,7 @@ bool restoreBeforeRun(const fs::path& blockFile, const SharedBlock& handedBack) 
   const fs::path copy = beforeRunCopy(blockFile);
   std::error_code ec;
   if (!fs::is_regular_file(copy, ec)) return false;
-  SharedBlock before = parseBlock(readHostFile(copy));
+  SharedBlock before = parseBlock(readHostFile(copy, kMaxBlockFileBytes));
   before.NoteLines = handedBack.NoteLines;
   writeHostFileAtomically(blockFile, formatBlock(before));
   fs::remove(copy, ec);

@@ -29,6 +29,19 @@ bool RelationsDesigner::loadRelations() {
   bool holds = false;
   try {
     bytes = files.read(path).value_or(std::string());
+  } catch (const FileError& e) {
+    // Something is there that is not a relation file this run may read (a
+    // FIFO, a folder, a link out of the drive, a file it may not read): it
+    // is told, as a damaged file is, and left alone. A name the file layer
+    // refuses outright (no reason to give) names no file: the grid starts
+    // empty and the save reports it.
+    if (!e.reason().empty()) {
+      showMessage(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged,
+                  left(e.reason(), b.WorkWidth));
+      leave();
+    }
+  }
+  try {
     holds = holdsRelations(relationRecord(bytes, 1, length));
   } catch (const FileError&) {
     // A first record that cannot be read holds no relations.
