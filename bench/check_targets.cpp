@@ -24,6 +24,7 @@ const Target kTargets[] = {
     {"start_ratio", 1.2, false, "start to first screen over bare curses"},
     {"memory_ratio", 1.5, false, "peak memory over bare curses"},
     {"bytes_ratio", 2.0, false, "bytes for one typed character over the fewest"},
+    {"idle_wakeups", 0.0, false, "wake-ups of the key wait in 5 idle seconds"},
 };
 
 }  // namespace
