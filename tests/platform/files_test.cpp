@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 
+#include "support/temp_files.hpp"
+
 namespace varnok {
 namespace {
 
@@ -179,14 +181,13 @@ TEST_F(HostFolder, AtomicWriteThroughALinkReplacesTheLinkedFile) {
 
 TEST_F(HostFolder, FailedAtomicWriteLeavesTheOldFileIntact) {
   // Root may write anywhere, so as root this case runs again as nobody, in a
-  // folder of its own.
+  // folder of its own, from a copy of this program that nobody can reach.
   const bool unprivileged = std::getenv("VARNOK_UNPRIVILEGED_RUN") != nullptr;
   if (::geteuid() == 0 && !unprivileged) {
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const fs::path self = testing::runnableByAnyone(fs::read_symlink("/proc/self/exe"));
     const std::string command =
-        "setpriv --reuid=nobody --regid=nogroup --clear-groups env VARNOK_UNPRIVILEGED_RUN=1 '" + std::string(self) +
-        "' --gtest_filter=HostFolder.FailedAtomicWriteLeavesTheOldFileIntact 2>&1";
+        "cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups env VARNOK_UNPRIVILEGED_RUN=1 '" +
+        self.string() + "' --gtest_filter=HostFolder.FailedAtomicWriteLeavesTheOldFileIntact 2>&1";
     std::FILE* child = ::popen(command.c_str(), "r");
     ASSERT_NE(child, nullptr);
     std::string said;
