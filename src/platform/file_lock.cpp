@@ -78,8 +78,8 @@ void noteHeld(const fs::path& lockFile) {
   std::vector<fs::path>& files = heldLockFiles();
   // Registered after the list is made, so that it runs before the list is
   // destroyed.
-  static const bool registered = std::atexit(removeHeldLockFiles) == 0;
-  (void)registered;
+  static const bool kRegistered = std::atexit(removeHeldLockFiles) == 0;
+  (void)kRegistered;
   files.push_back(lockFile);
 }
 
