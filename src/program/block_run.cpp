@@ -69,8 +69,7 @@ RunOutcome BlockRun::run(Display& display, KeySource& keys, const std::optional<
     if (outcome.openElsewhere)
       outcome.program = program.refuse(openElsewhereMessage(designName(block_), *outcome.openElsewhere));
     else if (outcome.lockFailed)
-      outcome.program =
-          program.refuse(lockFailedMessage(designName(block_)), outcome.lockFailed->reason + " - NOTHING IS WRITTEN");
+      outcome.program = program.refuse(lockFailedMessage(designName(block_)), outcome.lockFailed->reason);
     else
       outcome.program = program.run();
     outcome.handedOver = true;
@@ -142,8 +141,7 @@ void BlockRun::tellHandBackFailed(Display& display, KeySource& keys, const HandB
   v.frame.clearMessageArea();
   v.con.print(left("THE BLOCK FILE COULD NOT BE WRITTEN: " + failure.reason, block_.WorkWidth));
   v.con.locate(block_.PromptRow + 1, block_.WorkLeft);
-  v.con.print(failure.recovery ? "WHAT WAS HANDED BACK IS KEPT IN A RECOVERY FILE, NAMED AFTER THE RUN"
-                               : "NOR COULD IT BE KEPT ELSEWHERE");
+  v.con.print(failure.recovery ? "IT IS KEPT IN A RECOVERY FILE, NAMED ON STDERR" : "NOR COULD IT BE KEPT ELSEWHERE");
   v.prompts.pressAnyKey();
   *screen_ = console.screen();
 }

@@ -38,7 +38,7 @@ Text openElsewhereMessage(const Text& design, const OpenElsewhere& busy) {
   return text;
 }
 
-Text lockFailedMessage(const Text& design) { return design + " CANNOT BE LOCKED AGAINST A SECOND RUN"; }
+Text lockFailedMessage(const Text& design) { return design + " CANNOT BE LOCKED, NOTHING IS WRITTEN"; }
 
 std::string openElsewhereLine(const OpenElsewhere& busy) {
   std::string line = busy.file.string() + " is open in another run";

@@ -140,7 +140,7 @@ TEST_F(HostileFiles, ALockThatCannotBeTakenRefusesTheRun) {
   for (const auto& place : {linkOut, folder}) {
     place(lockFile);
     const ProgramResult shown = runProgram("varnok-replay", {"-k", "", at("RELATIONS.json").string()});
-    EXPECT_EQ(printedRow(shown.out, 22), " C:ORDERS CANNOT BE LOCKED AGAINST A SECOND RUN");
+    EXPECT_EQ(printedRow(shown.out, 22), " C:ORDERS CANNOT BE LOCKED, NOTHING IS WRITTEN");
     const ProgramResult r = runProgram("varnok-replay", {"-k", "{Enter*2}7{End} ", at("RELATIONS.json").string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(
