@@ -124,7 +124,10 @@ FileLock::FileLock(const fs::path& file) : file_(resolved(file)) {
       const int error = errno;
       // A folder this run cannot write in, or one still to be made: nobody
       // holds a lock there, and this run's save there fails or makes it.
-      if (error == EACCES || error == EROFS || error == ENOENT) return;
+      // Someone else's lock file this run may not even read, in a folder it
+      // can write in, is no such case.
+      const bool folderWritable = ::access(lockFile_.parent_path().c_str(), W_OK) == 0;
+      if ((error == EACCES && !folderWritable) || error == EROFS || error == ENOENT) return;
       // ELOOP: O_NOFOLLOW met a link in the lock file's place.
       fail(error == ELOOP ? "a symbolic link is in the lock file's place" : std::strerror(error));
       return;

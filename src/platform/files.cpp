@@ -462,7 +462,6 @@ Text shouted(const std::string& text) {
 }
 
 std::string fileKind(mode_t mode) {
-  if (S_ISREG(mode)) return "a regular file";
   if (S_ISDIR(mode)) return "a directory";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
@@ -646,7 +645,9 @@ void writeHostFileAtomically(const fs::path& requested, const std::string& bytes
   // a change of owner clears the set-id bits). One this run cannot give
   // back to its owner is not replaced.
   if (replacing) {
-    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) fail(errno);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
       fail(errno);
     if (::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
   }
