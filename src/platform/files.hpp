@@ -55,9 +55,20 @@ class FileError : public std::runtime_error {
 // locale (the message area holds code page 437, not the user's language).
 Text systemReason(int systemCode);
 
-// The system's write(2), replaceable so that a test can make a disk fill up
-// part way through a save.
+// The system calls a read or a save makes, each replaceable so that a test
+// can make the system refuse at that step: a read that fails part way, a
+// disk that fills up part way through a save, a sync or a rename that fails.
+// An empty member is the system's own call.
+using ReadCall = std::function<ssize_t(int fd, char* data, size_t size)>;
 using WriteCall = std::function<ssize_t(int fd, const char* data, size_t size)>;
+using SyncCall = std::function<int(int fd)>;
+using RenameCall = std::function<int(const char* from, const char* to)>;
+struct SystemCalls {
+  ReadCall read{};
+  WriteCall write{};
+  SyncCall sync{};
+  RenameCall rename{};
+};
 
 // The drive a path without a drive letter is on: the program runs on C:.
 inline constexpr char kCurrentDrive = 'C';
@@ -87,7 +98,7 @@ class FileLayer {
 class HostFiles : public FileLayer {
  public:
   explicit HostFiles(std::filesystem::path defaultFolder, const std::map<char, std::filesystem::path>& drives = {},
-                     WriteCall writeCall = {});
+                     SystemCalls calls = {});
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
@@ -104,7 +115,7 @@ class HostFiles : public FileLayer {
   std::filesystem::path folderOf(char drive) const;
   std::filesystem::path defaultFolder_;
   std::map<char, std::filesystem::path> drives_;
-  WriteCall writeCall_;
+  SystemCalls calls_;
   std::vector<std::string> failedWrites_;
 };
 
@@ -124,6 +135,26 @@ class MemoryFiles : public FileLayer {
 
  private:
   std::map<std::string, std::string> files_;
+};
+
+// What the tools that only look at an application read through: each file
+// of `files` read once (a later read of the same path answers from the
+// first, a failure included), and nothing written: write and remove fail.
+class ReadOnceFiles : public FileLayer {
+ public:
+  explicit ReadOnceFiles(FileLayer& files) : files_(files) {}
+  std::optional<std::string> read(const Text& dosPath) override;
+  void write(const Text& dosPath, const std::string& bytes) override;
+  void remove(const Text& dosPath) override;
+  bool exists(const Text& dosPath) override;
+
+ private:
+  struct Read {
+    std::optional<std::string> bytes;
+    std::optional<FileError> failure;
+  };
+  FileLayer& files_;
+  std::map<Text, Read> read_;
 };
 
 // One item of a text-file line: a string (written in double quotes, trailing
@@ -194,13 +225,15 @@ inline constexpr size_t kMaxDesignFileBytes = size_t{16} << 20;
 inline constexpr size_t kMaxKeyScriptBytes = size_t{4} << 20;
 
 // Host helpers for the front ends: a whole file read, and a whole file
-// written atomically (temporary file beside it, renamed over it). A write
-// goes through `writeCall` when one is given. A read takes only a regular
+// written atomically (temporary file beside it, synced, renamed over it).
+// They go through `calls` where one is given. A read takes only a regular
 // file of at most `maxBytes` (a FIFO, device, socket or directory is refused
-// without waiting on it, naming what it is); FileError when unreadable.
-std::string readHostFile(const std::filesystem::path& path, size_t maxBytes = kMaxDesignFileBytes);
+// without waiting on it, naming what it is); FileError when unreadable, even
+// part way.
+std::string readHostFile(const std::filesystem::path& path, size_t maxBytes = kMaxDesignFileBytes,
+                         const SystemCalls& calls = {});
 void writeHostFileAtomically(const std::filesystem::path& path, const std::string& bytes,
-                             const WriteCall& writeCall = {});
+                             const SystemCalls& calls = {});
 // Throws the FileError a write of `path` would fail with before anything
 // is written, as far as it can be told beforehand: a file that is not a
 // regular file or is read-only, a folder this run cannot write in.

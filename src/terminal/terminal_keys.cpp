@@ -15,7 +15,8 @@ constexpr char kCtrlC[] = "\x03";
 // person's pace, not a terminal's.
 constexpr std::chrono::milliseconds kPrefixPatience{1000};
 
-// A key code curses has recognised; nullopt for the ones with no DOS key.
+}  // namespace
+
 std::optional<TermInput> fromKeyCode(int code) {
   if (code > KEY_F0 && code <= KEY_F(63)) return TermInput::functionKey(code - KEY_F0);
   switch (code) {
@@ -56,8 +57,6 @@ std::optional<TermInput> fromKeyCode(int code) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 bool TerminalKeys::readNow() {
   timeout(0);

@@ -9,6 +9,7 @@
 // sequence gets the Esc delay, a lone Esc a second.
 #pragma once
 #include <chrono>
+#include <optional>
 
 #include "platform/console.hpp"
 #include "terminal/key_decoder.hpp"
@@ -16,6 +17,10 @@
 #include "terminal/terminal_display.hpp"
 
 namespace varnok {
+
+// A key code curses has recognised (KEY_PPAGE, the keypad's KEY_A3, F1 ...)
+// as the decoder's input; nullopt for the ones with no DOS key.
+std::optional<TermInput> fromKeyCode(int code);
 
 class TerminalKeys : public KeySource {
  public:
