@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "frame/format_code.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "procedures/procedure_file.hpp"
 #include "relations/relation_file.hpp"
 #include "support/temp_files.hpp"
