@@ -161,7 +161,7 @@ bench: build
 # A short run of the benchmarks that carry a target (keys/s per designer,
 # start-up and memory beside bare curses, bytes per typed character); fails
 # when one is missed or a benchmark's own check failed.
-BENCH_CHECKS := bench_designers bench_terminal
+BENCH_CHECKS := bench_designers bench_terminal bench_report
 bench-check: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
 	for b in $(BENCH_CHECKS); do \

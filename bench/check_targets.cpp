@@ -24,6 +24,8 @@ const Target kTargets[] = {
     {"start_ratio", 1.2, false, "start to first screen over bare curses"},
     {"memory_ratio", 1.5, false, "peak memory over bare curses"},
     {"bytes_ratio", 2.0, false, "bytes for one typed character over the fewest"},
+    {"check_us_per_entry", 5.0, false, "varnok-check --all per procedure entry of 3,200, in us"},
+    {"report_3200_s", 1.0, false, "varnok-report of 2,000 fields and 3,200 entries, in s"},
 };
 
 }  // namespace

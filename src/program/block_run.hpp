@@ -53,7 +53,7 @@ class BlockRun {
   SharedBlock& block() { return block_; }
   const SharedBlock& block() const { return block_; }
   // The files of the block's drives.
-  FileLayer& files() { return *files_; }
+  HostFiles& files() { return *files_; }
   // The screen as the run left it.
   const Screen& screen() const { return *screen_; }
 
