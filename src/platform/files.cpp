@@ -630,7 +630,7 @@ FileRead ReadOnceFiles::readThrough(const Text& dosPath) {
 std::optional<std::string> ReadOnceFiles::read(const Text& dosPath) {
   auto it = read_.find(dosPath);
   if (it == read_.end()) it = read_.emplace(dosPath, readThrough(dosPath)).first;
-  if (it->second.failure) throw *it->second.failure;
+  if (it->second.failure) throw FileError(*it->second.failure);
   return it->second.bytes;
 }
 
