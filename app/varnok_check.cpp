@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/design_codes.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/screen_text.hpp"
 #include "platform/shared_block.hpp"
 #include "program/application_check.hpp"
@@ -18,6 +19,9 @@
 #include "program/command_line.hpp"
 #include "program/program.hpp"
 #include "speclang/spec_presentation.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace {
 
@@ -53,11 +57,7 @@ const char* const kUsage =
     "With any of these options every finding is one line,\n"
     "OBJECT: PLACE: SEVERITY: TEXT, and no screen is printed. SEVERITY is error\n"
     "where a designer itself refuses the same thing, warning for a rule across\n"
-    "objects that is stricter than the designers. No design file is ever written.\n"
-    "\n"
-    "Exit codes: 0 no message was shown (with the options: no error; warnings\n"
-    "alone give 0), 1 a message was shown (an error), 2 bad usage or an\n"
-    "unreadable or malformed block file.\n";
+    "objects that is stricter than the designers. No design file is ever written.\n";
 
 // Prints each screen that is about to wait for a key, once: the default
 // mode's output is the list presentation's screens.
@@ -111,16 +111,16 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     findings = check.findings;
   } catch (const varnok::UnreadableInput& e) {
     std::cerr << "varnok-check: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (sel.json)
     std::cout << varnok::findingsJson(findings) << "\n";
   else
     for (const varnok::Finding& f : findings) std::cout << varnok::findingLine(f) << "\n";
-  return varnok::anyError(findings) ? 1 : 0;
+  return exitValue(varnok::anyError(findings) ? ExitCode::Findings : ExitCode::Done);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     run.emplace(positional[0]);
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: " << varnok::fileFault(positional[0], e) << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (sel.any()) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   if (out) {
     if (std::optional<varnok::OpenElsewhere> busy = run->lockForWriting(*out, false)) {
       std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
-      return 2;
+      return exitValue(ExitCode::BadInput);
     }
   }
   // The list presentation of every field's messages, each screen that
@@ -178,15 +178,15 @@ int main(int argc, char** argv) {
     });
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (out) {
     try {
       run->writeBlock(*out);
     } catch (const std::exception& e) {
       std::cerr << "varnok-check: " << varnok::fileFault(*out, e) << "\n";
-      return 2;
+      return exitValue(ExitCode::BadInput);
     }
   }
-  return anyMessage ? 1 : 0;
+  return exitValue(anyMessage ? ExitCode::Findings : ExitCode::Done);
 }

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "platform/block_file.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/design_dump.hpp"
 #include "program/design_lock.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace {
 
@@ -38,25 +42,11 @@ const char* const kUsage =
     "                      names it); a file no layout reads is shown as bytes\n"
     "                      (\"varnok-dump bytes\"), with exit code 0\n"
     "  -h, --help          this text\n"
-    "  --version           the version\n"
-    "\n"
-    "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
-    "malformed text.\n";
+    "  --version           the version\n";
 
 int fail(const std::string& why) {
   std::cerr << "varnok-dump: " << why << "\n";
-  return 2;
-}
-
-// The name a file stands for: git hands a textconv driver a copy named
-// "XXXXXX_NAME" in a temporary folder.
-std::string designFileName(const std::filesystem::path& file, bool textconv) {
-  std::string name = file.filename().string();
-  if (textconv && name.size() > 7 && name[6] == '_') {
-    const std::string bare = name.substr(7);
-    if (varnok::dumpKindOf(bare, nullptr)) name = bare;
-  }
-  return name;
+  return exitValue(ExitCode::BadInput);
 }
 
 // A block of the application beside the file: one that names the file as
@@ -82,6 +72,21 @@ std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file
   }
   if (varnok::dumpKindOf(name, nullptr) == varnok::DumpKind::Help) return std::nullopt;
   return first;
+}
+
+// The name a file stands for: git hands a textconv driver a copy named
+// "XXXXXX_NAME" in a temporary folder. NAME is taken when it is a design
+// file by its name alone, or the help file a block beside names, whatever
+// that name is ("C:VARNOK.TXT").
+std::string designFileName(const std::filesystem::path& file, bool textconv) {
+  std::string name = file.filename().string();
+  if (textconv && name.size() > 7 && name[6] == '_') {
+    const std::string bare = name.substr(7);
+    if (varnok::dumpKindOf(bare, nullptr)) return bare;
+    const std::optional<varnok::SharedBlock> block = blockBeside(file, bare);
+    if (block && varnok::dumpKindOf(bare, &*block) == varnok::DumpKind::Help) return bare;
+  }
+  return name;
 }
 
 // Why a dump of `header`'s kind may not be written into `file`: the kind
@@ -150,7 +155,7 @@ int main(int argc, char** argv) {
         return fail(*load + ": " + e.what() + leftAsItWas);
       }
       varnok::writeHostFileAtomically(file, bytes);
-      return 0;
+      return exitValue(ExitCode::Done);
     }
     const std::string name = designFileName(file, textconv);
     std::optional<varnok::SharedBlock> block;
@@ -171,13 +176,13 @@ int main(int argc, char** argv) {
     const bool readable = kind && (*kind != varnok::DumpKind::Help || length >= 1);
     if (textconv && !readable) {
       std::cout << varnok::dumpBytes(bytes);
-      return 0;
+      return exitValue(ExitCode::Done);
     }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
     if (!readable)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
     std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
-    return 0;
+    return exitValue(ExitCode::Done);
   } catch (const std::exception& e) {
     return fail(varnok::fileFault(file, e));
   }

@@ -75,6 +75,9 @@ const Case kCases[] = {
     {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
      "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK",
      "relations: C:ORDERS: error: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", kError, 129},
+    {"chain", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:ITEMS",
+     "Slot8=\"C:STOCK   C:STOCKNO \" Slot9=\"C:ITEMS",
+     "relations: C:ORDERS: error: 103- RELATE  4   TO   3   IS INCORRECT FILE CHAINING WAS BROKEN", kError, 103},
     // a file the application no longer has: the designer takes no file
     // number beyond the application's
     {"chain file", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot7=\"C:ORDERS  C:ORDERNO \" Slot8=\"C:ITEMS",
@@ -90,6 +93,8 @@ const Case kCases[] = {
      "procedure: entry 2: error: output option \"DP    \" is not accepted", kError, 0},
     {"view name", "MONTHLY.json", "SALES/MONTHLY.PRC", "ViewName=\"C:CUSTCITY\"", "ViewName=\"CUSTCITY  \"",
      "procedure: entry 3: error: view CUSTCITY has no drive prefix and name", kError, 0},
+    {"table name", "MONTHLY.json", "SALES/MONTHLY.PRC", "TableName=\"C:BIGORD  \"", "TableName=\"BIGORD    \"",
+     "procedure: entry 2: error: selection table BIGORD has no drive prefix and name", kError, 0},
     // what the designer takes: a view message 03 lets pass by its access
     // name, with no screen record; an instruction the designer would have
     // set otherwise (it never refuses one)

@@ -39,6 +39,7 @@ TEST(LayoutCheck, RulesAndTheSectionsGivenAtTheEnd) {
   const Case cases[] = {
       {"no sections at all", {{2, 4, 0}, {9, 4, 0}}, {}, {0, 0}},
       {"by the last HEADER row", {{2, 4, 1}, {4, 4, 0}, {1, 4, 0}, {5, 4, 0}, {3, 4, 1}}, {}, {1, 3, 1, 3, 1}},
+      {"on the last HEADER row itself", {{3, 4, 1}, {3, 9, 0}, {4, 4, 0}}, {}, {1, 1, 3}},
       {"by the first TOTAL row", {{8, 4, 3}, {7, 4, 0}, {8, 4, 0}, {9, 4, 0}}, {}, {3, 1, 3, 3}},
       {"around a COLUMN block", {{2, 4, 0}, {5, 4, 2}, {6, 4, 2}, {9, 4, 0}, {4, 4, 1}}, {}, {1, 2, 2, 3, 1}},
       {"text lines in the block join it", {{5, 4, 2}, {6, 0, 0, "-----"}, {7, 4, 2}}, {}, {2, 2, 2}},
