@@ -158,6 +158,12 @@ TEST_F(HostFolder, AReaderReadsEachFileOnceAndWritesNone) {
   EXPECT_NE(errorOf([&] { one.write("C:\\APP\\SCREEN.ADM", "x"); }), "");
   EXPECT_NE(errorOf([&] { other.remove("C:\\APP\\SCREEN.ADM"); }), "");
   EXPECT_EQ(HostFiles(root).read("C:\\APP\\SCREEN.ADM"), "changed");
+  // A reader of its own reads the file as it is now, once.
+  HostFiles third(root);
+  ReadOnceFiles alone(third);
+  EXPECT_EQ(alone.read("C:\\APP\\SCREEN.ADM"), "changed");
+  make("APP/SCREEN.ADM", "again");
+  EXPECT_EQ(alone.read("C:\\APP\\SCREEN.ADM"), "changed");
 }
 
 TEST_F(HostFolder, RemovingAMissingFileFails) {
