@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/admin_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "relations/relation_file.hpp"
 

@@ -213,7 +213,7 @@ void guarded(const char* object, std::vector<ReportFault>& faults, Check&& check
 
 }  // namespace
 
-BlockReport reportBlock(const std::filesystem::path& blockFile) {
+BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads) {
   BlockReport r;
   r.file = blockFile;
   std::filesystem::path folder = blockFile.parent_path();
@@ -230,7 +230,7 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
   r.appCode = utf8(trim(block.AppCode));
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
   // Every file is read once, and none is written.
-  ReadOnceFiles files(run->files());
+  ReadOnceFiles files(run->files(), reads);
   const Design design = heldDesign(block);
   try {
     ApplicationCheck check(block, files);
