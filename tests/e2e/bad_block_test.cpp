@@ -87,6 +87,7 @@ TEST(BadBlock, EveryProgramRefusesItNamingTheItemAndLeavesTheFileAlone) {
       {"varnok-replay", {"-k", "{F2}"}},
       {"varnok-check", {}},
       {"quintel-demo", {}},
+      {"varnok-report", {"--out", "/nonexistent/report"}},  // refused before anything is written
   };
   TempDir dir;
   const fs::path file = dir.path() / "x.json";
