@@ -141,6 +141,11 @@ TEST(BlockFile, MalformedFilesAndWrongTypesAreRefusedNamingTheItem) {
       {R"({"$drives": ["D"]})", "$drives"},
       {R"({"$drives": {"DD": "x"}})", "$drives"},
       {R"({"$drives": {"D": 1}})", "$drives"},
+      // a drive is a letter, with or without its colon
+      {R"({"$drives": {"1": "x"}})", "$drives"},
+      {R"({"$drives": {"?:": "x"}})", "$drives"},
+      {R"({"$drives": {"": "x"}})", "$drives"},
+      {R"({"$drives": {"D;": "x"}})", "$drives"},
   };
   for (const Case& c : cases) {
     std::string msg = refusal(c.json);

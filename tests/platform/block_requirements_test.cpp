@@ -63,6 +63,53 @@ TEST(BlockRequirements, EachDesignerRefusesABlockWithoutAnItemItReadsAndOnlyThat
   }
 }
 
+// Every item each designer reads, written out here on their own: a block
+// without any one of them is refused for that designer, naming it.
+TEST(BlockRequirements, EveryItemOfEveryDesignerIsRequired) {
+  const std::vector<const char*> everyRun = {
+      "EditMode",    "DataPrefix",     "ProgramPrefix",    "DesignStatus",  "CursorBottomLine", "PromptRow",
+      "HintRow",     "InputCharLimit", "CharMapTo",        "CharMapFrom",   "ColorNames",       "BottomRow",
+      "FrameChars",  "WorkLeft",       "WorkWidth",        "ScreenWidth",   "FrameStyle",       "HelpLastCode",
+      "HelpEnabled", "HelpFileName",   "HelpRecordLength", "HelpCodeArea",  "AppDirectory",     "DesignFunction",
+      "MenuTexts",   "HelpLayout",     "HelpIndexInfo",    "HelpPageCodes", "HelpPageRecords",  "NoteLines",
+      "MenuItems"};
+  const struct {
+    int designFunction;
+    Designer designer;
+    std::vector<const char*> items;
+  } designers[] = {
+      {0,
+       Designer::Attributes,
+       {"AccessNames", "IntensityNames", "LookupMax", "MaxCalcStatements", "QuantityLetters", "CalcSlotLimit",
+        "MaxCalcGroups", "CalcOperators", "HideHidden", "DesignFileName", "FieldCount", "AppDrive", "KeyLocked",
+        "ColorBackground", "FeatureLevels", "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"}},
+      {4,
+       Designer::Forms,
+       {"FormScreenName", "FieldCount", "FormPages", "FormTop", "FormLeft", "DialogLeft", "FieldLabel", "FieldTable",
+        "FieldFormat", "FieldSpecs"}},
+      {6,
+       Designer::Relations,
+       {"RelationRecordWords", "ControlFileName", "AppFileCount", "DesignExists", "RelationFileName", "AppAccessKey",
+        "AppAccessName", "AppFileName"}},
+      {7,
+       Designer::Procedures,
+       {"DesignIndex", "DesignFileName", "AppFileCount", "DesignExists", "AppCode", "AppDrive", "MaxProcedureReports",
+        "AppAccessName", "AppFileName", "DesignDescriptors"}},
+  };
+  for (const auto& d : designers) {
+    std::vector<const char*> items = d.items;
+    items.insert(items.end(), everyRun.begin(), everyRun.end());
+    for (const char* item : items) {
+      SCOPED_TRACE(std::string(designerName(d.designer)) + " without " + item);
+      // Without its design function a block is the attribute editor's.
+      const Designer reader = std::string_view(item) == "DesignFunction" ? Designer::Attributes : d.designer;
+      EXPECT_EQ(refusal(blockFor(d.designFunction, item)),
+                std::string(item) + ": missing from the block file; " + designerName(reader) + " reads it");
+    }
+    EXPECT_EQ(requiredItems(d.designer).size(), items.size()) << "an item this table does not list is required";
+  }
+}
+
 TEST(BlockRequirements, TheFirstMissingItemInTheBlocksOrderIsNamed) {
   EXPECT_EQ(refusal("{}"), "EditMode: missing from the block file; the screen attribute editor reads it");
   EXPECT_EQ(refusal(R"({"name":"my-app"})"),
