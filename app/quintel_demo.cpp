@@ -118,15 +118,19 @@ Picked askForChoice(const fs::path& folder, const varnok::SharedBlock& b, const 
 
 // What the block handed back says about the run, checked by the designers'
 // own checks, with the design put back when the run kept nothing of it.
+// Only a run this menu started (its copy beside the block) has notes to
+// compare with; the copy goes once the run is back.
 std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::SharedBlock& back) {
   const fs::path folder = blockPath.parent_path();
-  const std::optional<varnok::RunNotes> notes = varnok::runNotes(back);
+  std::optional<varnok::SharedBlock> before = varnok::beforeRunBlock(blockPath, back);
+  const std::optional<varnok::RunNotes> notes = before ? varnok::runNotes(back) : std::nullopt;
   const std::map<std::string, std::string> filesNow = varnok::folderFiles(folder, blockPath);
   varnok::RunFindings found;
-  if (notes) {
-    found.keptNothing = varnok::keptNothing(back, varnok::changedFiles(notes->files, filesNow)) &&
-                        varnok::restoreBeforeRun(blockPath, back);
+  if (notes && varnok::keptNothing(back, varnok::filesWrittenBy(back, *notes, filesNow))) {
+    varnok::restoreBeforeRun(blockPath, std::move(*before), back);
+    found.keptNothing = true;
   }
+  varnok::dropBeforeRunCopy(blockPath);
   if (varnok::designOf(back) == varnok::Design::FormRejected) found.brokenRule = varnok::brokenLayoutRule(back);
   if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
     found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
@@ -194,7 +198,8 @@ int main(int argc, char** argv) {
     varnok::SharedBlock design = readBlock(next, choice->designFunction);
     varnok::HostFiles files = filesOf(next, design);
     design = varnok::fillBlockFor(*choice, block, std::move(design), files);
-    varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});
+    varnok::storeRunNotes(design,
+                          {varnok::folderFiles(folder, next), varnok::specSignatures(design), varnok::newRunId()});
     const std::string text = varnok::formatBlock(design);
     fs::create_directories(varnok::beforeRunCopy(next).parent_path());
     varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);

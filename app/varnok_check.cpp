@@ -84,33 +84,31 @@ struct Selection {
 // The checks of the findings mode: the options, and with --all what the
 // block designs.
 int checkApplication(varnok::BlockRun& run, Selection sel) {
-  varnok::SharedBlock& b = run.block();
+  const varnok::SharedBlock& b = run.block();
   bool screen = !sel.relations && !sel.procedure && !sel.form;
   if (sel.all) {
     using varnok::Design;
-    const Design design = varnok::designOf(b);
-    screen = design != Design::Form && design != Design::Relations && design != Design::Procedure;
+    const Design design = varnok::heldDesign(b);
+    screen = design == Design::Screen;
     sel.form = sel.form || design == Design::Form;
     sel.procedure = sel.procedure || design == Design::Procedure;
     sel.relations = true;
   }
   std::vector<varnok::Finding> findings;
-  // The checks hand back their messages: no screen is drawn and no key
-  // is waited for.
-  varnok::NullDisplay display;
-  varnok::ScriptedKeys keys({});
+  // The checks hand back their findings: nothing is drawn, and each file is
+  // read once and none written.
+  varnok::ReadOnceFiles files(run.files());
   try {
-    run.runWith(display, keys, [&](varnok::Program& p) {
-      varnok::ApplicationCheck check(p);
-      if (screen) {
-        for (const varnok::FieldCheck& c : varnok::checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
-        check.checkLookups();
-      }
-      if (sel.relations) check.checkRelations();
-      if (sel.procedure) check.checkProcedure();
-      if (sel.form) check.checkForm();
-      findings = check.findings;
-    });
+    varnok::ApplicationCheck check(b, files);
+    if (screen) {
+      for (const varnok::FieldCheck& c : varnok::checkBlockSpecs(b, files))
+        check.addScreenFinding(c.result.diagnostics);
+      check.checkLookups();
+    }
+    if (sel.relations) check.checkRelations();
+    if (sel.procedure) check.checkProcedure();
+    if (sel.form) check.checkForm();
+    findings = check.findings;
   } catch (const varnok::UnreadableInput& e) {
     std::cerr << "varnok-check: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);

@@ -22,7 +22,7 @@ namespace {
 
 const char* const kUsage =
     "usage: varnok-dump [--block BLOCK.json] FILE\n"
-    "       varnok-dump --load TEXT FILE\n"
+    "       varnok-dump [--block BLOCK.json] --load TEXT FILE\n"
     "       varnok-dump --textconv [--block BLOCK.json] FILE\n"
     "\n"
     "Prints a design file (help file, SCREEN.ADM and FORM.ADM, .CTR, .SEL,\n"
@@ -30,7 +30,8 @@ const char* const kUsage =
     "one line per record or line with named fields (texts as JSON strings,\n"
     "binary integers as numbers). With --load the text is read from TEXT\n"
     "('-' for standard input) and FILE is replaced by the bytes it stands\n"
-    "for, atomically; malformed text leaves FILE untouched.\n"
+    "for, atomically; malformed text, or a dump of another kind (or record\n"
+    "length) than FILE's, leaves FILE untouched.\n"
     "\n"
     "  --block BLOCK.json  the application's block: the help file's record\n"
     "                      length and index, the relation file's record length\n"
@@ -88,6 +89,24 @@ std::string designFileName(const std::filesystem::path& file, bool textconv) {
   return name;
 }
 
+// Why a dump of `header`'s kind may not be written into `file`: the kind
+// (and the record length, where the kind has one that is known) must be
+// what this program would dump the file as.
+std::optional<std::string> refusedLoad(const varnok::DumpHeader& header, const std::filesystem::path& file,
+                                       const varnok::SharedBlock* block) {
+  const std::string name = file.filename().string();
+  const std::optional<varnok::DumpKind> target = varnok::dumpKindOf(name, block);
+  const std::string given = "a dump of kind " + varnok::dumpKindName(header.kind);
+  if (!target) return given + " cannot be loaded into " + name + ", which is no design file this program knows";
+  if (*target != header.kind)
+    return given + " cannot be loaded into " + name + ", a file of kind " + varnok::dumpKindName(*target);
+  const int length = varnok::dumpRecordLength(*target, block);
+  if (length > 0 && header.recordLength != length)
+    return given + " with records of " + std::to_string(header.recordLength) + " bytes cannot be loaded into " + name +
+           ", whose records are " + std::to_string(length) + " bytes";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,12 +132,27 @@ int main(int argc, char** argv) {
         return fail(varnok::openElsewhereLine({lock.file(), lock.holder()}));
       const std::string text =
           *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
+      std::optional<varnok::SharedBlock> block;
+      if (blockFile) {
+        try {
+          block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+        } catch (const std::exception& e) {
+          return fail(varnok::fileFault(*blockFile, e));
+        }
+      }
+      const std::string leftAsItWas = "; " + file.string() + " is left as it was";
       // The whole text is read before the file is touched.
       std::string bytes;
       try {
         bytes = varnok::loadDesignDump(text);
+        const varnok::DumpHeader header = varnok::dumpHeaderOf(text);
+        if (std::optional<std::string> refused = refusedLoad(header, file, block ? &*block : nullptr))
+          return fail(*load + ": " + *refused + leftAsItWas);
+        if (bytes.empty() && !varnok::emptyFileIsWhole(header.kind))
+          return fail(*load + ": holds no " + varnok::dumpKindName(header.kind) +
+                      " record or line, and an empty file is no such file" + leftAsItWas);
       } catch (const varnok::DumpError& e) {
-        return fail(*load + ": " + e.what() + "; " + file.string() + " is left as it was");
+        return fail(*load + ": " + e.what() + leftAsItWas);
       }
       varnok::writeHostFileAtomically(file, bytes);
       return exitValue(ExitCode::Done);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
       varnok::writeHostFileAtomically(out / app.page, varnok::applicationPage(app));
       faults = faults || varnok::hasFaults(app);
     }
-    varnok::writeHostFileAtomically(out / "index.html", varnok::indexPage(apps));
+    varnok::writeHostFileAtomically(out / varnok::kIndexPage, varnok::indexPage(apps));
   } catch (const std::exception& e) {
     std::cerr << "varnok-report: cannot write the report in " << out.string() << ": " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);

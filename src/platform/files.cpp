@@ -607,4 +607,31 @@ Text systemReason(int systemCode) {
 
 Text FileError::reason() const { return systemReason(systemCode_); }
 
+std::optional<std::string> ReadOnceFiles::read(const Text& dosPath) {
+  auto it = read_.find(dosPath);
+  if (it == read_.end()) {
+    Read r;
+    try {
+      r.bytes = files_.read(dosPath);
+    } catch (const FileError& e) {
+      r.failure = e;
+    }
+    it = read_.emplace(dosPath, std::move(r)).first;
+  }
+  if (it->second.failure) throw *it->second.failure;
+  return it->second.bytes;
+}
+
+void ReadOnceFiles::write(const Text& dosPath, const std::string&) {
+  throw FileError(dosPath + ": a check writes no file");
+}
+
+void ReadOnceFiles::remove(const Text& dosPath) { throw FileError(dosPath + ": a check removes no file"); }
+
+bool ReadOnceFiles::exists(const Text& dosPath) {
+  const auto it = read_.find(dosPath);
+  if (it != read_.end() && !it->second.failure) return it->second.bytes.has_value();
+  return files_.exists(dosPath);
+}
+
 }  // namespace varnok

@@ -130,6 +130,26 @@ class MemoryFiles : public FileLayer {
   std::map<std::string, std::string> files_;
 };
 
+// What the tools that only look at an application read through: each file
+// of `files` read once (a later read of the same path answers from the
+// first, a failure included), and nothing written: write and remove fail.
+class ReadOnceFiles : public FileLayer {
+ public:
+  explicit ReadOnceFiles(FileLayer& files) : files_(files) {}
+  std::optional<std::string> read(const Text& dosPath) override;
+  void write(const Text& dosPath, const std::string& bytes) override;
+  void remove(const Text& dosPath) override;
+  bool exists(const Text& dosPath) override;
+
+ private:
+  struct Read {
+    std::optional<std::string> bytes;
+    std::optional<FileError> failure;
+  };
+  FileLayer& files_;
+  std::map<Text, Read> read_;
+};
+
 // One item of a text-file line: a string (written in double quotes, trailing
 // blanks kept) or a number (written as text).
 using TextItem = std::variant<Text, long>;

@@ -245,7 +245,8 @@ TEST_F(ReportOfDemo, EachFindingStandsBesideItsObject) {
   } cases[] = {
       {"screen-ORDERS-field-4", "19-EITHER CUSTNO OR C:CUSTOMEX IS NOT FOUND"},
       {"relations-C_ORDERS_CTR-line-3", "file C:STOCK   C:STOCKNO of the relation chain is not an application file"},
-      {"procedure-MONTHLY-entry-2", "58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE"},
+      // A missing table is named once, not taken for one built for another screen (58).
+      {"procedure-MONTHLY-entry-2", "the selection table C:SALES\\BIGORD.SEL does not exist (needed by entry 2)"},
       {"form-INVOICE-item-2", "84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS"},
   };
   for (const auto& c : cases) {
@@ -290,6 +291,33 @@ TEST_F(ReportOfDemo, BadFilesAreShownAndTheReportGoesOn) {
   // The design files alone: a missing one is a finding, not bad input.
   r = report({"MONTHLY.json"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
+}
+
+TEST_F(ReportOfDemo, NoPageOverwritesAnother) {
+  // Codes that would name the index, or one page twice on a file system
+  // that ignores case; the last is the demo's own.
+  const char* const codes[] = {"index", "INDEX", "sale"};
+  std::vector<std::string> blocks;
+  for (const char* code : codes) {
+    const std::string block = std::string(code) + "-ORDERS.json";
+    editBlock("ORDERS.json", [&](auto& j) { j["AppCode"] = code; });
+    fs::copy_file(at("ORDERS.json"), at(block));
+    blocks.push_back(block);
+  }
+  editBlock("ORDERS.json", [](auto& j) { j["AppCode"] = "SALE"; });
+  blocks.push_back("ORDERS.json");
+  ASSERT_EQ(report(blocks).exitCode, 0);
+  const std::string index = readFile(at("report/index.html"));
+  EXPECT_NE(index.find("<h1>Applications</h1>"), std::string::npos) << "the index is still the index";
+  const struct {
+    const char* page;
+    const char* code;
+  } pages[] = {{"index-2.html", "index"}, {"INDEX-3.html", "INDEX"}, {"sale.html", "sale"}, {"SALE-2.html", "SALE"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    EXPECT_NE(index.find(std::string("<a href=\"") + p.page + "\">" + p.code + "</a>"), std::string::npos) << index;
+    EXPECT_TRUE(fs::exists(at("report") / p.page));
+  }
 }
 
 TEST(ReportUsage, AnswersLikeTheOtherPrograms) {

@@ -72,9 +72,13 @@ TEST(LayoutCheck, RulesAndTheSectionsGivenAtTheEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SharedBlock b = formOf(c.items);
+    const SharedBlock before = b;
     LayoutCheck check;
     check.run(b);
     EXPECT_EQ(check.findings, c.findings);
+    // The check computes the sections; only apply stores them.
+    EXPECT_EQ(b.FieldTable, before.FieldTable);
+    check.apply(b);
     for (size_t i = 0; i < c.sections.size(); ++i)
       EXPECT_EQ(fieldView(b, static_cast<int>(i) + 1).sectionCode(), c.sections[i]) << "item " << i + 1;
   }

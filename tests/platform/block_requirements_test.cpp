@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace varnok {
 namespace {
@@ -114,6 +116,48 @@ TEST(BlockRequirements, TheFirstMissingItemInTheBlocksOrderIsNamed) {
             "EditMode: missing from the block file; the screen attribute editor reads it");
   // A wrong type is refused by the reader first, naming the item.
   EXPECT_EQ(refusal(R"({"FieldTable": "x"})"), "FieldTable: expected an array, found string");
+}
+
+// The edges of what the designers can use, each on either side, and the
+// items whose edge moves with another.
+TEST(BlockRequirements, ValuesOutsideWhatTheDesignersCanUseAreRefusedNamingTheRange) {
+  struct Case {
+    int designFunction;
+    std::vector<std::pair<const char*, int>> values;
+    std::string refused;  // "" accepted
+  } cases[] = {
+      {1, {{"FieldCount", 2000}}, ""},
+      {1, {{"FieldCount", 2001}}, "FieldCount: 2001 is outside its allowed range 0..2000"},
+      {4, {{"FieldCount", -1}}, "FieldCount: -1 is outside its allowed range 0..2000"},
+      {6, {{"FieldCount", 32767}}, ""},  // the relations designer has no fields
+      {1, {{"PromptRow", 22}}, ""},
+      {6, {{"PromptRow", 23}}, "PromptRow: 23 is outside its allowed range 1..22"},
+      {7, {{"PromptRow", 0}}, "PromptRow: 0 is outside its allowed range 1..22"},
+      {1, {{"HintRow", 26}}, "HintRow: 26 is outside its allowed range 1..25"},
+      {1, {{"BottomRow", 0}}, "BottomRow: 0 is outside its allowed range 1..25"},
+      // The work area: right of WorkLeft, inside the screen and the frame.
+      {1, {{"WorkLeft", 40}, {"WorkWidth", 41}, {"ScreenWidth", 80}}, ""},
+      {1, {{"WorkLeft", 41}}, "WorkLeft: 41 is outside its allowed range 1..40"},
+      {1, {{"WorkLeft", 10}, {"WorkWidth", 10}}, "WorkWidth: 10 is outside its allowed range 11..71"},
+      {1, {{"WorkLeft", 10}, {"WorkWidth", 72}}, "WorkWidth: 72 is outside its allowed range 11..71"},
+      {1, {{"WorkLeft", 2}, {"WorkWidth", 60}, {"ScreenWidth", 61}}, ""},
+      {1,
+       {{"WorkLeft", 2}, {"WorkWidth", 60}, {"ScreenWidth", 60}},
+       "ScreenWidth: 60 is outside its allowed range 61..80"},
+      {1, {{"ScreenWidth", 81}}, "ScreenWidth: 81 is outside its allowed range 79..80"},
+      // Procedures only.
+      {7, {{"DesignIndex", 10}}, ""},
+      {7, {{"DesignIndex", 11}}, "DesignIndex: 11 is outside its allowed range 1..10"},
+      {1, {{"DesignIndex", 0}}, ""},
+      {7, {{"MaxProcedureReports", 6}}, "MaxProcedureReports: 6 is outside its allowed range 0..5"},
+      // The first refused item in the block's order.
+      {7, {{"DesignIndex", 0}, {"PromptRow", 30}}, "PromptRow: 30 is outside its allowed range 1..22"},
+  };
+  for (const Case& c : cases) {
+    Json j = Json::parse(blockFor(c.designFunction));
+    for (const auto& [item, value] : c.values) j[item] = value;
+    EXPECT_EQ(refusal(j.dump()), c.refused) << "design function " << c.designFunction << " " << c.values[0].first;
+  }
 }
 
 }  // namespace
