@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     blockPath = fs::absolute(*blockPath);
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
+    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : varnok::errorText(e)) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     picked.lock.reset();
     startVarnok(program, next);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << e.what() << "\n";
+    std::cerr << "quintel-demo: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::Failed);
   }
 }

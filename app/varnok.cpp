@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
       blockPath =
           varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::BadInput);
   }
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     // after the last wait stays on terminals without an alternate screen.
     screen.show(run->screen());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::Failed);
   } catch (...) {
     std::fputs("varnok: the run failed\n", stderr);

@@ -113,7 +113,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     std::cerr << "varnok-check: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (sel.json)
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
       }));
     });
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (out) {

@@ -51,7 +51,7 @@ bool RelationsDesigner::loadRelations() {
   if (file.state == RelationFile::State::Short) {
     // Editing an empty grid here could let a finish save over the user's
     // relations: the run ends and the file stays as it is.
-    showMessage(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged);
+    v_.prompts.showOwnNotice(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged);
     leave();
   }
   return file.state == RelationFile::State::Loaded;

@@ -19,6 +19,7 @@
 #include "procedures/procedure_file.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
+#include "program/command_line.hpp"
 #include "program/program.hpp"
 #include "relations/relation_file.hpp"
 #include "report/spec_results.hpp"
@@ -223,7 +224,7 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
   } catch (const std::exception& e) {
     r.readable = false;
     r.application = folder.string();
-    r.faults.push_back({"block", e.what()});
+    r.faults.push_back({"block", fileFault(blockFile, e)});
     return r;
   }
   const SharedBlock& block = run->block();
