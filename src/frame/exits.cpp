@@ -24,8 +24,6 @@ void Exits::completePrefixes() {
     b.DataPrefix += b.AppDirectory;
     b.ProgramPrefix += b.AppDirectory;
   }
-  v_.ScreenAdmPath = b.DataPrefix + "SCREEN.ADM";
-  v_.FormAdmPath = b.DataPrefix + "FORM.ADM";
 }
 
 void Exits::startUp() {

@@ -55,10 +55,6 @@ class Varnok {
   FileLayer& files;
   Hooks hooks;
 
-  // Administration file paths, computed at start-up.
-  Text ScreenAdmPath;
-  Text FormAdmPath;
-
   Frame frame;
   Prompts prompts;
   FieldEditor editor;
@@ -75,6 +71,10 @@ class Varnok {
   bool mono() const { return isMonochrome(b.ColorNames); }
   // Draws on in the role's colours for this display.
   void paint(Colour role) const { varnok::paint(con, role, mono()); }
+  // The administration files, in the data folder (its prefix completed at
+  // start-up).
+  Text screenAdmPath() const { return b.DataPrefix + "SCREEN.ADM"; }
+  Text formAdmPath() const { return b.DataPrefix + "FORM.ADM"; }
   // A design file's path on disk: AppDirectory inserted after the name's
   // two-character drive prefix.
   Text appPath(const Text& name) const;

@@ -40,7 +40,7 @@ void AvailableList::buildAvailableList() {
   // A failing file ends only its own scan: the rows gathered stay and the
   // next file is still read.
   try {
-    scanAdminFile(v_.files, v_.FormAdmPath, [&](AdminRecord& r) {
+    scanAdminFile(v_.files, v_.formAdmPath(), [&](AdminRecord& r) {
       normaliseDrive(b, r);
       if (r.EntryType != "TB" || r.OwnerCode != owner) return true;
       if (full()) return false;
@@ -51,7 +51,7 @@ void AvailableList::buildAvailableList() {
   }
   if (full()) return;
   try {
-    scanAdminFile(v_.files, v_.ScreenAdmPath, [&](AdminRecord& r) {
+    scanAdminFile(v_.files, v_.screenAdmPath(), [&](AdminRecord& r) {
       normaliseDrive(b, r);
       if (r.EntryType == "PC" || r.OwnerCode != owner) return true;
       for (int i = 1; i <= AvailableCount; ++i)

@@ -134,7 +134,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   screenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, link_);
+  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.screenAdmPath(), v_.b, buffer, link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;

@@ -110,7 +110,7 @@ void ApplicationCheck::checkProcedure() {
       add("procedure", place, "view " + trim(e.ViewName) + " has no drive prefix and name");
       continue;
     }
-    if (auto m = viewReferenceMessage(v.files, v.ScreenAdmPath, b, e.ViewName))
+    if (auto m = viewReferenceMessage(v.files, v.screenAdmPath(), b, e.ViewName))
       add(at(*m, place));
     else if (!hasScreenRecord(e.ViewName))
       add("procedure", place, "view " + trim(e.ViewName) + " has no screen record in SCREEN.ADM", Severity::Warning);
@@ -151,9 +151,9 @@ void ApplicationCheck::checkForm() {
 
 bool ApplicationCheck::hasScreenRecord(const Text& view) {
   try {
-    return findScreenEntry(p_.v.files, p_.v.ScreenAdmPath, p_.v.b, view);
+    return findScreenEntry(p_.v.files, p_.v.screenAdmPath(), p_.v.b, view);
   } catch (const FileError& e) {
-    throw UnreadableInput(p_.v.ScreenAdmPath + ": " + e.what());
+    throw UnreadableInput(p_.v.screenAdmPath() + ": " + e.what());
   }
 }
 
@@ -164,7 +164,8 @@ std::optional<Text> ApplicationCheck::lookupFault(int field) {
   const LookupParse s = parseLookup(b.FieldSpecs(field), left(b.DesignFileName, 2), b.AppDrive, 1);
   if (s.fault != LookupFault::None) return Text("the lookup statement names no key field and master file");
   const Text key = s.definition.keyField, master = trimRight(s.definition.masterFile);
-  const std::optional<AdminRecord> record = findLookupMaster(v.files, v.ScreenAdmPath, b, key, s.definition.masterFile);
+  const std::optional<AdminRecord> record =
+      findLookupMaster(v.files, v.screenAdmPath(), b, key, s.definition.masterFile);
   if (!record) return "master " + master + " with key " + key + " has no record in SCREEN.ADM";
   // The drive letter the record is shown with is no name.
   if (trim(mid(record->SecondName, 3, 8)).empty())
