@@ -33,12 +33,10 @@ void DesignScreen::showDesignScreen() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
   const bool labelsOnly = b.EditMode == 6;
-  if (labelsOnly) {
-    v_.frame.FrameMode = 2;
-    v_.frame.drawFramePreset();
-  } else {
+  if (labelsOnly)
+    v_.frame.drawFrame(FrameMode::LowerPart);
+  else
     v_.frame.drawFrame();
-  }
   for (int f = 1; f <= b.FieldCount; ++f) {
     const ConstFieldView field = fieldView(b, f);
     if (b.HideHidden != 0 && field.intensity() == 3) continue;

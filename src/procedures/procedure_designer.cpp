@@ -62,8 +62,8 @@ void ProcedureDesigner::runProcedureDesigner() {
       case Step::Offer: {
         int i = 1;
         for (int item : kMenuItems) b.MenuItems(i++) = item;
-        v_.prompts.offerMenu(static_cast<int>(std::size(kMenuItems)));
-        if (v_.prompts.ShownCount == 1) v_.exits.leaveToDesignMenu();
+        menu_ = v_.prompts.offerMenu(static_cast<int>(std::size(kMenuItems)));
+        if (menu_.shownCount == 1) v_.exits.leaveToDesignMenu();
         step = Step::ReadChoice;
         break;
       }
@@ -129,7 +129,7 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   if (drawHints) showHintLines();
   const MenuAnswer menu = [&] {
     EditModeGuard mode(b);
-    return v_.prompts.readMenuChoice();
+    return v_.prompts.readMenuChoice(menu_);
   }();
   // F1 at this menu finishes, like F2.
   const EntryEnd end = entryEnd(menu.entry, b.HelpEnabled > 0);
@@ -160,7 +160,7 @@ ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   // A key that chose nothing drew in the choice's own field alone, which the
   // next read redraws first: the hint lines still stand as drawn.
   if (choice == 0) return Step::ReadAgain;
-  con.locate(b.PromptRow, v_.prompts.InputColumn);
+  con.locate(b.PromptRow, menu_.inputColumn);
   v_.paint(Colour::Chosen);
   // In two pieces: the joined text was a temporary on every choice.
   con.print(" ");

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "frame/dialog.hpp"
+#include "frame/prompts.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 #include "procedures/available_list.hpp"
@@ -111,6 +112,7 @@ class ProcedureDesigner {
   void storeWorkingEntry(int choice, int n);
 
   Varnok& v_;
+  ShownMenu menu_;  // the menu as last offered, read by the choice after it
   int choice_ = 0;
   int position_ = 0;
   ProcedureRead::State loadState_ = ProcedureRead::State::Missing;
