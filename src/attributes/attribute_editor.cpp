@@ -395,7 +395,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     v_.con.waitKey();
     // The list presentation cleared the screen for its messages: the design
     // comes back before the specification is edited again.
-    if (b.EditMode == 0) showNumberedScreen();
+    if (editModeOf(b) == EditMode::Fields) showNumberedScreen();
     return Step::ShowField;
   }
   return nextItem();

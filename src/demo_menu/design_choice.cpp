@@ -40,7 +40,7 @@ Text designFilePath(const SharedBlock& b, const Text& fileName) {
 SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBack, SharedBlock design,
                          FileLayer& files) {
   design.DesignFunction = choice.designFunction;
-  design.EditMode = 0;
+  setEditMode(design, EditMode::Fields);
   design.DesignStatus = " ";
   // The procedure designer reads its file only when the procedure exists;
   // the relations stay editable, as no views are built on them in the demo.

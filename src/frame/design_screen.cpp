@@ -32,7 +32,7 @@ void DesignScreen::setFieldColor(int f) {
 void DesignScreen::showDesignScreen() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
-  const bool labelsOnly = b.EditMode == 6;
+  const bool labelsOnly = editModeOf(b) == EditMode::Labels;
   if (labelsOnly)
     v_.frame.drawFrame(FrameMode::LowerPart);
   else

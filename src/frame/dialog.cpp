@@ -29,13 +29,13 @@ EntryEnd entryEnd(const EditResult& entry, bool helpEnabled) {
   }
 }
 
-EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode), left_(b.EditMode) {
-  b.EditMode = mode;
+EditModeGuard::EditModeGuard(SharedBlock& b, EditMode mode) : b_(b), saved_(editModeOf(b)), left_(saved_) {
+  setEditMode(b, mode);
 }
 
-EditModeGuard::~EditModeGuard() { b_.EditMode = left_; }
+EditModeGuard::~EditModeGuard() { setEditMode(b_, left_); }
 
-void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? kPictureMode : saved_; }
+void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? EditMode::Picture : saved_; }
 
 DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled, ModeAfter after) {
   // Built in place: an entry is made for every cell or item the designer

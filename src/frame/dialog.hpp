@@ -7,6 +7,7 @@
 
 #include "frame/exit_codes.hpp"
 #include "frame/field_editor.hpp"
+#include "platform/design_codes.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -24,14 +25,9 @@ enum class EntryEnd { Accepted, Restart, Finish, Abort, Help, Notes, PageUp, Pag
 // Alt+F4 Notes; PgUp/PgDn; Back (before the first position) Previous.
 EntryEnd entryEnd(const EditResult& entry, bool helpEnabled);
 
-// The EditMode of entries in the message area, and the one a picture
-// format entry leaves for the rest of the run (the form item dialog and the
-// procedure entry leave it too).
-inline constexpr int kMessageAreaMode = 20;
-inline constexpr int kPictureMode = 2;
-
 // What EditMode an entry leaves behind: the mode in force before it, or
-// kPictureMode.
+// EditMode::Picture, which a picture format entry leaves for the rest of the
+// run (the form item dialog and the procedure entry leave it too).
 enum class ModeAfter { Restored, Picture };
 
 // Runs the entries of its scope in EditMode `mode` and restores the mode in
@@ -39,7 +35,7 @@ enum class ModeAfter { Restored, Picture };
 // that ends the run unwinds past `leave` and finds the old mode restored.
 class EditModeGuard {
  public:
-  explicit EditModeGuard(SharedBlock& b, int mode = kMessageAreaMode);
+  explicit EditModeGuard(SharedBlock& b, EditMode mode = EditMode::MessageArea);
   ~EditModeGuard();
   EditModeGuard(const EditModeGuard&) = delete;
   EditModeGuard& operator=(const EditModeGuard&) = delete;
@@ -48,8 +44,8 @@ class EditModeGuard {
 
  private:
   SharedBlock& b_;
-  int saved_;
-  int left_;  // the mode the scope leaves
+  EditMode saved_;
+  EditMode left_;  // the mode the scope leaves
 };
 
 // A designer's entry in the message area and what its key means.

@@ -10,7 +10,7 @@ EditResult FieldEditor::editField(int start, int end, const Text& text, LetterEn
   Console& con = v_.con;
   const int row = con.cursorRow();
   FieldEditModel model(start, end, con.cursorColumn(), text,
-                       {b.EditMode, b.InputCharLimit, letterEnds == LetterEnds::Yes, b.CharMapFrom, b.CharMapTo});
+                       {editModeOf(b), b.InputCharLimit, letterEnds == LetterEnds::Yes, b.CharMapFrom, b.CharMapTo});
   con.emptyKeyboard();
   while (!model.finished()) {
     con.locate(row, model.column(), true, 0, model.cursorLastLine(b.CursorBottomLine));

@@ -38,7 +38,7 @@ Frame::Inputs Frame::inputs(FrameMode mode) const {
           b.HintRow,
           b.PromptRow,
           b.BottomRow,
-          b.EditMode,
+          editModeOf(b),
           b.WorkLeft,
           {b.FrameChars(1), b.FrameChars(2), b.FrameChars(3), b.FrameChars(4), b.FrameChars(5), b.FrameChars(6)}};
 }
@@ -83,7 +83,7 @@ void Frame::draw(FrameMode mode) {
   for (int side = 0; side < 2; ++side) {
     int column = side == 0 ? 1 : b.ScreenWidth;
     for (int r = firstSideRow; r <= b.BottomRow; ++r) {
-      if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || b.EditMode != 2)) continue;
+      if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || editModeOf(b) != EditMode::Picture)) continue;
       putCell(con, r, column, r >= b.PromptRow ? kBlankSide : b.FrameChars(2));
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 
+#include "platform/design_codes.hpp"
 #include "platform/screen.hpp"
 #include "platform/text.hpp"
 
@@ -42,7 +43,9 @@ class Frame {
   struct Inputs {
     Attr clearColor;
     FrameMode mode;
-    int screenWidth, hintRow, promptRow, bottomRow, editMode, workLeft;
+    int screenWidth, hintRow, promptRow, bottomRow;
+    EditMode editMode;
+    int workLeft;
     std::array<Text, 6> chars;
     bool operator==(const Inputs&) const = default;
   };

@@ -9,11 +9,11 @@ namespace varnok {
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function<void(const FieldCheck&)>& onChecked) {
   Varnok& v = program.v;
   SharedBlock& b = v.b;
-  const int editMode = b.EditMode;
+  const EditMode editMode = editModeOf(b);
   const Text dataPrefix = b.DataPrefix, programPrefix = b.ProgramPrefix;
   // The lookups read SCREEN.ADM where start-up would find it.
   v.exits.completePrefixes();
-  b.EditMode = 0;
+  setEditMode(b, EditMode::Fields);
   SpecState& s = program.spec.state;
   s.CalcCounter = 1;
   std::vector<FieldCheck> checked;
@@ -23,7 +23,7 @@ std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function
     checked.push_back({f, program.spec.checkField(f)});
     if (onChecked) onChecked(checked.back());
   }
-  b.EditMode = editMode;
+  setEditMode(b, editMode);
   b.DataPrefix = dataPrefix;
   b.ProgramPrefix = programPrefix;
   return checked;

@@ -9,7 +9,7 @@ namespace varnok {
 
 namespace {
 // A negative EditMode runs the attribute editor whatever the design function.
-bool runsItsDesigner(const SharedBlock& b) { return b.EditMode >= 0; }
+bool runsItsDesigner(const SharedBlock& b) { return !startsWithAbortQuestion(b); }
 }  // namespace
 
 std::vector<Text> designFilesWritten(const SharedBlock& b) {

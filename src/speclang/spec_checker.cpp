@@ -30,7 +30,7 @@ SpecResult SpecChecker::checkField(int f) {
       result.diagnostics.push_back(std::move(*refused));
     return result;
   }
-  if (b.HideHidden == 1 && b.EditMode == 0) return result;
+  if (b.HideHidden == 1 && editModeOf(b) == EditMode::Fields) return result;
   switch (kind) {
     case 1:
       result.diagnostics = assignments.checkAssign(f);
@@ -41,7 +41,7 @@ SpecResult SpecChecker::checkField(int f) {
       const int number = state.CalcCounter;
       if (auto refused = calculations.checkCalcStatement(f))
         result.diagnostics.push_back(std::move(*refused));
-      else if (b.EditMode == 0)
+      else if (editModeOf(b) == EditMode::Fields)
         result.statement = number;
       break;
     }
