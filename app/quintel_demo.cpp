@@ -128,7 +128,8 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
                         varnok::restoreBeforeRun(blockPath, back);
   }
   if (varnok::designOf(back) == varnok::Design::FormRejected) found.brokenRule = varnok::brokenLayoutRule(back);
-  if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
+  if (varnok::designOf(varnok::choiceForFunction(back.DesignFunction).designFunction) == varnok::Design::Screen &&
+      !found.keptNothing)
     found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
   return varnok::describeRun(back, notes, filesNow, found);
 }

@@ -111,11 +111,11 @@ void FormDesigner::showItemDialog(int f) {
 Text FormDesigner::entryValue(int k) {
   const int f = CurrentItem;
   switch (k) {
-    case 1:
+    case dialog_entry::Number:
       return right(numberText(static_cast<long>(f)), 2);
-    case 2:
+    case dialog_entry::Name:
       return nameValue(f);
-    case 3:
+    case dialog_entry::Size:
       return sizeValue(f);
     default:
       return sectionValue(f);
@@ -128,7 +128,7 @@ FormDesigner::Step FormDesigner::editEntry() {
   const int f = CurrentItem;
   const bool textItem = !isFormField(b, f);
   int k = CurrentEntry;
-  if (textItem && k == 2) k = 3;  // a text item has no name
+  if (textItem && k == dialog_entry::Name) k = dialog_entry::Size;  // a text item has no name
   CurrentEntry = k;
 
   v_.paint(Colour::Reverse);
@@ -160,7 +160,8 @@ FormDesigner::Step FormDesigner::editEntry() {
       return Step::ShowItem;
     case EntryEnd::Previous:
       // Entry 1 comes before a text item's size.
-      CurrentEntry = textItem && k == 3 ? 1 : std::max(1, k - 1);
+      CurrentEntry =
+          textItem && k == dialog_entry::Size ? dialog_entry::Number : std::max<int>(dialog_entry::Number, k - 1);
       return Step::Entry;
     case EntryEnd::PageUp:
       ListTop = listTopAfterPageUp(ListTop, DataFieldCount);
@@ -171,7 +172,7 @@ FormDesigner::Step FormDesigner::editEntry() {
       showDataFieldList();
       return Step::Entry;
     case EntryEnd::Help:
-      v_.showHelp(k <= 2 ? kNameHelpPage : kSizeHelpPage);
+      v_.showHelp(k <= dialog_entry::Name ? kNameHelpPage : kSizeHelpPage);
       return redrawWindow(true);
     case EntryEnd::Accepted:
       break;
@@ -194,19 +195,19 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
   SharedBlock& b = v_.b;
   const int f = CurrentItem;
   switch (CurrentEntry) {
-    case 1: {
+    case dialog_entry::Number: {
       const long n = roundNumber(leadingNumber(buffer));
       if (n == f) {
-        CurrentEntry = 2;
+        CurrentEntry = dialog_entry::Name;
         return Step::Entry;
       }
       if (n >= 1 && n <= b.FieldCount) CurrentItem = static_cast<int>(n);
       return Step::ShowItem;
     }
-    case 2:
+    case dialog_entry::Name:
       switch (linkFormItem(f, buffer)) {
         case Link::Done:
-          CurrentEntry = 3;
+          CurrentEntry = dialog_entry::Size;
           return Step::Entry;
         case Link::Unchanged:
           return Step::ShowItem;
@@ -214,7 +215,7 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
           return Step::ItemDialog;
       }
       return Step::ShowItem;
-    case 3: {
+    case dialog_entry::Size: {
       int& size = fieldView(b, f).sizeCode();
       switch (firstOf(buffer)) {
         case 'D':
@@ -234,7 +235,7 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
       }
       fitSizeToSection(b, f);
       if (!isFormField(b, f)) return Step::NextItem;
-      CurrentEntry = 4;
+      CurrentEntry = dialog_entry::Section;
       return Step::Entry;
     }
     default: {

@@ -12,6 +12,10 @@ namespace {
 constexpr int kPanelFirstRow = 3;
 constexpr int kPanelColumn = 23;
 constexpr int kPanelWidth = 32;
+// The panel's captions and its two columns of names.
+constexpr int kCaptionRow = 2;
+constexpr int kViewColumn = kPanelColumn + 1, kViewCaptionColumn = kViewColumn;
+constexpr int kTableColumn = 41, kTableCaptionColumn = 39;
 }  // namespace
 
 int scrolledPanelTop(int panelTop, int count, EntryEnd key) {
@@ -68,18 +72,18 @@ void AvailableList::showAvailablePanel() {
   Console& con = v_.con;
   const int last = std::min(PanelTop + kPanelRows - 1, AvailableCount);
   v_.paint(Colour::Caption);
-  con.locate(2, 24);
+  con.locate(kCaptionRow, kViewCaptionColumn);
   con.print("VIEW/SCREEN");
-  con.locate(2, 39);
+  con.locate(kCaptionRow, kTableCaptionColumn);
   con.print("SELECTION TABLE");
   v_.paint(Colour::ListRow);
   int row = kPanelFirstRow;
   for (int i = PanelTop; i <= last; ++i, ++row) {
     con.locate(row, kPanelColumn);
     con.print(spaces(kPanelWidth));
-    con.locate(row, 24);
+    con.locate(row, kViewColumn);
     con.print(AvailableViews(i));
-    con.locate(row, 41);
+    con.locate(row, kTableColumn);
     con.print(AvailableTables(i));
   }
   for (; row < kPanelFirstRow + kPanelRows; ++row) {
