@@ -188,35 +188,27 @@ AttributeEditor::Step AttributeEditor::editItem() {
   const Text& text = showItem(k);
 
   con.locate(row, column);
-  const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text, b.HelpEnabled != 0);
-  switch (entry.end) {
-    case EntryEnd::Finish:
-      v_.paint(Colour::Normal);
-      return Step::Finish;
-    case EntryEnd::Previous:
-      if (k == panel::FieldNumber || (k == panel::Colour && labelOnly)) {
-        AttributeItem = panel::FieldNumber;
-      } else {
-        AttributeItem = k - 1;
-        if (AttributeItem == panel::Key && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0))
-          AttributeItem = panel::Access;
-      }
-      return Step::EditItem;
-    case EntryEnd::Restart:
-      return Step::ShowPanel;
-    case EntryEnd::Abort:
-      return Step::Abort;
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      return Step::ShowPanel;
-    case EntryEnd::Help:
-      v_.paint(Colour::Normal);
-      v_.showHelp(helpPageOfItem(k));
-      return Step::Start;
-    case EntryEnd::Accepted:
-    case EntryEnd::PageUp:
-    case EntryEnd::PageDown:
-      break;
+  DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text);
+  // The panel's items take F4 for help with any HelpEnabled but 0.
+  if (entry.result.exit == EditExit::F4 && b.HelpEnabled < 0) entry.end = EntryEnd::Help;
+  if (entry.end == EntryEnd::Finish || entry.end == EntryEnd::Help) v_.paint(Colour::Normal);
+  EntryRoutes<Step> routes;
+  routes.restart = Step::ShowPanel;
+  routes.finish = Step::Finish;
+  routes.abort = Step::Abort;
+  routes.notes = Step::ShowPanel;
+  routes.help = Step::Start;
+  routes.helpPage = helpPageOfItem(k);
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
+  if (entry.end == EntryEnd::Previous) {
+    if (k == panel::FieldNumber || (k == panel::Colour && labelOnly)) {
+      AttributeItem = panel::FieldNumber;
+    } else {
+      AttributeItem = k - 1;
+      if (AttributeItem == panel::Key && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0))
+        AttributeItem = panel::Access;
+    }
+    return Step::EditItem;
   }
   const Step next = applyItem(entry.result.text);
   // What was typed over the item's text is replaced by what it stored

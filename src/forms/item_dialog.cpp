@@ -146,18 +146,17 @@ FormDesigner::Step FormDesigner::editEntry() {
   v_.paint(Colour::Normal);
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
-  const DialogEntry entry =
-      editDialogField(v_, column, column + ItemWidths(k) - 1, value, b.HelpEnabled > 0, ModeAfter::Picture);
+  const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, value, ModeAfter::Picture);
+  EntryRoutes<Step> routes;
+  routes.restart = Step::ShowItem;
+  routes.finish = Step::Check;
+  routes.abort = Step::Abort;
+  routes.notes = Step::ShowItem;
+  routes.help = Step::ItemDialog;
+  routes.helpPage = k <= dialog_entry::Name ? kNameHelpPage : kSizeHelpPage;
+  routes.afterHelp = [this] { redrawWindow(true); };
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
   switch (entry.end) {
-    case EntryEnd::Restart:
-      return Step::ShowItem;
-    case EntryEnd::Finish:
-      return Step::Check;
-    case EntryEnd::Abort:
-      return Step::Abort;
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      return Step::ShowItem;
     case EntryEnd::Previous:
       // Entry 1 comes before a text item's size.
       CurrentEntry =
@@ -171,10 +170,7 @@ FormDesigner::Step FormDesigner::editEntry() {
       ListTop = listTopAfterPageDown(ListTop, DataFieldCount);
       showDataFieldList();
       return Step::Entry;
-    case EntryEnd::Help:
-      v_.showHelp(k <= dialog_entry::Name ? kNameHelpPage : kSizeHelpPage);
-      return redrawWindow(true);
-    case EntryEnd::Accepted:
+    default:
       break;
   }
   if (entry.result.exit == EditExit::F5) return redrawWindow(false);
@@ -293,7 +289,7 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
   con.locate(b.PromptRow + 1, b.DialogLeft);
   con.print(kNotDataField + name + kIsItOk);
   const AnswerResult answer = v_.prompts.readAnswer();
-  if (answer.answer == Answer::F4 && b.HelpEnabled > 0) {
+  if (answer.answer == Answer::F4 && helpEnabled(b)) {
     v_.showHelp(kNameHelpPage);
     window.drawFormWindow();
     ListTop = 1;
