@@ -134,15 +134,6 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
   return varnok::describeRun(back, notes, filesNow, found);
 }
 
-[[noreturn]] void startVarnok(const std::string& program, const fs::path& block) {
-  const std::string arg = block.string();
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
-  std::fflush(stdout);
-  ::execv(program.c_str(), argv);
-  std::fprintf(stderr, "quintel-demo: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-  std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,7 +193,7 @@ int main(int argc, char** argv) {
     varnok::writeHostFileAtomically(next, text);
     // VARNOK takes the lock itself.
     picked.lock.reset();
-    startVarnok(program, next);
+    varnok::startProgram("quintel-demo", program, next);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << e.what() << "\n";
     return 1;

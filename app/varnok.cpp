@@ -55,15 +55,6 @@ const char* const kUsage =
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
-[[noreturn]] void startSibling(const fs::path& program, const fs::path& block) {
-  const std::string prog = program.string(), arg = block.string();
-  char* argv[] = {const_cast<char*>(prog.c_str()), const_cast<char*>(arg.c_str()), nullptr};
-  std::fflush(stdout);
-  ::execv(prog.c_str(), argv);
-  std::fprintf(stderr, "varnok: cannot start %s: %s\n", prog.c_str(), std::strerror(errno));
-  std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +126,8 @@ int main(int argc, char** argv) {
   const fs::path block = fs::absolute(run->blockFile());
   // The sibling may start a run on this design at once.
   run->releaseLocks();
-  if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
+  if (std::optional<fs::path> sibling = run->executableFor(outcome.program))
+    varnok::startProgram("varnok", sibling->string(), block);
   std::printf("varnok: handed over to %s with completion code %s\n", varnok::cp437ToUtf8(outcome.program).c_str(),
               varnok::cp437ToUtf8(run->block().DesignStatus).c_str());
   return 0;

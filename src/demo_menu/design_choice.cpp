@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/app_path.hpp"
 #include "platform/design_codes.hpp"
 #include "platform/text.hpp"
 
@@ -33,10 +34,6 @@ const DesignChoice& choiceForFunction(int designFunction) {
   return designChoices().front();
 }
 
-Text designFilePath(const SharedBlock& b, const Text& fileName) {
-  return left(fileName, 2) + b.AppDirectory + mid(fileName, 3);
-}
-
 SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBack, SharedBlock design,
                          FileLayer& files) {
   design.DesignFunction = choice.designFunction;
@@ -47,7 +44,7 @@ SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBa
   if (designOf(choice.designFunction) == Design::Procedure) {
     bool exists = false;
     try {
-      exists = files.exists(designFilePath(design, design.DesignFileName));
+      exists = files.exists(appPath(design, design.DesignFileName));
     } catch (const FileError&) {
     }
     design.DesignExists = exists ? 1 : 0;

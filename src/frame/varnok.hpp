@@ -13,6 +13,7 @@
 #include "frame/field_editor.hpp"
 #include "frame/frame.hpp"
 #include "frame/prompts.hpp"
+#include "platform/app_path.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/palette.hpp"
@@ -79,8 +80,5 @@ class Varnok {
   // two-character drive prefix.
   Text appPath(const Text& name) const;
 };
-
-// The same, before a run has its context (the programs' start).
-Text appPath(const SharedBlock& b, const Text& name);
 
 }  // namespace varnok

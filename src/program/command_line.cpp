@@ -1,12 +1,25 @@
 #include "program/command_line.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.hpp"
 #include "varnok_version.hpp"
 
 namespace varnok {
+
+void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block) {
+  const std::string arg = block.string();
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+  std::fflush(stdout);
+  ::execv(program.c_str(), argv);
+  std::fprintf(stderr, "%s: cannot start %s: %s\n", caller, program.c_str(), std::strerror(errno));
+  std::exit(1);
+}
 
 std::optional<std::string> CommandLine::value(const std::string& option) const {
   std::optional<std::string> v;

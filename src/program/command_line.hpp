@@ -47,6 +47,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
 // name the file they are about, the others are given its name in front.
 std::string fileFault(const std::filesystem::path& file, const std::exception& e);
 
+// Runs `program` with `block` as its one argument in place of this process
+// (what is buffered for stdout is written first). Should that fail, says
+// "caller: cannot start PROGRAM: why" on stderr and exits with 1.
+[[noreturn]] void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block);
+
 // "program VERSION", and in a build from a git checkout what git describes.
 std::string versionText(const std::string& program);
 

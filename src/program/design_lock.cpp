@@ -1,6 +1,7 @@
 #include "program/design_lock.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/app_path.hpp"
 #include "platform/design_codes.hpp"
 #include "procedures/procedure_file.hpp"
 #include "relations/relation_file.hpp"
