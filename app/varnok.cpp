@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnok: %s\n", e.what());
     return 1;
   } catch (...) {
-    std::fputs("varnok: the run failed\n", stderr);
+    // Nothing of this program throws anything else; a library might.
+    std::fputs("varnok: the run failed: an exception that is no std::exception\n", stderr);
     return 1;
   }
   // The screen is gone: what the message area said about a failed save is

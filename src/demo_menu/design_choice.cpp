@@ -4,6 +4,7 @@
 
 #include "platform/app_path.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/optional_files.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -38,16 +39,12 @@ SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBa
                          FileLayer& files) {
   design.DesignFunction = choice.designFunction;
   setEditMode(design, EditMode::Fields);
-  design.DesignStatus = " ";
+  // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
+  design.DesignStatus = Text(1, ' ');
   // The procedure designer reads its file only when the procedure exists;
   // the relations stay editable, as no views are built on them in the demo.
   if (designOf(choice.designFunction) == Design::Procedure) {
-    bool exists = false;
-    try {
-      exists = files.exists(appPath(design, design.DesignFileName));
-    } catch (const FileError&) {
-    }
-    design.DesignExists = exists ? 1 : 0;
+    design.DesignExists = isThere(files, appPath(design, design.DesignFileName)) ? 1 : 0;
   } else if (designOf(choice.designFunction) == Design::Relations) {
     design.DesignExists = 0;
   }

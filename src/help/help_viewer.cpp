@@ -63,6 +63,8 @@ void HelpViewer::showHelp(const Text& code) {
     file_ = nullptr;
     file->close();
   } catch (const FileError&) {
+    // The design's error trap: the viewer ends without a word, and its
+    // caller draws its own screen again as after any help page.
   }
 }
 

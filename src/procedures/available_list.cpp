@@ -52,6 +52,7 @@ void AvailableList::buildAvailableList() {
       return true;
     });
   } catch (const FileError&) {
+    // The tables read before the failure stay listed.
   }
   if (full()) return;
   try {
@@ -65,6 +66,7 @@ void AvailableList::buildAvailableList() {
       return true;
     });
   } catch (const FileError&) {
+    // The views read before the failure stay listed.
   }
 }
 
