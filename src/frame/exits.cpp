@@ -18,12 +18,19 @@ void runDesigner(const std::function<void()>& designer, const char* name) {
 }
 }  // namespace
 
+Prefixes completedPrefixes(const SharedBlock& b) {
+  if (instr(b.DataPrefix, b.AppDirectory) != 0) return {b.DataPrefix, b.ProgramPrefix};
+  return {b.DataPrefix + b.AppDirectory, b.ProgramPrefix + b.AppDirectory};
+}
+
+Text screenAdmPath(const SharedBlock& b) { return completedPrefixes(b).data + "SCREEN.ADM"; }
+Text formAdmPath(const SharedBlock& b) { return completedPrefixes(b).data + "FORM.ADM"; }
+
 void Exits::completePrefixes() {
   SharedBlock& b = v_.b;
-  if (instr(b.DataPrefix, b.AppDirectory) == 0) {
-    b.DataPrefix += b.AppDirectory;
-    b.ProgramPrefix += b.AppDirectory;
-  }
+  const Prefixes completed = completedPrefixes(b);
+  b.DataPrefix = completed.data;
+  b.ProgramPrefix = completed.program;
 }
 
 void Exits::startUp() {
@@ -32,7 +39,7 @@ void Exits::startUp() {
 
   // The screen attribute editor ends the run itself; should it return, the
   // run ends the way it would have.
-  if (startsWithAbortQuestion(b)) {
+  if (b.EditMode < 0) {
     // DesignStatus keeps what the design menu program passed.
     runDesigner(v_.hooks.abortScreenDesign, "screen attribute editor");
     runDesigner(v_.hooks.runScreenDesign, "screen attribute editor");

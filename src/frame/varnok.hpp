@@ -72,10 +72,10 @@ class Varnok {
   bool mono() const { return isMonochrome(b.ColorNames); }
   // Draws on in the role's colours for this display.
   void paint(Colour role) const { varnok::paint(con, role, mono()); }
-  // The administration files, in the data folder (its prefix completed at
-  // start-up).
-  Text screenAdmPath() const { return b.DataPrefix + "SCREEN.ADM"; }
-  Text formAdmPath() const { return b.DataPrefix + "FORM.ADM"; }
+  // The administration files, where start-up finds them (whether or not the
+  // block's prefixes have been completed yet).
+  Text screenAdmPath() const { return varnok::screenAdmPath(b); }
+  Text formAdmPath() const { return varnok::formAdmPath(b); }
   // A design file's path on disk: AppDirectory inserted after the name's
   // two-character drive prefix.
   Text appPath(const Text& name) const;

@@ -6,26 +6,26 @@
 
 namespace varnok {
 
+namespace {
+// The list presentation checks a whole screen in EditMode::Fields:
+// statements are compiled and numbered one by one.
+constexpr EditMode kListMode = EditMode::Fields;
+}  // namespace
+
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function<void(const FieldCheck&)>& onChecked) {
   Varnok& v = program.v;
-  SharedBlock& b = v.b;
-  const EditMode editMode = editModeOf(b);
-  const Text dataPrefix = b.DataPrefix, programPrefix = b.ProgramPrefix;
-  // The lookups read SCREEN.ADM where start-up would find it.
-  v.exits.completePrefixes();
-  setEditMode(b, EditMode::Fields);
+  // The lookups read SCREEN.ADM where start-up would find it
+  // (Varnok::screenAdmPath); the block's prefixes stay as they came.
+  const SharedBlock& b = v.b;
   SpecState& s = program.spec.state;
   s.CalcCounter = 1;
   std::vector<FieldCheck> checked;
   for (int f = 1; f <= b.FieldCount; ++f) {
     if (fieldView(b, f).inputLength() <= 0) continue;
     s.CalcCountStep = 1;
-    checked.push_back({f, program.spec.checkField(f)});
+    checked.push_back({f, program.spec.checkField(f, kListMode)});
     if (onChecked) onChecked(checked.back());
   }
-  setEditMode(b, editMode);
-  b.DataPrefix = dataPrefix;
-  b.ProgramPrefix = programPrefix;
   return checked;
 }
 

@@ -49,7 +49,8 @@ std::string fileFault(const std::filesystem::path& file, const std::exception& e
 
 // Runs `program` with `block` as its one argument in place of this process
 // (what is buffered for stdout is written first). Should that fail, says
-// "caller: cannot start PROGRAM: why" on stderr and exits with 1.
+// "caller: cannot start PROGRAM: why" on stderr and exits with
+// ExitCode::Failed.
 [[noreturn]] void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block);
 
 // "program VERSION", and in a build from a git checkout what git describes.
@@ -65,9 +66,9 @@ struct Usage {
   // "program: why", the synopsis and where to find more, on stderr;
   // returns 2, the exit code of bad usage.
   int error(const std::string& why) const;
-  // The usage text on stdout for a help request, the version for a version
-  // request (exit code 0), or the complaint (2); nullopt when the line asks
-  // for a run.
+  // The usage text and the program's exit statuses on stdout for a help
+  // request, the version for a version request (exit code 0), or the
+  // complaint (2); nullopt when the line asks for a run.
   std::optional<int> answer(const CommandLine& line) const;
 };
 
