@@ -343,6 +343,8 @@ TextFile& TextFile::operator=(TextFile&& o) noexcept {
     try {
       close();
     } catch (...) {
+      // As in the destructor: a move cannot report; callers that care
+      // close explicitly before they assign.
     }
     files_ = o.files_;
     path_ = std::move(o.path_);

@@ -2,6 +2,7 @@
 // designer finishes with changed relations.
 #include "frame/varnok.hpp"
 #include "platform/files.hpp"
+#include "platform/optional_files.hpp"
 #include "relations/relation_file.hpp"
 #include "relations/relations_designer.hpp"
 
@@ -38,10 +39,7 @@ bool RelationsDesigner::loadRelations() {
     // No empty relation file is left behind (a first record that cannot be
     // read holds no relations). Should the delete fail, the grid starts
     // empty all the same; the next save replaces the file.
-    try {
-      if (files.exists(path)) files.remove(path);
-    } catch (const FileError&) {
-    }
+    tryRemove(files, path);
   }
 
   if (b.AppFileCount == 0) {

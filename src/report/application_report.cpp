@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "forms/data_screen.hpp"
@@ -13,6 +14,7 @@
 #include "platform/cp437.hpp"
 #include "platform/design_codes.hpp"
 #include "platform/field_view.hpp"
+#include "platform/optional_files.hpp"
 #include "platform/screen_text.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
@@ -158,11 +160,7 @@ ReportProcedure readProcedure(const SharedBlock& b, FileLayer& files, std::vecto
     entry.instruction = utf8(e.Instruction);
     if (!trim(e.TableName).empty() && hasNameForm(e.TableName)) {
       const Text table = appPath(b, selectionTableFile(b, e.TableName));
-      std::optional<std::string> bytes;
-      try {
-        bytes = files.read(table);
-      } catch (const FileError&) {
-      }
+      const std::optional<std::string> bytes = readIfReadable(files, table);
       if (!bytes) {
         entry.tableScreen = "(no file " + utf8(table) + ")";
       } else if (std::optional<Text> screen = recordedScreenName(bytes->substr(0, 170))) {
@@ -221,7 +219,9 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
   std::optional<BlockRun> run;
   try {
     run.emplace(blockFile);
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
+    // A block or file that cannot be read; a fault of the program itself
+    // (an index or logic error) is not the block's and goes on up.
     r.readable = false;
     r.application = folder.string();
     r.faults.push_back({"block", fileFault(blockFile, e)});
@@ -252,7 +252,7 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
       r.form = readForm(block);
     }
     r.findings = check.findings;
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
     r.faults.push_back({"block", std::string("the check failed: ") + e.what()});
   }
   return r;
