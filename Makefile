@@ -165,8 +165,9 @@ bench: build
 
 # A short run of the benchmarks that carry a target (keys/s per designer,
 # start-up and memory beside the floor, bytes per typed character beside
-# plain curses, the report of a large application); fails when one is
-# missed or a benchmark's own check failed.
+# plain curses, the report of a large application, the check of 3,200
+# procedure entries); fails when one is missed or a benchmark's own check
+# failed.
 BENCH_CHECKS := bench_designers bench_terminal bench_report
 bench-check: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \

@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
 
   std::vector<varnok::BlockReport> blocks;
   bool unreadable = false;
+  // A file several blocks need (SCREEN.ADM) is read once for all of them.
+  varnok::HostReads reads;
   for (const std::string& file : line.operands) {
-    blocks.push_back(varnok::reportBlock(file));
+    blocks.push_back(varnok::reportBlock(file, reads));
     if (!blocks.back().readable) {
       unreadable = true;
       std::cerr << "varnok-report: " << blocks.back().faults.front().text << "\n";

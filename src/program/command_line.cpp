@@ -1,6 +1,10 @@
 #include "program/command_line.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -10,6 +14,15 @@
 #include "varnok_version.hpp"
 
 namespace varnok {
+
+void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block) {
+  const std::string arg = block.string();
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+  std::fflush(stdout);
+  ::execv(program.c_str(), argv);
+  std::fprintf(stderr, "%s: cannot start %s: %s\n", caller, program.c_str(), std::strerror(errno));
+  std::exit(exitValue(ExitCode::Failed));
+}
 
 std::optional<std::string> CommandLine::value(const std::string& option) const {
   std::optional<std::string> v;

@@ -54,6 +54,12 @@ std::string errorText(const std::exception& e);
 // The reason alone, without the file a file system failure names.
 std::string reasonText(const std::exception& e);
 
+// Runs `program` with `block` as its one argument in place of this process
+// (what is buffered for stdout is written first). Should that fail, says
+// "caller: cannot start PROGRAM: why" on stderr and exits with
+// ExitCode::Failed.
+[[noreturn]] void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block);
+
 // "program VERSION", and in a build from a git checkout what git describes.
 std::string versionText(const std::string& program);
 

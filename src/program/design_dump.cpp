@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/admin_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "relations/relation_file.hpp"
 
@@ -393,6 +393,7 @@ class DumpReader {
     try {
       bytes = utf8ToCp437(nlohmann::json::parse(line_.substr(start, col_ - start)).get<std::string>());
     } catch (const nlohmann::json::exception&) {
+      // Not JSON text: refused just below, with the place.
     }
     if (!bytes) {
       col_ = start;

@@ -160,18 +160,28 @@ TEST_F(ReportOfDemo, EveryValueIsInTheCellUnderItsHeader) {
       for (const auto& [id, cells] : t.rows) EXPECT_EQ(cells.size(), t.headers.size()) << id << " " << t.headers[0];
 }
 
-// Each size code of a form item by its name.
-TEST_F(ReportOfDemo, FormItemSizesAreNamed) {
+// Each size and section code of a form item by its name.
+TEST_F(ReportOfDemo, FormItemSizesAndSectionsAreNamed) {
   const std::string original = readFile(at("INVOICE.json"));
-  for (const auto& [code, name] :
-       std::vector<std::pair<int, std::string>>{{1, "normal"}, {2, "double"}, {3, "half"}, {4, "large"}}) {
+  const struct {
+    int size, section;
+    const char* sizeName;
+    const char* sectionName;
+  } cases[] = {
+      {1, 1, "normal", "HEADER"}, {2, 2, "double", "COLUMN"}, {3, 3, "half", "TOTAL"}, {4, 1, "large", "HEADER"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sizeName);
     writeFile(at("INVOICE.json"), original);
-    editBlock("INVOICE.json", [code = code](auto& j) { j["FieldTable"][1][5] = code; });
+    editBlock("INVOICE.json", [&](auto& j) {
+      j["FieldTable"][1][5] = c.size;
+      j["FieldTable"][1][6] = c.section;
+    });
     ASSERT_NE(report({"INVOICE.json"}).exitCode, 2);
     const std::vector<HtmlTable> tables = tablesOf(page());
     const HtmlTable* items = tableWith(tables, "form-INVOICE-item-2");
     ASSERT_NE(items, nullptr);
-    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Size"), std::optional<std::string>(name)) << code;
+    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Size"), std::optional<std::string>(c.sizeName));
+    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Section"), std::optional<std::string>(c.sectionName));
   }
 }
 
