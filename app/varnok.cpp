@@ -55,15 +55,6 @@ const char* const kUsage =
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
-[[noreturn]] void startSibling(const fs::path& program, const fs::path& block) {
-  const std::string prog = program.string(), arg = block.string();
-  char* argv[] = {const_cast<char*>(prog.c_str()), const_cast<char*>(arg.c_str()), nullptr};
-  std::fflush(stdout);
-  ::execv(prog.c_str(), argv);
-  std::fprintf(stderr, "varnok: cannot start %s: %s\n", prog.c_str(), std::strerror(errno));
-  std::exit(exitValue(ExitCode::Failed));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
       blockPath =
           varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::BadInput);
   }
 
@@ -119,10 +110,11 @@ int main(int argc, char** argv) {
     // after the last wait stays on terminals without an alternate screen.
     screen.show(run->screen());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::Failed);
   } catch (...) {
-    std::fputs("varnok: the run failed\n", stderr);
+    // Nothing of this program throws anything else; a library might.
+    std::fputs("varnok: the run failed: an exception that is no std::exception\n", stderr);
     return exitValue(ExitCode::Failed);
   }
   // The screen is gone: what the message area said about a failed save is
@@ -151,7 +143,8 @@ int main(int argc, char** argv) {
   const fs::path block = fs::absolute(run->blockFile());
   // The sibling may start a run on this design at once.
   run->releaseLocks();
-  if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
+  if (std::optional<fs::path> sibling = run->executableFor(outcome.program))
+    varnok::startProgram("varnok", sibling->string(), block);
   std::printf("varnok: handed over to %s with completion code %s\n", varnok::cp437ToUtf8(outcome.program).c_str(),
               varnok::cp437ToUtf8(run->block().DesignStatus).c_str());
   return exitValue(ExitCode::Done);

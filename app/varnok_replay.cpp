@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   try {
     outcome = run->run(display, scripted, unkept);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-replay: run failed: " << e.what() << "\n";
+    std::cerr << "varnok-replay: run failed: " << varnok::errorText(e) << "\n";
     status = ExitCode::Failed;
   }
 

@@ -343,6 +343,8 @@ TextFile& TextFile::operator=(TextFile&& o) noexcept {
     try {
       close();
     } catch (...) {
+      // As in the destructor: a move cannot report; callers that care
+      // close explicitly before they assign.
     }
     files_ = o.files_;
     path_ = std::move(o.path_);
@@ -702,18 +704,34 @@ Text systemReason(int systemCode) {
 
 Text FileError::reason() const { return reason_.empty() ? systemReason(systemCode_) : reason_; }
 
+FileRead ReadOnceFiles::readThrough(const Text& dosPath) {
+  FileRead r;
+  try {
+    if (!shared_) {
+      r.bytes = files_.read(dosPath);
+      return r;
+    }
+    const std::filesystem::path host = host_->hostPath(dosPath);
+    auto it = shared_->find(host);
+    if (it == shared_->end()) {
+      try {
+        r.bytes = files_.read(dosPath);
+      } catch (const FileError& e) {
+        r.failure = e;
+      }
+      it = shared_->emplace(host, std::move(r)).first;
+    }
+    return it->second;
+  } catch (const FileError& e) {
+    r.failure = e;
+  }
+  return r;
+}
+
 std::optional<std::string> ReadOnceFiles::read(const Text& dosPath) {
   auto it = read_.find(dosPath);
-  if (it == read_.end()) {
-    Read r;
-    try {
-      r.bytes = files_.read(dosPath);
-    } catch (const FileError& e) {
-      r.failure = e;
-    }
-    it = read_.emplace(dosPath, std::move(r)).first;
-  }
-  if (it->second.failure) throw *it->second.failure;
+  if (it == read_.end()) it = read_.emplace(dosPath, readThrough(dosPath)).first;
+  if (it->second.failure) throw FileError(*it->second.failure);
   return it->second.bytes;
 }
 

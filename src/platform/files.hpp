@@ -137,24 +137,35 @@ class MemoryFiles : public FileLayer {
   std::map<std::string, std::string> files_;
 };
 
+// One read of a file: its bytes (none: no such file) or the failure.
+struct FileRead {
+  std::optional<std::string> bytes;
+  std::optional<FileError> failure;
+};
+// Reads of host files by host path, shared by the readers of several blocks
+// of one run (the report), so that a file they all need is read once.
+using HostReads = std::map<std::filesystem::path, FileRead>;
+
 // What the tools that only look at an application read through: each file
 // of `files` read once (a later read of the same path answers from the
 // first, a failure included), and nothing written: write and remove fail.
+// Over host files with `shared`, reads are also shared by host path with
+// the other readers of the run.
 class ReadOnceFiles : public FileLayer {
  public:
   explicit ReadOnceFiles(FileLayer& files) : files_(files) {}
+  ReadOnceFiles(HostFiles& files, HostReads& shared) : files_(files), host_(&files), shared_(&shared) {}
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
   bool exists(const Text& dosPath) override;
 
  private:
-  struct Read {
-    std::optional<std::string> bytes;
-    std::optional<FileError> failure;
-  };
+  FileRead readThrough(const Text& dosPath);
   FileLayer& files_;
-  std::map<Text, Read> read_;
+  HostFiles* host_ = nullptr;
+  HostReads* shared_ = nullptr;
+  std::map<Text, FileRead> read_;
 };
 
 // One item of a text-file line: a string (written in double quotes, trailing

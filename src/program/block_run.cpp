@@ -152,6 +152,7 @@ std::optional<std::filesystem::path> BlockRun::executableFor(const Text& dosProg
     std::error_code ec;
     if (std::filesystem::is_regular_file(host, ec) && ::access(host.c_str(), X_OK) == 0) return host;
   } catch (const FileError&) {
+    // A name no host path can be made of names no program to start.
   }
   return std::nullopt;
 }

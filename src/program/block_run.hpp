@@ -87,10 +87,10 @@ class BlockRun {
   const std::filesystem::path& blockFile() const { return blockFile_; }
   // The design files whose save failed, one line each (host path, reason).
   const std::vector<std::string>& failedWrites() const { return files_->failedWrites(); }
-  SharedBlock& block() { return block_; }
+  // The block as read, or as the run left it; only run() changes it.
   const SharedBlock& block() const { return block_; }
   // The files of the block's drives.
-  FileLayer& files() { return *files_; }
+  HostFiles& files() { return *files_; }
   // The screen as the run left it.
   const Screen& screen() const { return *screen_; }
 

@@ -1,6 +1,7 @@
 #include "program/design_lock.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/app_path.hpp"
 #include "platform/design_codes.hpp"
 #include "procedures/procedure_file.hpp"
 #include "relations/relation_file.hpp"
@@ -9,7 +10,7 @@ namespace varnok {
 
 namespace {
 // A negative EditMode runs the attribute editor whatever the design function.
-bool runsItsDesigner(const SharedBlock& b) { return b.EditMode >= 0; }
+bool runsItsDesigner(const SharedBlock& b) { return !startsWithAbortQuestion(b); }
 }  // namespace
 
 std::vector<Text> designFilesWritten(const SharedBlock& b) {

@@ -54,8 +54,8 @@ Text Program::refuse(const Text& message, const Text& secondRow) {
   try {
     v.exits.completePrefixes();
     v.frame.drawFrame();
-    v.prompts.showNotice(left(message, b.WorkWidth),
-                         left(secondRow.empty() ? kNothingWritten : secondRow, b.WorkWidth));
+    v.prompts.showOwnNotice(left(message, b.WorkWidth),
+                            left(secondRow.empty() ? kNothingWritten : secondRow, b.WorkWidth));
     setCompletion(b, Completion::Ended);
     v.exits.leaveToDesignMenu();
   } catch (const HandOver& h) {

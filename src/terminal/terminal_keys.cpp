@@ -73,6 +73,7 @@ bool TerminalKeys::readNow() {
     return true;
   }
   decoder_.feed(TermInput::character(static_cast<char32_t>(wch)));
+  if (decoder_.takeRefused()) beep();
   return true;
 }
 

@@ -144,6 +144,33 @@ TEST_F(HostFolder, WriteMakesFoldersOnlyInsideAnExistingDriveFolder) {
   EXPECT_FALSE(fs::exists(root / "missing"));
 }
 
+// A reader's files: each path read once, the blocks of one run sharing
+// what they read by host path, and nothing written.
+TEST_F(HostFolder, AReaderReadsEachFileOnceAndWritesNone) {
+  make("APP/SCREEN.ADM", "records");
+  HostFiles first(root), second(root);
+  HostReads shared;
+  ReadOnceFiles one(first, shared), other(second, shared);
+  EXPECT_EQ(one.read("C:\\APP\\SCREEN.ADM"), "records");
+  // Changed on disk after the first read: every later read, through either
+  // reader and by another spelling of the same file, is the first's.
+  make("APP/SCREEN.ADM", "changed");
+  EXPECT_EQ(one.read("C:\\APP\\SCREEN.ADM"), "records");
+  EXPECT_EQ(other.read("C:APP\\screen.adm"), "records");
+  EXPECT_EQ(one.read("C:\\APP\\NONE.SEL"), std::nullopt);
+  EXPECT_FALSE(one.exists("C:\\APP\\NONE.SEL"));
+  EXPECT_NE(errorOf([&] { one.read("C:\\..\\X"); }), "");
+  EXPECT_NE(errorOf([&] { one.write("C:\\APP\\SCREEN.ADM", "x"); }), "");
+  EXPECT_NE(errorOf([&] { other.remove("C:\\APP\\SCREEN.ADM"); }), "");
+  EXPECT_EQ(HostFiles(root).read("C:\\APP\\SCREEN.ADM"), "changed");
+  // A reader of its own reads the file as it is now, once.
+  HostFiles third(root);
+  ReadOnceFiles alone(third);
+  EXPECT_EQ(alone.read("C:\\APP\\SCREEN.ADM"), "changed");
+  make("APP/SCREEN.ADM", "again");
+  EXPECT_EQ(alone.read("C:\\APP\\SCREEN.ADM"), "changed");
+}
+
 TEST_F(HostFolder, RemovingAMissingFileFails) {
   make("A.DAT", "a");
   HostFiles files(root);
