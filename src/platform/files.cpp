@@ -519,7 +519,9 @@ std::string readHostFile(const fs::path& path, size_t maxBytes, const SystemCall
   for (;;) {
     if (used == bytes.size()) {
       if (used > maxBytes) tooLarge(used);
-      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+      // One past the limit is enough to tell a file too large (and no limit
+      // at all must not wrap round to none).
+      bytes.resize(std::min(bytes.size() * 2, std::max(maxBytes, maxBytes + 1)));
     }
     const ssize_t n = calls.read ? calls.read(fd, bytes.data() + used, bytes.size() - used)
                                  : ::read(fd, bytes.data() + used, bytes.size() - used);
