@@ -113,7 +113,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     std::cerr << "varnok-check: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (sel.json)
@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
       std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
       return exitValue(ExitCode::BadInput);
     }
+    if (const std::optional<varnok::LockFailed>& failed = run->lockFailed()) {
+      std::cerr << "varnok-check: " << failed->line << "\n";
+      return 2;
+    }
   }
   // The list presentation of every field's messages, each screen that
   // waits for a key printed once.
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
       }));
     });
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (out) {

@@ -56,6 +56,7 @@ std::optional<Diagnostic> tableReferenceMessage(FileLayer& files, const Text& ta
       recorded = recordedScreenName(*bytes);
     }
   } catch (const FileError&) {
+    // An unreadable table records no screen, which the message below says.
   }
   if (recorded && afterDrive(*recorded) == afterDrive(screenFileName)) return std::nullopt;
   return designMessage({"58- " + table + kIncompatibleTable}, "procedure");
