@@ -337,8 +337,13 @@ TEST_F(VarnokInTmux, ADesignOpenInAnotherRunIsRefusedWithExitCode1) {
   } cases[] = {{"SALES/ORDERS.CTR", "RELATIONS.json"},
                {"SALES/MONTHLY.PRC", "MONTHLY.json"},
                {"SALES/MONTHLY.BAK", "MONTHLY.json"}};
+  const std::string firstServer = server;
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.held);
+    // A server of its own for each run: the last one may still be going
+    // away when the next starts.
+    server = firstServer + "-" + std::to_string(++n);
     block = dir / c.block;
     const std::string before = blockText();
     varnok::FileLock held(dir / c.held);
