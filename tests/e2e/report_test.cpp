@@ -338,5 +338,20 @@ TEST(ReportUsage, AnswersLikeTheOtherPrograms) {
   }
 }
 
+// A report folder that cannot be made is told in our words, the folder
+// named once.
+TEST(ReportUsage, AFolderThatCannotBeMadeIsNamedOnce) {
+  TempDir dir;
+  const fs::path file = dir.path() / "taken";
+  writeFile(file, "a file, not a folder");
+  const std::string block = (fs::path(VARNOK_BINARY_DIR) / "demo" / "ORDERS.json").string();
+  for (const fs::path& out : {file, file / "report"}) {
+    SCOPED_TRACE(out.string());
+    const ProgramResult r = runProgram("varnok-report", {"--out", out.string(), block});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "varnok-report: cannot write the report in " + out.string() + ": Not a directory\n");
+  }
+}
+
 }  // namespace
 }  // namespace varnok::testing
