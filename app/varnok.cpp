@@ -87,19 +87,14 @@ int main(int argc, char** argv) {
     return exitValue(ExitCode::Failed);
   }
 
-  // Nothing is drawn before the terminal is up: the do-nothing display
-  // stands in until then.
-  varnok::NullDisplay nothing;
-  varnok::Display* display = &nothing;
   varnok::RunOutcome outcome;
   try {
     // The session ends with this block: the terminal is restored before any
     // message below is printed, on every way out.
     varnok::Terminal terminal;
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
-    display = &screen;
     varnok::TerminalKeys keys(terminal, screen);
-    outcome = run->run(*display, keys);
+    outcome = run->run(screen, keys);
     // The program shows a screen only when it waits for a key; what it drew
     // after the last wait stays on terminals without an alternate screen.
     screen.show(run->screen());

@@ -620,7 +620,7 @@ std::optional<std::string> ReadOnceFiles::read(const Text& dosPath) {
     }
     it = read_.emplace(dosPath, std::move(r)).first;
   }
-  if (it->second.failure) throw *it->second.failure;
+  if (it->second.failure) throw FileError(*it->second.failure);
   return it->second.bytes;
 }
 

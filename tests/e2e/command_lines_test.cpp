@@ -34,9 +34,9 @@ std::vector<std::string> programsWithPages() {
 // Every option a text names: a word of one or two dashes and a letter,
 // standing alone or after a bracket, bar, comma or scdoc's bold mark.
 std::set<std::string> optionsIn(const std::string& text) {
-  static const std::regex option(R"((?:^|[\s\[(|,*])(--?[A-Za-z][A-Za-z0-9-]*))");
+  static const std::regex kOption(R"((?:^|[\s\[(|,*])(--?[A-Za-z][A-Za-z0-9-]*))");
   std::set<std::string> found;
-  for (std::sregex_iterator i(text.begin(), text.end(), option), end; i != end; ++i) found.insert((*i)[1].str());
+  for (std::sregex_iterator i(text.begin(), text.end(), kOption), end; i != end; ++i) found.insert((*i)[1].str());
   return found;
 }
 

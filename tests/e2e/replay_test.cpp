@@ -27,7 +27,7 @@ class Replay : public ::testing::Test {
     writeFile(block, j.dump(1) + "\n");
     original = readFile(block);
   }
-  ProgramResult replay(const std::string& script, std::vector<std::string> extra = {}) {
+  ProgramResult replay(const std::string& script, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args = extra;
     args.insert(args.end(), {"-k", script, block.string()});
     return runProgram("varnok-replay", args);

@@ -10,7 +10,6 @@ using testing::attrsOf;
 using testing::Headless;
 using testing::screenIs;
 using testing::snapshot;
-using testing::standardBlock;
 
 const std::string kReverse = "70";
 

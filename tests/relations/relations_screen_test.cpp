@@ -7,7 +7,6 @@
 namespace varnok {
 namespace {
 
-using testing::GridLine;
 using testing::relationsBlock;
 using testing::RelationsRun;
 using testing::snapshot;
