@@ -70,7 +70,7 @@ constexpr const char* kDemoBlock = "ORDERS.json";
 // A block file, refused unless it gives every item the designer that runs
 // for `designFunction` reads (the menu itself reads only some of those).
 varnok::SharedBlock readBlock(const fs::path& file, std::optional<int> designFunction = std::nullopt) {
-  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file));
+  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file, varnok::kMaxBlockFileBytes));
   const int function = designFunction.value_or(varnok::choiceForFunction(read.block.DesignFunction).designFunction);
   varnok::requireItems(read, varnok::designerFor(function, 0));
   return std::move(read.block);
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     blockPath = fs::absolute(*blockPath);
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
+    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : varnok::errorText(e)) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     picked.lock.reset();
     varnok::startProgram("quintel-demo", program, next);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << e.what() << "\n";
+    std::cerr << "quintel-demo: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::Failed);
   }
 }

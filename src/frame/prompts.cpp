@@ -31,7 +31,7 @@ Answer answerOf(int scanCode) {
 
 Text notReadWhole(const Text& kind, const Text& name) { return kind + " FILE " + name + " CANNOT BE READ WHOLE"; }
 
-void Prompts::showNotice(const Text& text, const Text& secondRow) {
+void Prompts::noticeRows(const Text& text, const Text& secondRow) {
   Console& con = v_.con;
   v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
@@ -40,7 +40,18 @@ void Prompts::showNotice(const Text& text, const Text& secondRow) {
     con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
     con.print(secondRow);
   }
+}
+
+void Prompts::showNotice(const Text& text, const Text& secondRow) {
+  noticeRows(text, secondRow);
   pressAnyKey();
+  v_.paint(Colour::Normal);
+}
+
+void Prompts::showOwnNotice(const Text& text, const Text& secondRow) {
+  noticeRows(text, secondRow);
+  v_.con.locate(v_.con.cursorRow() + 1, v_.b.WorkLeft);
+  waitWith(kPressAnyKey.substr(2));
   v_.paint(Colour::Normal);
 }
 
@@ -48,8 +59,14 @@ Key Prompts::pressAnyKey() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (con.cursorColumn() > b.WorkWidth - 28) con.locate(con.cursorRow() + 1, b.WorkLeft);
+  return waitWith(kPressAnyKey);
+}
+
+Key Prompts::waitWith(const Text& prompt) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
   con.showCursor(true);
-  con.print(kPressAnyKey);
+  con.print(prompt);
   int row = con.cursorRow(), column = con.cursorColumn();
   int endColumn = row >= b.BottomRow ? b.WorkWidth : b.WorkWidth + 1;
   if (endColumn > column) {

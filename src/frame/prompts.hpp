@@ -51,6 +51,11 @@ class Prompts {
   // A message of one or two rows in the message area, 15 on 0, followed by
   // the press-any-key prompt; the colour is 7 on 0 afterwards.
   void showNotice(const Text& text, const Text& secondRow = "");
+  // One of the program's own notices (an open design, a file not read
+  // whole), which no design message precedes: its rows as showNotice shows
+  // them, then the key prompt on the row below, on its own and without the
+  // comma that joins it to a design's message.
+  void showOwnNotice(const Text& text, const Text& secondRow = "");
   AnswerResult readAnswer();
   // Shows the menu of the first `count` entries of MenuItems.
   ShownMenu offerMenu(int count);
@@ -58,6 +63,10 @@ class Prompts {
   MenuAnswer readMenuChoice(const ShownMenu& shown);
 
  private:
+  // The message rows of a notice in its colour, the cursor after the last.
+  void noticeRows(const Text& text, const Text& secondRow);
+  // `prompt` at the cursor, the rest of the row blanked, then the key read.
+  Key waitWith(const Text& prompt);
   ShownMenu drawMenu(int count);
   void printHintRow();  // the menu's last row: the hint row blanked
   // The menu as last drawn: what it was drawn from, the cells the drawing

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/varnok.hpp"
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 
 namespace varnok {

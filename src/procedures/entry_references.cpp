@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 
 namespace varnok {

@@ -66,8 +66,8 @@ void ProcedureDesigner::loadProcedure() {
     // The designer is told before the entries are shown: what was read is
     // not all the file held, and a save replaces the file.
     const Text design = procedureDesignName(b);
-    v_.prompts.showNotice(notReadWhole("PROCEDURE", withoutExtension(design)) + entriesRead(r.entries.size()),
-                          "THE WHOLE FILE IS KEPT AS " + backupFileName(design) + " WHEN THE PROCEDURE IS SAVED");
+    v_.prompts.showOwnNotice(notReadWhole("PROCEDURE", withoutExtension(design)) + entriesRead(r.entries.size()),
+                             "THE WHOLE FILE IS KEPT AS " + backupFileName(design) + " WHEN THE PROCEDURE IS SAVED");
   }
 }
 

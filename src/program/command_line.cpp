@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/exit_code.hpp"
 #include "platform/files.hpp"
@@ -49,12 +50,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
       line.operands.push_back(a);
       continue;
     }
-    if (a == "--help" || a == "-h") {
-      line.help = true;
-      return line;
-    }
-    if (a == "--version") {
-      line.version = true;
+    if (a == "--help" || a == "-h" || a == "--version") {
+      // Asked alone: anything beside it is a slip the user should hear of,
+      // not something to drop unseen.
+      if (argc != 2) {
+        line.error = a + " takes no other arguments";
+        return line;
+      }
+      (a == "--version" ? line.version : line.help) = true;
       return line;
     }
     const OptionRule* rule = nullptr;
@@ -76,9 +79,24 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
   return line;
 }
 
+std::string reasonText(const std::exception& e) {
+  if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
+    return failure->code().message();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "out of memory";
+  return e.what();
+}
+
+std::string errorText(const std::exception& e) {
+  const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&e);
+  if (failure && !failure->path1().empty()) return failure->path1().string() + ": " + reasonText(e);
+  return reasonText(e);
+}
+
 std::string fileFault(const std::filesystem::path& file, const std::exception& e) {
   if (dynamic_cast<const FileError*>(&e)) return e.what();
-  return file.string() + ": " + e.what();
+  const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&e);
+  if (failure && !failure->path1().empty()) return errorText(e);
+  return file.string() + ": " + reasonText(e);
 }
 
 std::string versionText(const std::string& program) {

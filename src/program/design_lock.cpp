@@ -39,6 +39,8 @@ Text openElsewhereMessage(const Text& design, const OpenElsewhere& busy) {
   return text;
 }
 
+Text lockFailedMessage(const Text& design) { return design + " CANNOT BE LOCKED, NOTHING IS WRITTEN"; }
+
 std::string openElsewhereLine(const OpenElsewhere& busy) {
   std::string line = busy.file.string() + " is open in another run";
   if (busy.pid) line += " (process " + std::to_string(*busy.pid) + ")";
@@ -56,6 +58,11 @@ DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files) {
     FileLock lock(resolved);
     if (lock.state() == FileLock::State::Busy) {
       refused_ = OpenElsewhere{lock.file(), lock.holder()};
+      release();
+      return;
+    }
+    if (lock.state() == FileLock::State::Failed) {
+      failed_ = LockFailed{lock.failure() + "; no file was written", lock.failureReason()};
       release();
       return;
     }

@@ -21,6 +21,7 @@
 #include "procedures/procedure_file.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
+#include "program/command_line.hpp"
 #include "program/program.hpp"
 #include "relations/relation_file.hpp"
 #include "report/spec_results.hpp"
@@ -211,7 +212,7 @@ void guarded(const char* object, std::vector<ReportFault>& faults, Check&& check
 
 }  // namespace
 
-BlockReport reportBlock(const std::filesystem::path& blockFile) {
+BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads) {
   BlockReport r;
   r.file = blockFile;
   std::filesystem::path folder = blockFile.parent_path();
@@ -223,14 +224,14 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
     // (an index or logic error) is not the block's and goes on up.
     r.readable = false;
     r.application = folder.string();
-    r.faults.push_back({"block", e.what()});
+    r.faults.push_back({"block", fileFault(blockFile, e)});
     return r;
   }
   const SharedBlock& block = run->block();
   r.appCode = utf8(trim(block.AppCode));
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
   // Every file is read once, and none is written.
-  ReadOnceFiles files(run->files());
+  ReadOnceFiles files(run->files(), reads);
   const Design design = heldDesign(block);
   try {
     ApplicationCheck check(block, files);

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "frame/varnok.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/field_view.hpp"
-#include "procedures/admin_file.hpp"
 #include "speclang/spec_messages.hpp"
 
 namespace varnok {

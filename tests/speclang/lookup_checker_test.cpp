@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frame/varnok.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/field_view.hpp"
-#include "procedures/admin_file.hpp"
 #include "speclang/spec_presentation.hpp"
 #include "support/harness.hpp"
 

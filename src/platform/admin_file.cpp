@@ -1,8 +1,8 @@
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 
 #include <algorithm>
 
-#include "procedures/procedure_entry.hpp"
+#include "platform/design_names.hpp"
 
 namespace varnok {
 
