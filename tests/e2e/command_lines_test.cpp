@@ -12,6 +12,7 @@
 
 #include "run_program.hpp"
 #include "support/temp_files.hpp"
+#include "support/text_lines.hpp"
 #include "varnok_version.hpp"
 
 namespace fs = std::filesystem;
@@ -50,13 +51,6 @@ std::string synopsisAndOptions(const std::string& page) {
     if (keep) kept += line + "\n";
   }
   return kept;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
 }
 
 size_t occurrences(const std::string& text, const std::string& what) {

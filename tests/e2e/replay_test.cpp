@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_program.hpp"
+#include "support/text_lines.hpp"
 
 namespace varnok::testing {
 namespace {
@@ -31,13 +32,6 @@ class Replay : public ::testing::Test {
     std::vector<std::string> args = extra;
     args.insert(args.end(), {"-k", script, block.string()});
     return runProgram("varnok-replay", args);
-  }
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-      out.push_back(text.substr(start, nl - start));
-    return out;
   }
   TempDir dir;
   fs::path block;
