@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 #include "support/text_lines.hpp"
 
@@ -14,21 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-class ProcedureReplay : public ::testing::Test {
+class ProcedureReplay : public DemoFolder {
  protected:
   void SetUp() override {
-    fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-    block = dir.path() / "MONTHLY.json";
-    prc = dir.path() / "SALES" / "MONTHLY.PRC";
+    DemoFolder::SetUp();
+    block = at("MONTHLY.json");
+    prc = at("SALES") / "MONTHLY.PRC";
   }
   ProgramResult replay(const std::string& script, const std::vector<std::string>& options = {}) {
     std::vector<std::string> args = options;
     args.insert(args.end(), {"-k", script, block.string()});
     return runProgram("varnok-replay", args);
   }
-  TempDir dir;
   fs::path block, prc;
 };
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 #include "support/text_lines.hpp"
 
@@ -12,13 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-class Replay : public ::testing::Test {
+class Replay : public DemoFolder {
  protected:
   void SetUp() override {
-    fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    ASSERT_TRUE(fs::exists(demo / "ORDERS.json")) << "demo not built";
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-    block = dir.path() / "ORDERS.json";
+    DemoFolder::SetUp();
+    block = at("ORDERS.json");
     original = readFile(block);
   }
   Json json() const { return Json::parse(readFile(block)); }
@@ -33,7 +32,6 @@ class Replay : public ::testing::Test {
     args.insert(args.end(), {"-k", script, block.string()});
     return runProgram("varnok-replay", args);
   }
-  TempDir dir;
   fs::path block;
   std::string original;
 };
