@@ -155,10 +155,11 @@ fuzz: deps fuzz-deps
 fuzz-long:
 	$(MAKE) fuzz FUZZ_SECONDS=600
 
-# clang-tidy over src/ with the checks of .clang-tidy; any finding fails.
+# clang-tidy over src/, app/ and tests/ with the checks of .clang-tidy (and
+# tests/.clang-tidy); any finding fails.
 tidy: deps tidy-deps
 	cmake -S . -B $(TIDYDIR) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_BENCH=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-	run-clang-tidy-14 -p $(TIDYDIR) -j $(JOBS) -quiet '$(CURDIR)/src/.*\.cpp$$'
+	run-clang-tidy-14 -p $(TIDYDIR) -j $(JOBS) -quiet '$(CURDIR)/(src|app|tests)/.*\.cpp$$'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -88,10 +88,6 @@ int main(int argc, char** argv) {
     return exitValue(ExitCode::Failed);
   }
 
-  // Nothing is drawn before the terminal is up: the do-nothing display
-  // stands in until then.
-  varnok::NullDisplay nothing;
-  varnok::Display* display = &nothing;
   varnok::RunOutcome outcome;
   std::optional<varnok::HandBackFailure> handBackFailed;
   try {
@@ -99,12 +95,11 @@ int main(int argc, char** argv) {
     // message below is printed, on every way out.
     varnok::Terminal terminal;
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
-    display = &screen;
     varnok::TerminalKeys keys(terminal, screen);
-    outcome = run->run(*display, keys, unkept);
+    outcome = run->run(screen, keys, unkept);
     if (outcome.handedOver && !outcome.refused()) {
       handBackFailed = run->handBack(run->blockFile());
-      if (handBackFailed) run->tellHandBackFailed(*display, keys, *handBackFailed);
+      if (handBackFailed) run->tellHandBackFailed(screen, keys, *handBackFailed);
     }
     // The program shows a screen only when it waits for a key; what it drew
     // after the last wait stays on terminals without an alternate screen.

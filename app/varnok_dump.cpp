@@ -99,7 +99,7 @@ std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file
 std::string designFileName(const std::filesystem::path& file, bool textconv) {
   std::string name = file.filename().string();
   if (textconv && name.size() > 7 && name[6] == '_') {
-    const std::string bare = name.substr(7);
+    std::string bare = name.substr(7);
     if (varnok::dumpKindOf(bare, nullptr)) return bare;
     const std::optional<varnok::SharedBlock> block = blockBeside(file, bare);
     if (block && varnok::dumpKindOf(bare, &*block) == varnok::DumpKind::Help) return bare;

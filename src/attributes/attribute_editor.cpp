@@ -192,13 +192,12 @@ AttributeEditor::Step AttributeEditor::editItem() {
   // The panel's items take F4 for help with any HelpEnabled but 0.
   if (entry.result.exit == EditExit::F4 && b.HelpEnabled < 0) entry.end = EntryEnd::Help;
   if (entry.end == EntryEnd::Finish || entry.end == EntryEnd::Help) v_.paint(Colour::Normal);
-  EntryRoutes<Step> routes;
-  routes.restart = Step::ShowPanel;
-  routes.finish = Step::Finish;
-  routes.abort = Step::Abort;
-  routes.notes = Step::ShowPanel;
-  routes.help = Step::Start;
-  routes.helpPage = helpPageOfItem(k);
+  const EntryRoutes<Step> routes{.restart = Step::ShowPanel,
+                                 .finish = Step::Finish,
+                                 .abort = Step::Abort,
+                                 .help = Step::Start,
+                                 .helpPage = helpPageOfItem(k),
+                                 .notes = Step::ShowPanel};
   if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
   if (entry.end == EntryEnd::Previous) {
     if (k == panel::FieldNumber || (k == panel::Colour && labelOnly)) {

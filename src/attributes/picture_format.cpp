@@ -79,13 +79,12 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
   con.locate(b.PromptRow + 2, b.WorkLeft);
   con.print(kFormatExample);
 
-  EntryRoutes<FormatEnd> routes;
-  routes.restart = FormatEnd::Back;
-  routes.finish = FormatEnd::Finish;
-  routes.abort = FormatEnd::Abort;
-  routes.notes = FormatEnd::Panel;
-  routes.help = FormatEnd::Restart;
-  routes.helpPage = kFormatHelpPage;
+  const EntryRoutes<FormatEnd> routes{.restart = FormatEnd::Back,
+                                      .finish = FormatEnd::Finish,
+                                      .abort = FormatEnd::Abort,
+                                      .help = FormatEnd::Restart,
+                                      .helpPage = kFormatHelpPage,
+                                      .notes = FormatEnd::Panel};
   for (;;) {
     // The editor works on exactly the field's positions.
     Text picture = left(FormatText, length);

@@ -147,14 +147,13 @@ FormDesigner::Step FormDesigner::editEntry() {
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
   const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, value, ModeAfter::Picture);
-  EntryRoutes<Step> routes;
-  routes.restart = Step::ShowItem;
-  routes.finish = Step::Check;
-  routes.abort = Step::Abort;
-  routes.notes = Step::ShowItem;
-  routes.help = Step::ItemDialog;
-  routes.helpPage = k <= dialog_entry::Name ? kNameHelpPage : kSizeHelpPage;
-  routes.afterHelp = [this] { redrawWindow(true); };
+  const EntryRoutes<Step> routes{.restart = Step::ShowItem,
+                                 .finish = Step::Check,
+                                 .abort = Step::Abort,
+                                 .help = Step::ItemDialog,
+                                 .helpPage = k <= dialog_entry::Name ? kNameHelpPage : kSizeHelpPage,
+                                 .afterHelp = [this] { redrawWindow(true); },
+                                 .notes = Step::ShowItem};
   if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
   switch (entry.end) {
     case EntryEnd::Previous:

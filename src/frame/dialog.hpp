@@ -70,12 +70,12 @@ DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, Mod
 // PageDown and Accepted.
 template <class Step>
 struct EntryRoutes {
-  std::optional<Step> restart, finish, abort;
-  std::optional<Step> help;
-  Text helpPage;
-  std::function<void()> afterHelp;
-  std::optional<Step> notes;
-  std::function<void()> afterNotes;
+  std::optional<Step> restart{}, finish{}, abort{};
+  std::optional<Step> help{};
+  Text helpPage{};
+  std::function<void()> afterHelp{};
+  std::optional<Step> notes{};
+  std::function<void()> afterNotes{};
   // False: End accepts the entry as Enter does, and only F2 finishes.
   bool endFinishes = true;
 };

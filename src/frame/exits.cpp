@@ -39,7 +39,7 @@ void Exits::startUp() {
 
   // The screen attribute editor ends the run itself; should it return, the
   // run ends the way it would have.
-  if (b.EditMode < 0) {
+  if (startsWithAbortQuestion(b)) {
     // DesignStatus keeps what the design menu program passed.
     runDesigner(v_.hooks.abortScreenDesign, "screen attribute editor");
     runDesigner(v_.hooks.runScreenDesign, "screen attribute editor");

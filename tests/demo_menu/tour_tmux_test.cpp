@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -68,7 +69,7 @@ class TourInTmux : public ::testing::Test {
   // The cursor, 1-based (row, column).
   std::pair<int, int> cursor() {
     int row = 0, column = 0;
-    std::sscanf(tmux("display-message -p -t " + pane + " '#{cursor_y} #{cursor_x}'").c_str(), "%d %d", &row, &column);
+    std::istringstream(tmux("display-message -p -t " + pane + " '#{cursor_y} #{cursor_x}'")) >> row >> column;
     return {row + 1, column + 1};
   }
   // Waits until the cursor stands at (row, column): the entry there waits.

@@ -6,20 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "run_program.hpp"
+#include "support/text_lines.hpp"
 
 namespace varnok::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    out.push_back(text.substr(start, nl - start));
-  return out;
-}
 
 // What --attrs printed: the screen's text rows and its attribute rows.
 struct Printed {

@@ -12,6 +12,7 @@
 
 #include "run_program.hpp"
 #include "support/temp_files.hpp"
+#include "support/text_lines.hpp"
 #include "varnok_version.hpp"
 
 namespace fs = std::filesystem;
@@ -34,9 +35,9 @@ std::vector<std::string> programsWithPages() {
 // Every option a text names: a word of one or two dashes and a letter,
 // standing alone or after a bracket, bar, comma or scdoc's bold mark.
 std::set<std::string> optionsIn(const std::string& text) {
-  static const std::regex option(R"((?:^|[\s\[(|,*])(--?[A-Za-z][A-Za-z0-9-]*))");
+  static const std::regex kOption(R"((?:^|[\s\[(|,*])(--?[A-Za-z][A-Za-z0-9-]*))");
   std::set<std::string> found;
-  for (std::sregex_iterator i(text.begin(), text.end(), option), end; i != end; ++i) found.insert((*i)[1].str());
+  for (std::sregex_iterator i(text.begin(), text.end(), kOption), end; i != end; ++i) found.insert((*i)[1].str());
   return found;
 }
 
@@ -50,13 +51,6 @@ std::string synopsisAndOptions(const std::string& page) {
     if (keep) kept += line + "\n";
   }
   return kept;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
 }
 
 size_t occurrences(const std::string& text, const std::string& what) {

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
+#include "support/text_lines.hpp"
 
 namespace varnok::testing {
 namespace {
@@ -13,28 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-class ProcedureReplay : public ::testing::Test {
+class ProcedureReplay : public DemoFolder {
  protected:
   void SetUp() override {
-    fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-    block = dir.path() / "MONTHLY.json";
-    prc = dir.path() / "SALES" / "MONTHLY.PRC";
+    DemoFolder::SetUp();
+    block = at("MONTHLY.json");
+    prc = at("SALES") / "MONTHLY.PRC";
   }
   ProgramResult replay(const std::string& script, const std::vector<std::string>& options = {}) {
     std::vector<std::string> args = options;
     args.insert(args.end(), {"-k", script, block.string()});
     return runProgram("varnok-replay", args);
   }
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-      out.push_back(text.substr(start, nl - start));
-    return out;
-  }
-  TempDir dir;
   fs::path block, prc;
 };
 

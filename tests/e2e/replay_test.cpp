@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
+#include "support/text_lines.hpp"
 
 namespace varnok::testing {
 namespace {
@@ -11,13 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-class Replay : public ::testing::Test {
+class Replay : public DemoFolder {
  protected:
   void SetUp() override {
-    fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    ASSERT_TRUE(fs::exists(demo / "ORDERS.json")) << "demo not built";
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-    block = dir.path() / "ORDERS.json";
+    DemoFolder::SetUp();
+    block = at("ORDERS.json");
     original = readFile(block);
   }
   Json json() const { return Json::parse(readFile(block)); }
@@ -27,19 +27,11 @@ class Replay : public ::testing::Test {
     writeFile(block, j.dump(1) + "\n");
     original = readFile(block);
   }
-  ProgramResult replay(const std::string& script, std::vector<std::string> extra = {}) {
+  ProgramResult replay(const std::string& script, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args = extra;
     args.insert(args.end(), {"-k", script, block.string()});
     return runProgram("varnok-replay", args);
   }
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-      out.push_back(text.substr(start, nl - start));
-    return out;
-  }
-  TempDir dir;
   fs::path block;
   std::string original;
 };

@@ -37,8 +37,8 @@ std::string consoleLines(const std::string& log) {
 class ReportInBrowser : public ::testing::Test {
  protected:
   void SetUp() override {
-    chromium_ = findOnPath("chromium");
-    if (chromium_.empty())
+    chromium = findOnPath("chromium");
+    if (chromium.empty())
       GTEST_SKIP() << "chromium is not installed (make browser-deps installs it): browser tests skipped";
     const fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
     ASSERT_TRUE(fs::exists(demo / "MONTHLY.json")) << "demo not built";
@@ -59,7 +59,7 @@ class ReportInBrowser : public ::testing::Test {
                                      "--user-data-dir=" + (dir.path() / "profile").string()};
     args.insert(args.end(), what.begin(), what.end());
     args.push_back("file://" + page.string());
-    return runProgram(chromium_, args);
+    return runProgram(chromium, args);
   }
   fs::path page() const { return dir.path() / "report" / "SALE.html"; }
   // What a page says of itself: `html` with `script` run at its end, which
@@ -96,7 +96,7 @@ class ReportInBrowser : public ::testing::Test {
       texts.push_back(runProgram(pdftotext, {"-f", std::to_string(n), "-l", std::to_string(n), pdf.string(), "-"}).out);
     return texts;
   }
-  std::string chromium_;
+  std::string chromium;
   std::string dom_;  // the document askPage's page built, which its match points into
   TempDir dir;
 };

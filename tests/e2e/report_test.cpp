@@ -27,7 +27,7 @@ const char* const kBlocks[] = {"ORDERS.json", "RELATIONS.json", "MONTHLY.json", 
 
 class ReportOfDemo : public DemoFolder {
  protected:
-  ProgramResult report(std::vector<std::string> blocks) {
+  ProgramResult report(const std::vector<std::string>& blocks) {
     std::vector<std::string> args = {"--out", at("report").string()};
     for (const std::string& b : blocks) args.push_back(at(b).string());
     return runProgram("varnok-report", args);
@@ -73,17 +73,17 @@ std::string textOf(const std::string& markup) {
 }
 
 std::vector<HtmlTable> tablesOf(const std::string& html) {
-  static const std::regex table("<table[^>]*>([\\s\\S]*?)</table>"), row("<tr([^>]*)>([\\s\\S]*?)</tr>"),
-      cell("<t([hd])[^>]*>([\\s\\S]*?)</t[hd]>"), id("id=\"([^\"]*)\"");
+  static const std::regex kTable("<table[^>]*>([\\s\\S]*?)</table>"), kRow("<tr([^>]*)>([\\s\\S]*?)</tr>"),
+      kCell("<t([hd])[^>]*>([\\s\\S]*?)</t[hd]>"), kId("id=\"([^\"]*)\"");
   std::vector<HtmlTable> tables;
-  for (std::sregex_iterator t(html.begin(), html.end(), table), end; t != end; ++t) {
+  for (std::sregex_iterator t(html.begin(), html.end(), kTable), end; t != end; ++t) {
     HtmlTable parsed;
     const std::string body = (*t)[1];
-    for (std::sregex_iterator r(body.begin(), body.end(), row); r != end; ++r) {
+    for (std::sregex_iterator r(body.begin(), body.end(), kRow); r != end; ++r) {
       const std::string attributes = (*r)[1], cells = (*r)[2];
       std::vector<std::string> texts;
       bool header = false;
-      for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c) {
+      for (std::sregex_iterator c(cells.begin(), cells.end(), kCell); c != end; ++c) {
         header = (*c)[1] == "h";
         texts.push_back(textOf((*c)[2]));
       }
@@ -91,7 +91,7 @@ std::vector<HtmlTable> tablesOf(const std::string& html) {
       if (header)
         parsed.headers = texts;
       else
-        parsed.rows.push_back({std::regex_search(attributes, rowId, id) ? rowId[1].str() : "", texts});
+        parsed.rows.push_back({std::regex_search(attributes, rowId, kId) ? rowId[1].str() : "", texts});
     }
     tables.push_back(parsed);
   }
@@ -190,9 +190,9 @@ TEST_F(ReportOfDemo, FormItemSizesAndSectionsAreNamed) {
 TEST_F(ReportOfDemo, TheChainsDiagramHasAnEdgePerFileOfEachLine) {
   ASSERT_EQ(reportAll().exitCode, 0);
   const std::string html = page();
-  static const std::regex edge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
+  static const std::regex kEdge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
   std::set<std::string> edges;
-  for (std::sregex_iterator e(html.begin(), html.end(), edge), end; e != end; ++e)
+  for (std::sregex_iterator e(html.begin(), html.end(), kEdge), end; e != end; ++e)
     edges.insert(std::regex_replace((*e)[1].str(), std::regex("&#45;&gt;"), " -> "));
   EXPECT_EQ(edges, (std::set<std::string>{"file:CUSTOMER -> line:1", "line:1 -> file:ORDERS", "file:ORDERS -> line:2",
                                           "line:2 -> file:ITEMS", "file:ORDERS -> line:3", "file:ITEMS -> line:3",

@@ -15,8 +15,6 @@ using testing::addField;
 using testing::definitionFile;
 using testing::formBlock;
 using testing::FormRun;
-using testing::kDefinitionPath;
-using testing::orderFields;
 using testing::ScreenField;
 using testing::snapshot;
 

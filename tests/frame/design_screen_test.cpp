@@ -9,7 +9,6 @@ namespace {
 using testing::addField;
 using testing::attrsOf;
 using testing::Headless;
-using testing::rowAttrs;
 using testing::snapshot;
 using testing::standardBlock;
 

@@ -10,7 +10,7 @@ using testing::Headless;
 using testing::rowText;
 using testing::standardBlock;
 
-constexpr int S = 10;
+constexpr int kStart = 10;
 
 FieldEditModel::Settings settings(int mode, bool letterEnds = false, int limit = 126) {
   // The cases give EditMode as the block holds it, 9 and other unnamed values too.
@@ -20,7 +20,7 @@ FieldEditModel::Settings settings(int mode, bool letterEnds = false, int limit =
 // Feeds the keys; the entry must end on the last key, not before.
 FieldEditModel run(int width, const Text& buffer, const std::string& script, FieldEditModel::Settings s,
                    std::string* fault) {
-  FieldEditModel m(S, S + width - 1, S, buffer, s);
+  FieldEditModel m(kStart, kStart + width - 1, kStart, buffer, s);
   std::vector<Key> keys = parseKeyScript(script);
   for (size_t i = 0; i < keys.size(); ++i) {
     if (m.finished()) {
@@ -131,16 +131,16 @@ TEST(FieldEditModel, InputCharLimitAdmitsHighCharacters) {
 }
 
 TEST(FieldEditModel, DelShiftsLeftAndReprintsWholeField) {
-  FieldEditModel m(S, S + 4, S, "ABCDE", settings(20));
+  FieldEditModel m(kStart, kStart + 4, kStart, "ABCDE", settings(20));
   m.press(extendedKey(scan::Right));
   m.press(extendedKey(scan::Del));
   EXPECT_EQ(m.buffer(), "ACDE_");
-  EXPECT_EQ(m.column(), S + 1);
+  EXPECT_EQ(m.column(), kStart + 1);
   ASSERT_EQ(m.paints().size(), 1u);
-  EXPECT_EQ(m.paints()[0], (FieldEditModel::Paint{S, "ACDE_"}));
+  EXPECT_EQ(m.paints()[0], (FieldEditModel::Paint{kStart, "ACDE_"}));
   // On the last position Del only blanks it and the cursor stays.
   for (int i = 0; i < 3; ++i) m.press(extendedKey(scan::Right));
-  EXPECT_EQ(m.column(), S + 4);
+  EXPECT_EQ(m.column(), kStart + 4);
   m.press(extendedKey(scan::Del));
   EXPECT_EQ(m.buffer(), "ACDE_");
   m.press(plainKey('z'));  // typing into the last position still works
@@ -149,7 +149,7 @@ TEST(FieldEditModel, DelShiftsLeftAndReprintsWholeField) {
 }
 
 TEST(FieldEditModel, InsertModeShiftsRightAndLeavesAtLastPosition) {
-  FieldEditModel m(S, S + 4, S, "ABCD_", settings(20));
+  FieldEditModel m(kStart, kStart + 4, kStart, "ABCD_", settings(20));
   for (int i = 0; i < 3; ++i) m.press(extendedKey(scan::Right));
   m.press(extendedKey(scan::Ins));
   EXPECT_TRUE(m.insertMode());
@@ -157,11 +157,11 @@ TEST(FieldEditModel, InsertModeShiftsRightAndLeavesAtLastPosition) {
   EXPECT_EQ(m.cursorLastLine(12), 6);
   m.press(plainKey('X'));
   EXPECT_EQ(m.buffer(), "ABCXD");
-  EXPECT_EQ(m.column(), S + 4);
+  EXPECT_EQ(m.column(), kStart + 4);
   EXPECT_FALSE(m.insertMode());
   EXPECT_EQ(m.cursorLastLine(7), 7);
   ASSERT_EQ(m.paints().size(), 1u);
-  EXPECT_EQ(m.paints()[0], (FieldEditModel::Paint{S, "ABCXD"}));
+  EXPECT_EQ(m.paints()[0], (FieldEditModel::Paint{kStart, "ABCXD"}));
   EXPECT_FALSE(m.finished());
 }
 
@@ -173,22 +173,22 @@ TEST(FieldEditModel, InsertModeDropsTheKeyItCannotInsert) {
     int column;
   };
   const Case cases[] = {
-      {"Enter leaves insert mode, a second ends", "{Ins}q{Enter}", "qABCD", S + 1},
-      {"Backspace dropped", "{Ins}{Bksp}", "ABCD_", S},
-      {"extended key dropped", "{Ins}{Left}", "ABCD_", S},
-      {"high character dropped", "{Ins}{Char 200}", "ABCD_", S},
-      {"no room on the last position", "{Right*4}{Ins}q", "ABCD_", S + 4},
-      {"stays in insert mode before the end", "{Ins}qr", "qrABC", S + 2},
+      {"Enter leaves insert mode, a second ends", "{Ins}q{Enter}", "qABCD", kStart + 1},
+      {"Backspace dropped", "{Ins}{Bksp}", "ABCD_", kStart},
+      {"extended key dropped", "{Ins}{Left}", "ABCD_", kStart},
+      {"high character dropped", "{Ins}{Char 200}", "ABCD_", kStart},
+      {"no room on the last position", "{Right*4}{Ins}q", "ABCD_", kStart + 4},
+      {"stays in insert mode before the end", "{Ins}qr", "qrABC", kStart + 2},
   };
   for (const Case& c : cases) {
-    FieldEditModel m(S, S + 4, S, "ABCD_", settings(20));
+    FieldEditModel m(kStart, kStart + 4, kStart, "ABCD_", settings(20));
     for (const Key& k : parseKeyScript(c.keys)) m.press(k);
     EXPECT_EQ(m.buffer(), c.buffer) << c.what;
     EXPECT_EQ(m.column(), c.column) << c.what;
     EXPECT_FALSE(m.finished()) << c.what;
   }
   // After leaving insert mode the next key is taken normally.
-  FieldEditModel m(S, S + 4, S, "ABCD_", settings(20));
+  FieldEditModel m(kStart, kStart + 4, kStart, "ABCD_", settings(20));
   for (const Key& k : parseKeyScript("{Ins}q{Enter}")) m.press(k);
   EXPECT_FALSE(m.insertMode());
   m.press(plainKey(13));
@@ -198,27 +198,27 @@ TEST(FieldEditModel, InsertModeDropsTheKeyItCannotInsert) {
 }
 
 TEST(FieldEditModel, StoredCharacterIsPaintedUntranslated) {
-  FieldEditModel m(S, S + 2, S, "___", settings(20));
+  FieldEditModel m(kStart, kStart + 2, kStart, "___", settings(20));
   m.press(plainKey('a'));
   ASSERT_EQ(m.paints().size(), 1u);
-  EXPECT_EQ(m.paints()[0], (FieldEditModel::Paint{S, "a"}));
+  EXPECT_EQ(m.paints()[0], (FieldEditModel::Paint{kStart, "a"}));
   m.press(extendedKey(scan::Right));
   EXPECT_TRUE(m.paints().empty());
 }
 
 TEST(FieldEditModel, KeyTextIsTheSecondCharacterOfAnExtendedKey) {
-  FieldEditModel m(S, S + 2, S, "___", settings(0));
+  FieldEditModel m(kStart, kStart + 2, kStart, "___", settings(0));
   m.press(extendedKey(scan::F1));
   EXPECT_EQ(m.keyText(), Text(1, static_cast<char>(scan::F1)));
-  FieldEditModel n(S, S + 2, S, "___", settings(0));
+  FieldEditModel n(kStart, kStart + 2, kStart, "___", settings(0));
   n.press(plainKey(13));
   EXPECT_EQ(n.keyText(), "\r");
 }
 
 TEST(FieldEditModel, ShortBufferAndCursorOutsideTheField) {
-  FieldEditModel m(S, S + 3, S + 9, "ab", settings(20));
+  FieldEditModel m(kStart, kStart + 3, kStart + 9, "ab", settings(20));
   EXPECT_EQ(m.buffer(), "ab  ");
-  EXPECT_EQ(m.column(), S + 3);
+  EXPECT_EQ(m.column(), kStart + 3);
   m.press(plainKey('z'));
   EXPECT_TRUE(m.finished());
   EXPECT_EQ(m.buffer(), "AB Z");

@@ -10,7 +10,6 @@ using testing::attrsOf;
 using testing::Headless;
 using testing::screenIs;
 using testing::snapshot;
-using testing::standardBlock;
 
 const std::string kReverse = "70";
 
@@ -22,31 +21,31 @@ TEST(Frame, WholeFrame) {
   // Border, sides down to row 24 and the hint bar in reverse video; the work
   // and message areas in 7 on 0.
   EXPECT_TRUE(screenIs(s, R"(
-┌──────────────────────────────────────────────────────────────────────────────┐| 70*80
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-│                                                                              │| 70 07*78 70
-└──────────────────────────────────────────────────────────────────────────────┘| 70*80
-                                                                                | 70 07*78 70
-                                                                                | 70 07*78 70
-                                                                                | 70 07*78 70
-                                                                                | 70*80
+┌──────────────────────────────────────────────────────────────────────────────┐| {Reverse}*80
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+└──────────────────────────────────────────────────────────────────────────────┘| {Reverse}*80
+                                                                                | {Reverse} {Normal}*78 {Reverse}
+                                                                                | {Reverse} {Normal}*78 {Reverse}
+                                                                                | {Reverse} {Normal}*78 {Reverse}
+                                                                                | {Reverse}*80
 )"));
   // Cursor to the work area, colour back to 7 on 0, frame mode used up.
   EXPECT_EQ(s.cursor().row, 2);
@@ -63,11 +62,11 @@ TEST(Frame, LowerPartOnly) {
   // message area and the hint bar drawn.
   EXPECT_TRUE(screenIs(s, R"(
 (20 blank rows)
-└──────────────────────────────────────────────────────────────────────────────┘| 70*80
-                                                                                | 70 07*78 70
-                                                                                | 70 07*78 70
-                                                                                | 70 07*78 70
-                                                                                | 70*80
+└──────────────────────────────────────────────────────────────────────────────┘| {Reverse}*80
+                                                                                | {Reverse} {Normal}*78 {Reverse}
+                                                                                | {Reverse} {Normal}*78 {Reverse}
+                                                                                | {Reverse} {Normal}*78 {Reverse}
+                                                                                | {Reverse}*80
 )"));
 }
 
@@ -155,9 +154,9 @@ TEST(Frame, ClearMessageAreaUsesTheColourInForce) {
   // Rows 22-24 from WorkLeft over WorkWidth columns; the rows around untouched.
   EXPECT_TRUE(screenIs(s, R"(
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|
-xx                                                                            xx| 07*2 70*76
-xx                                                                            xx| 07*2 70*76
-xx                                                                            xx| 07*2 70*76
+xx                                                                            xx| {Normal}*2 {Reverse}*76
+xx                                                                            xx| {Normal}*2 {Reverse}*76
+xx                                                                            xx| {Normal}*2 {Reverse}*76
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|
 )",
                        {.first = 21}));

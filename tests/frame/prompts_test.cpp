@@ -9,7 +9,6 @@ namespace {
 
 using testing::attrsOf;
 using testing::Headless;
-using testing::rowAttrs;
 using testing::rowText;
 using testing::snapshot;
 using testing::standardBlock;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace varnok::testing {
@@ -82,6 +83,21 @@ TEST(ScreenGrid, FailureShowsTheActualGridAndTheFirstLineThatDiffers) {
   EXPECT_NE(message.find("rows 1-2"), std::string::npos) << message;
   EXPECT_NE(message.find("from line 2"), std::string::npos) << message;
   EXPECT_NE(message.find("\nHELLO" + std::string(75, ' ') + "|\n"), std::string::npos) << message;
+}
+
+TEST(ScreenGrid, RoleNamesStandForTheirColours) {
+  Screen s;
+  put(s, 1, 1, "AB", 15, 2);  // Dialog on a colour display
+  put(s, 1, 3, "C", 0, 7);    // Dialog on a monochrome one, and Reverse
+  const std::string glyphs = "ABC" + std::string(77, ' ') + "|";
+  EXPECT_TRUE(screenIs(s, glyphs + " {Dialog}*2 {Dialog:mono}\n(24 blank rows)\n"));
+  EXPECT_TRUE(screenIs(s, glyphs + " 2f*2 {Reverse}\n(24 blank rows)\n"));
+  EXPECT_FALSE(screenIs(s, glyphs + " {Dialog:mono}*2 {Reverse}\n(24 blank rows)\n"));
+  // Braces among the glyphs are text, not a colour.
+  Screen braces;
+  put(braces, 1, 1, "{Dialog}");
+  EXPECT_TRUE(screenIs(braces, "{Dialog}" + std::string(72, ' ') + "|\n(24 blank rows)\n"));
+  EXPECT_THROW((void)screenIs(s, glyphs + " {Dialogue}*2 07\n(24 blank rows)\n"), std::invalid_argument);
 }
 
 }  // namespace

@@ -9,10 +9,8 @@ namespace varnok {
 namespace {
 
 using testing::Headless;
-using testing::rowAttrs;
 using testing::rowText;
 using testing::screenIs;
-using testing::snapshot;
 using testing::standardBlock;
 
 // A line as the field editor hands it back: the full width from WorkLeft + 1

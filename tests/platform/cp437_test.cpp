@@ -10,7 +10,9 @@ namespace {
 
 TEST(Cp437, HighBytesAgreeWithTheSystemConverter) {
   iconv_t cd = iconv_open("UTF-32LE", "CP437");
-  if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "iconv knows no CP437";
+  // iconv's own failure value.
+  if (cd == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+    GTEST_SKIP() << "iconv knows no CP437";
   for (int b = 128; b < 256; ++b) {
     char in = static_cast<char>(b);
     char out[8] = {};

@@ -22,18 +22,18 @@ inline const Text kFormAdm = "C:\\GEN\\SALES\\FORM.ADM";
 class FaultyFiles : public MemoryFiles {
  public:
   std::optional<std::string> read(const Text& path) override {
-    if (failReads.count(key(path))) throw FileError("cannot read " + path);
+    if (failReads_.count(key(path))) throw FileError("cannot read " + path);
     return MemoryFiles::read(path);
   }
   void write(const Text& path, const std::string& bytes) override {
-    if (failWrites.count(key(path))) throw FileError("cannot write " + path);
+    if (failWrites_.count(key(path))) throw FileError("cannot write " + path);
     MemoryFiles::write(path, bytes);
   }
-  void failReading(const Text& path) { failReads.insert(key(path)); }
-  void failWriting(const Text& path) { failWrites.insert(key(path)); }
+  void failReading(const Text& path) { failReads_.insert(key(path)); }
+  void failWriting(const Text& path) { failWrites_.insert(key(path)); }
 
  private:
-  std::set<std::string> failReads, failWrites;
+  std::set<std::string> failReads_, failWrites_;
 };
 
 inline SharedBlock procedureBlock(int designExists = 1) {

@@ -36,6 +36,7 @@ TEST(CheckBlockSpecs, EachFieldsMessagesOrStatement) {
 
   EXPECT_EQ(formatBlock(b), before);
   std::vector<int> fields;
+  fields.reserve(checked.size());
   for (const FieldCheck& c : checked) fields.push_back(c.field);
   EXPECT_EQ(fields, (std::vector<int>{1, 2, 3, 4, 5, 7}));  // 6 is a label only
   const Text kExample = "EXAMPLE:   # field no. + costant   SUCH AS   #6 + 10 ";

@@ -10,13 +10,12 @@ namespace varnok {
 namespace {
 
 using testing::GridLine;
-using testing::lineCells;
 using testing::relationsBlock;
 using testing::setGrid;
 
 // Cells of a line given from its first source cell: line k's sources then
 // the target, TYPE and DUP.
-void setLine(SharedBlock& b, int k, std::vector<int> cells) {
+void setLine(SharedBlock& b, int k, const std::vector<int>& cells) {
   int j = firstSourceCell(k);
   for (int c : cells) b.RelationMatrix(j++, k) = c;
 }

@@ -8,7 +8,6 @@
 namespace varnok {
 namespace {
 
-using testing::GridLine;
 using testing::lineCells;
 using testing::relationsBlock;
 using testing::setGrid;

@@ -23,7 +23,7 @@ inline const char* const kRelationFile = "C:SALES\\ORDERS.CTR";
 
 // Six files; file f's name, access name and key are given per file.
 inline SharedBlock relationsBlock(int files = 6) {
-  static const char* const names[][3] = {
+  static const char* const kNames[][3] = {
       {"C:CUSTOMER", "C:CUSTNO", "CUSTOMER NO"}, {"C:ORDERS", "C:ORDERNO", "ORDER NO"},
       {"C:ITEMS", "C:ITEMORD", "ORDER NO"},      {"C:STOCK", "C:STOCKNO", "ITEM NO"},
       {"C:SUPPLIER", "C:SUPPNO", "SUPPLIER"},    {"C:INVOICE", "C:INVORD", "ORDER NO"}};
@@ -32,7 +32,7 @@ inline SharedBlock relationsBlock(int files = 6) {
   b.AppFileCount = files;
   b.padToMinimumSizes();
   for (int f = 1; f <= files; ++f) {
-    const auto& n = names[(f - 1) % 6];
+    const auto& n = kNames[(f - 1) % 6];
     b.AppFileName(f) = f <= 6 ? n[0] : "C:FILE" + std::to_string(f);
     b.AppAccessName(f) = f <= 6 ? n[1] : "C:KEY" + std::to_string(f);
     b.AppAccessKey(f) = n[2];

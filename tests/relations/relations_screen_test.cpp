@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "relations_fixture.hpp"
+#include "support/screen_grid.hpp"
 
 namespace varnok {
 namespace {
 
-using testing::GridLine;
 using testing::relationsBlock;
 using testing::RelationsRun;
+using testing::screenIs;
 using testing::snapshot;
 
 void storeThreeLines(RelationsRun& r) { r.storeRelations({{{1}, 2, 2, 0}, {{2}, 3, 1, 0}, {{2, 3}, 4, 2, 1}}); }
@@ -18,72 +19,36 @@ TEST(RelationsScreen, EveryRowAndColumn) {
   RelationsRun r;
   storeThreeLines(r);
   EXPECT_EQ(r.run(""), "(keys exhausted)");
-  const char* const expected[] = {
-      "┌────────LIST OF FILES IN THIS APPLICATION.  RELATION FILE=C:ORDERS────────────┐",
-      "│                                                                              │",
-      "│                        1. CUSTOMER  by  CUSTOMER NO                          │",
-      "│                        2. ORDERS    by  ORDER NO                             │",
-      "│                        3. ITEMS     by  ORDER NO                             │",
-      "│                        4. STOCK     by  ITEM NO                              │",
-      "│                        5. SUPPLIER  by  SUPPLIER                             │",
-      "│                                                                              │",
-      "│──────RELATE FILES BY NUMBERS,    USE PgUp/PgDn KEYS TO SCROLL LIST───────────│",
-      "│                                                                              │",
-      "│ RELATIONAL FILE WITH COMBINED DATA ======> A       B <====== ORIGINAL FILE   │",
-      "│                                    RELATE 1_,  TO  2_   TYPE=2  DUP? Y/N=N   │",
-      "│                               RELATE __,  2_,  TO  3_   TYPE=1  DUP? Y/N=N   │",
-      "│                          RELATE __,  2_,  3_,  TO  4_   TYPE=2  DUP? Y/N=Y   │",
-      "│                     RELATE __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │",
-      "│                RELATE __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │",
-      "│           RELATE __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │",
-      "│      RELATE __,  __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │",
-      "│ RELATE __,  __,  __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │",
-      "│                                                                              │",
-      "└─PRESS  F3  Key TO ABORT,   PRESS  End Key  WHEN DONE─────────────────────────┘",
-      " 1.  A + B.                                               2.  A + MATCH from B.",
-      " 3.  MATCH from A + B.                          4. MATCH from A + MATCH from B.",
-      " 5. NO_MATCH from A + NO_MATCH from B. 6. NO_MATCH from A.  7. NO_MATCH from B.",
-  };
-  for (int row = 1; row <= 24; ++row)
-    EXPECT_EQ(r.row(row), expected[row - 1]) << "row " << row << "\n" << snapshot(r.screen());
-
-  // The columns the layout is built on: the cells of line 8 and the
-  // staircase of labels ending two columns before each line's first cell.
-  const int columns[] = {10, 15, 20, 25, 30, 35, 40, 45, 54, 64, 76};
-  for (int j = 0; j < 8; ++j) EXPECT_EQ(r.at(19, columns[j], 3), "__,") << columns[j];
-  EXPECT_EQ(r.at(19, 54, 2), "__");
-  EXPECT_EQ(r.at(12, 64, 1), "2");
-  EXPECT_EQ(r.at(14, 76, 1), "Y");
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(r.at(11 + k, columns[8 - k] - 7, 6), "RELATE") << "line " << k;
-
-  // Colours: bars and hint 0 on 7, labels and the file list 15 on 2, cells
-  // 15 on 0, legend numbers 15 on 2 with their texts 7 on 0.
-  EXPECT_EQ(r.attr(1, 10), 0x70);
-  EXPECT_EQ(r.attr(9, 8), 0x70);
-  EXPECT_EQ(r.attr(21, 3), 0x70);
-  for (int c : {24, 25, 40, 55}) EXPECT_EQ(r.attr(3, c), 0x2F) << c;
-  EXPECT_EQ(r.attr(7, 24), 0x2F);
-  EXPECT_EQ(r.attr(3, 23), 0x07);
-  EXPECT_EQ(r.attr(3, 56), 0x07);
-  EXPECT_EQ(r.attr(11, 3), 0x2F);
-  EXPECT_EQ(r.attr(11, 53), 0x2F);
-  EXPECT_EQ(r.attr(12, 3), 0x2F);
-  EXPECT_EQ(r.attr(12, 43), 0x2F);
-  EXPECT_EQ(r.attr(12, 45), 0x0F);
-  EXPECT_EQ(r.attr(12, 48), 0x0F);
-  EXPECT_EQ(r.attr(12, 49), 0x2F);
-  EXPECT_EQ(r.attr(12, 52), 0x2F);
-  EXPECT_EQ(r.attr(12, 54), 0x0F);
-  EXPECT_EQ(r.attr(12, 59), 0x0F);
-  EXPECT_EQ(r.attr(22, 2), 0x2F);
-  EXPECT_EQ(r.attr(22, 3), 0x2F);
-  EXPECT_EQ(r.attr(22, 4), 0x07);
-  EXPECT_EQ(r.attr(24, 62), 0x2F);
-
-  // The cursor waits on line 1's only source cell.
-  EXPECT_TRUE(r.screen().cursor().visible);
-  EXPECT_EQ(r.screen().cursor().row, 12);
-  EXPECT_EQ(r.screen().cursor().column, 45);
+  // Bars and hint in reverse, the file list in its rows' colour, labels in
+  // theirs and cells as entries, the legend's numbers in the table colour;
+  // the cursor waits on line 1's only source cell.
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+┌────────LIST OF FILES IN THIS APPLICATION.  RELATION FILE=C:ORDERS────────────┐| {Reverse}*80
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                        1. CUSTOMER  by  CUSTOMER NO                          │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        2. ORDERS    by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        3. ITEMS     by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        4. STOCK     by  ITEM NO                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        5. SUPPLIER  by  SUPPLIER                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│──────RELATE FILES BY NUMBERS,    USE PgUp/PgDn KEYS TO SCROLL LIST───────────│| {Reverse}*80
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│ RELATIONAL FILE WITH COMBINED DATA ======> A       B <====== ORIGINAL FILE   │| {Reverse} {Normal} {Label}*46 {Normal}*4 {Label}*24 {Normal}*3 {Reverse}
+│                                    RELATE 1_,  TO  2_   TYPE=2  DUP? Y/N=N   │| ^45 {Reverse} {Normal} {Label}*41 {Normal} {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                               RELATE __,  2_,  TO  3_   TYPE=1  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*36 {Normal} {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                          RELATE __,  2_,  3_,  TO  4_   TYPE=2  DUP? Y/N=Y   │| {Reverse} {Normal} {Label}*31 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                     RELATE __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*26 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                RELATE __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*21 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│           RELATE __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*16 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│      RELATE __,  __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*11 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│ RELATE __,  __,  __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*6 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+└─PRESS  F3  Key TO ABORT,   PRESS  End Key  WHEN DONE─────────────────────────┘| {Reverse}*80
+ 1.  A + B.                                               2.  A + MATCH from B. | {Reverse} {Table}*2 {Normal}*55 {Table}*2 {Normal}*19 {Reverse}
+ 3.  MATCH from A + B.                          4. MATCH from A + MATCH from B. | {Reverse} {Table}*2 {Normal}*45 {Table}*2 {Normal}*29 {Reverse}
+ 5. NO_MATCH from A + NO_MATCH from B. 6. NO_MATCH from A.  7. NO_MATCH from B. | {Reverse} {Table}*2 {Normal}*36 {Table}*2 {Normal}*19 {Table}*2 {Normal}*17 {Reverse}
+)",
+                       {1, 24}));
 }
 
 TEST(RelationsScreen, MonochromeColours) {

@@ -74,12 +74,12 @@ std::vector<Key> randomKeys(std::uint32_t seed, int maxKeys) {
   while (static_cast<int>(keys.size()) < count) {
     const int kind = below(100);
     if (kind < 3) {  // the ways out, rare enough that a run gets somewhere first
-      static const int out[] = {scan::F2, scan::End, scan::F3};
-      keys.push_back(extendedKey(out[below(std::size(out))]));
+      static const int kWaysOut[] = {scan::F2, scan::End, scan::F3};
+      keys.push_back(extendedKey(kWaysOut[below(std::size(kWaysOut))]));
     } else if (kind < 30) {  // the keys the dialogs act on
-      static const int common[] = {scan::F1,   scan::F4,   scan::Left,  scan::Right, scan::Del,  scan::Ins,
-                                   scan::PgUp, scan::PgDn, scan::AltF4, scan::Up,    scan::Down, scan::Home};
-      keys.push_back(extendedKey(common[below(std::size(common))]));
+      static const int kCommon[] = {scan::F1,   scan::F4,   scan::Left,  scan::Right, scan::Del,  scan::Ins,
+                                    scan::PgUp, scan::PgDn, scan::AltF4, scan::Up,    scan::Down, scan::Home};
+      keys.push_back(extendedKey(kCommon[below(std::size(kCommon))]));
     } else if (kind < 45) {
       keys.push_back(plainKey(below(3) == 0 ? 8 : 13));  // Backspace, Enter
     } else if (kind < 50) {                              // any extended key at all

@@ -58,7 +58,7 @@ void onFatalSignal(int sig) {
 #endif
 
 void announceDeaths() {
-  static const bool installed = [] {
+  static const bool kInstalled = [] {
 #ifdef VARNOK_SOAK_SANITIZED
     // The sanitizers handle the fatal signals themselves and call this
     // after their report.
@@ -68,7 +68,7 @@ void announceDeaths() {
 #endif
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
 }
 
 // Ends the process when a run takes longer than it is allowed: a designer
@@ -100,8 +100,8 @@ class Watchdog {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
       if (armed_ && std::chrono::steady_clock::now() >= deadline_) {
-        static const char hang[] = "random keys: the run below did not end in time (a hang)\n";
-        const ssize_t written = ::write(2, hang, sizeof hang - 1);
+        static const char kHang[] = "random keys: the run below did not end in time (a hang)\n";
+        const ssize_t written = ::write(2, kHang, sizeof kHang - 1);
         (void)written;
         sayCurrentRun();
         std::_Exit(124);
@@ -145,13 +145,13 @@ bool procedureFileReadsBack(const std::string& bytes, const SharedBlock& block) 
 
 const std::vector<Design>& demoDesigns() {
   // The attribute editor and the form designer write nothing but the block.
-  static const std::vector<Design> designs = {
+  static const std::vector<Design> kDesigns = {
       {"ORDERS.json", {}},
       {"RELATIONS.json", {{"SALES/ORDERS.CTR", relationFileReadsBack}}},
       {"MONTHLY.json", {{"SALES/MONTHLY.PRC", procedureFileReadsBack}}},
       {"INVOICE.json", {}},
   };
-  return designs;
+  return kDesigns;
 }
 
 Snapshot snapshotOf(const std::filesystem::path& folder) {

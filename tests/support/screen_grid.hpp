@@ -10,6 +10,10 @@
 // in 7 on 0 carries no colours. Two or more rows in a row that are blank, in
 // 07 and without the cursor fold into one line "(N blank rows)".
 //
+// In an expected grid a colour may be written as the palette role that
+// paints it, in braces: `{Reverse}*80`, `{Dialog}*5` (the colour display's
+// pair) or `{Dialog:mono}` (the monochrome one's).
+//
 // A failing comparison prints the actual screen in exactly this notation, so
 // a new expectation can be pasted from it.
 #pragma once

@@ -46,6 +46,7 @@ Result run(const std::vector<std::string>& args, bool withErrors = false) {
     close(pipeFds[0]);
     close(pipeFds[1]);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
@@ -190,7 +191,7 @@ class VarnokInTmux : public ::testing::Test {
   // The varnok process: the child of the pane's shell.
   pid_t varnokPid() {
     const std::string shell = run({"tmux", "-L", server, "display-message", "-p", "-t", "t", "#{pane_pid}"}).out;
-    const long shellPid = std::atol(shell.c_str());
+    const long shellPid = std::strtol(shell.c_str(), nullptr, 10);
     for (const auto& entry : fs::directory_iterator("/proc")) {
       std::ifstream stat(entry.path() / "stat");
       std::string line;
@@ -202,7 +203,7 @@ class VarnokInTmux : public ::testing::Test {
       char state;
       long ppid;
       rest >> state >> ppid;
-      if (ppid == shellPid) return static_cast<pid_t>(std::atol(entry.path().filename().c_str()));
+      if (ppid == shellPid) return static_cast<pid_t>(std::strtol(entry.path().filename().c_str(), nullptr, 10));
     }
     return 0;
   }
