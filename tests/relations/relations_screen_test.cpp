@@ -11,7 +11,6 @@ namespace {
 using testing::relationsBlock;
 using testing::RelationsRun;
 using testing::screenIs;
-using testing::snapshot;
 
 void storeThreeLines(RelationsRun& r) { r.storeRelations({{{1}, 2, 2, 0}, {{2}, 3, 1, 0}, {{2, 3}, 4, 2, 1}}); }
 

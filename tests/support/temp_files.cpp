@@ -21,11 +21,11 @@ TempDir::~TempDir() {
 
 std::filesystem::path runnableByAnyone(const std::filesystem::path& program) {
   namespace fs = std::filesystem;
-  static const TempDir shared;
+  static const TempDir kShared;
   const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                          fs::perms::others_exec;
-  fs::permissions(shared.path(), open);
-  const fs::path copy = shared.path() / program.filename();
+  fs::permissions(kShared.path(), open);
+  fs::path copy = kShared.path() / program.filename();
   if (!fs::exists(copy)) {
     fs::copy_file(program, copy);
     fs::permissions(copy, open);
