@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kUsage =
-    "usage: varnok [BLOCK.json]\n"
+    "usage: varnok [--no-mouse] [BLOCK.json]\n"
     "\n"
     "Runs VARNOK in this terminal (80 x 25 or larger) on the block file. At the\n"
     "hand-over the block file is rewritten in place and the program it hands\n"
@@ -46,10 +46,15 @@ const char* const kUsage =
     "  Esc, then 1-8     Alt+1 - Alt+8 (within a second)\n"
     "To leave from the keyboard: F3, then Y (Ctrl+C is an ordinary key here).\n"
     "\n"
+    "Where the terminal offers a mouse, a click does what the keys for it do (a\n"
+    "shown choice, a field, a cell, a line) and the wheel pages; Shift+drag\n"
+    "still selects text in most terminals.\n"
+    "\n"
     "Exit codes: 0 handed over, 2 bad usage or an unreadable or malformed block\n"
     "file, 1 any other failure; 130, 143 and 129 when stopped by SIGINT, SIGTERM\n"
     "or SIGHUP (the block file is then not written).\n"
     "\n"
+    "  --no-mouse  leave the mouse to the terminal (so does VARNOK_MOUSE=0)\n"
     "  -h, --help  this text\n"
     "  --version   the version\n";
 
@@ -67,8 +72,9 @@ constexpr const char* kDemoBlock = "ORDERS.json";
 }  // namespace
 
 int main(int argc, char** argv) {
-  const varnok::CommandLine line =
-      varnok::parseCommandLine(argc, argv, {.maxOperands = 1, .tooManyOperands = "more than one block file given"});
+  const varnok::CommandLine line = varnok::parseCommandLine(
+      argc, argv,
+      {.options = {{"--no-mouse", ""}}, .maxOperands = 1, .tooManyOperands = "more than one block file given"});
   const varnok::Usage usage{"varnok", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
   std::optional<fs::path> blockPath;
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
     // The session ends with this block: the terminal is restored before any
     // message below is printed, on every way out.
     varnok::Terminal terminal;
+    if (varnok::mouseWanted(line)) terminal.reportMouse();
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
     display = &screen;
     varnok::TerminalKeys keys(terminal, screen);

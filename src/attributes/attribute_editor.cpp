@@ -36,11 +36,13 @@ const Text& helpPageOfItem(int k) {
 }  // namespace
 
 void AttributeEditor::editFieldAttributes() {
+  HotAreas::Scope hot(v_.con.hotAreas(), HotAreas::Layer::Alone);
   Step step = Step::Start;
   for (;;) {
     switch (step) {
       case Step::Start:
         start();
+        addHotAreas();
         // A screen without fields has nothing to walk through: it is finished
         // at once (the key assignment then changes nothing).
         step = v_.b.FieldCount < 1 ? Step::Finish : Step::ShowField;
@@ -188,20 +190,15 @@ AttributeEditor::Step AttributeEditor::editItem() {
   const Text& text = showItem(k);
 
   con.locate(row, column);
+  editing_ = k;
   const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text, b.HelpEnabled != 0);
+  editing_ = 0;
   switch (entry.end) {
     case EntryEnd::Finish:
       v_.paint(Colour::Normal);
       return Step::Finish;
     case EntryEnd::Previous:
-      if (k == 1) {
-        AttributeItem = 1;
-      } else if (k == 5 && labelOnly) {
-        AttributeItem = 1;
-      } else {
-        AttributeItem = k - 1;
-        if (AttributeItem == 4 && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0)) AttributeItem = 3;
-      }
+      AttributeItem = previousItem(k);
       return Step::EditItem;
     case EntryEnd::Restart:
       return Step::ShowPanel;
@@ -224,6 +221,14 @@ AttributeEditor::Step AttributeEditor::editItem() {
   // ("R" over WRITE stores READ, not RRITE).
   if (k >= 3 && k <= 8) showItem(k);
   return next;
+}
+
+int AttributeEditor::previousItem(int k) const {
+  const SharedBlock& b = v_.b;
+  const ConstFieldView field = fieldView(b, CurrentField);
+  if (k == 1 || (k == 5 && field.inputLength() <= 0)) return 1;
+  if (k - 1 == 4 && (b.KeyLocked == 1 || field.labelLength() == 0)) return 3;
+  return k - 1;
 }
 
 const Text& AttributeEditor::showItem(int k) {

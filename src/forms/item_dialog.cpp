@@ -146,8 +146,10 @@ FormDesigner::Step FormDesigner::editEntry() {
   v_.paint(Colour::Normal);
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
+  editing_ = k;
   const DialogEntry entry =
       editDialogField(v_, column, column + ItemWidths(k) - 1, value, b.HelpEnabled > 0, ModeAfter::Picture);
+  editing_ = 0;
   switch (entry.end) {
     case EntryEnd::Restart:
       return Step::ShowItem;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -56,6 +57,8 @@ Key Prompts::pressAnyKey() {
     con.print(spaces(endColumn - column));
     con.locate(row, column);
   }
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Alone);
+  addPressAnyKeyArea(con.hotAreas(), row, column - static_cast<int>(kPressAnyKey.size()), column - 1);
   con.emptyKeyboard();
   Key key = con.waitKey();
   con.showCursor(false);
@@ -74,6 +77,11 @@ AnswerResult Prompts::readAnswer() {
       con.locate(row, column);
     }
   }
+  // Over the screen that asks: the screen's own areas know whether they
+  // take part (a position asked by one key does). The wheel answers nothing.
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Over);
+  con.hotAreas().setWheel({}, {});
+  addShownLetterChoices(con.hotAreas(), con.screen(), con.cursorRow());
   con.emptyKeyboard();
   AnswerResult r{Answer::Other, con.nextKey()};
   con.showCursor(false);
@@ -190,6 +198,7 @@ void Prompts::drawMenu(int count) {
 
   MenuCount = count;
   ShownCount = 1;
+  spots_.clear();
   int row = b.PromptRow, column = b.WorkLeft + 22;
   for (int i = 1; i <= count; ++i) {
     int n = b.MenuItems(i);
@@ -203,6 +212,7 @@ void Prompts::drawMenu(int count) {
     con.print(b.MenuTexts(1, n));
     con.print("-");
     con.print(b.MenuTexts(2, n));
+    spots_.push_back({row, column, con.cursorColumn() - column, b.MenuTexts(1, n)});
     column += kItemSpacing;
     ++ShownCount;
   }
@@ -226,6 +236,9 @@ MenuAnswer Prompts::readMenuChoice() {
   con.print("__");
   con.locate(b.PromptRow, InputColumn);
 
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Over);
+  for (const MenuSpot& spot : spots_)
+    con.hotAreas().addKeys(spot.row, spot.column, spot.column + spot.width - 1, typedKeys(spot.code));
   FieldEditor& editor = v_.editor;
   editor.LetterEndsInput = true;
   MenuAnswer r{editor.editField(InputColumn, InputColumn, Text(" ")), 0};

@@ -1,6 +1,8 @@
 // The press-any-key prompt, the one-key answer and the "ENTER =>" menu line.
 // Each empties the keyboard buffer before it waits, so keys typed ahead are
-// never taken as an answer. Each hands back what was answered.
+// never taken as an answer. Each hands back what was answered. While one
+// waits, a click on a choice it shows is that choice's key (see
+// prompt_hot_areas.hpp); a click anywhere else does nothing.
 #pragma once
 #include <cstddef>
 #include <utility>
@@ -74,6 +76,12 @@ class Prompts {
     int inputColumn = 0, shownCount = 0;
   };
   bool menuAsDrawn(int count) const;
+  // Where drawMenu put the shown items, with the code each one stands for.
+  struct MenuSpot {
+    int row = 0, column = 0, width = 0;
+    Text code;
+  };
+  std::vector<MenuSpot> spots_;
   void rememberMenu(int count, const Screen& before);
   MenuPicture menu_;
   Text hintBlank_;  // the hint row's blanks

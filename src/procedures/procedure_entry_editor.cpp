@@ -57,8 +57,10 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
     }
     again = false;
     con.locate(row, c.column);
+    editingColumn_ = k;
     DialogEntry entry =
         editDialogField(v_, c.column, c.column + c.width - 1, buffer, b.HelpEnabled > 0, ModeAfter::Picture);
+    editingColumn_ = 0;
     buffer = std::move(entry.result.text);
 
     const EntryEnd end = entry.end;

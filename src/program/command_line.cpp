@@ -1,6 +1,7 @@
 #include "program/command_line.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.hpp"
@@ -19,6 +20,12 @@ bool CommandLine::has(const std::string& option) const {
   for (const auto& g : given)
     if (g.first == option) return true;
   return false;
+}
+
+bool mouseWanted(const CommandLine& line) {
+  if (line.has("--no-mouse")) return false;
+  const char* setting = std::getenv("VARNOK_MOUSE");
+  return setting == nullptr || std::strcmp(setting, "0") != 0;
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules) {

@@ -47,6 +47,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
 // name the file they are about, the others are given its name in front.
 std::string fileFault(const std::filesystem::path& file, const std::exception& e);
 
+// Whether the terminal programs ask for the mouse: not with --no-mouse, nor
+// when VARNOK_MOUSE is 0 (the terminal's own selection is left alone).
+bool mouseWanted(const CommandLine& line);
+
 // "program VERSION", and in a build from a git checkout what git describes.
 std::string versionText(const std::string& program);
 

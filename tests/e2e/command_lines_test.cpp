@@ -96,7 +96,7 @@ TEST(CommandLines, BadUsageIsTheComplaintTheUsageLineAndWhereToLookFurther) {
     std::string complaint;
     std::string usage;
   } cases[] = {
-      {"varnok", {"--frobnicate"}, "unknown option: --frobnicate", "usage: varnok [BLOCK.json]"},
+      {"varnok", {"--frobnicate"}, "unknown option: --frobnicate", "usage: varnok [--no-mouse] [BLOCK.json]"},
       {"varnok-replay",
        {"x.json"},
        "no key file given",
@@ -111,7 +111,7 @@ TEST(CommandLines, BadUsageIsTheComplaintTheUsageLineAndWhereToLookFurther) {
       {"quintel-demo",
        {"a.json", "b.json"},
        "more than one block file given",
-       "usage: quintel-demo [--varnok PROGRAM] [BLOCK.json]"},
+       "usage: quintel-demo [--varnok PROGRAM] [--no-mouse] [BLOCK.json]"},
       {"quintel-demo", {"--bogus"}, "unknown option: --bogus", ""},
   };
   for (const auto& c : cases) {

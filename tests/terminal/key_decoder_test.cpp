@@ -124,7 +124,7 @@ TEST(KeyDecoder, DecodesEscapeSequencesWholeAndNeverTypesThem) {
       {"Ctrl+Left between letters", burst("AB\x1b[1;5DC"), "ABC"},
       {"modified cursor and editing keys", burst("\x1b[1;2A\x1b[1;3H\x1b[3;5~\x1b[5;2~\x1b[1;6F"), ""},
       {"rxvt Shift and Ctrl arrows", burst("\x1b[a\x1b[d\x1bOa\x1bOd\x1b[2^\x1b[3$"), ""},
-      {"unknown CSI", burst("\x1b[99~\x1b[?1;2c\x1b[<0;3;4M\x1b[I\x1b[200~x"), "x"},
+      {"unknown CSI", burst("\x1b[99~\x1b[?1;2c\x1b[<0;3;4m\x1b[I\x1b[200~x"), "x"},
       {"F-key with Ctrl+Alt", burst("\x1b[15;7~"), ""},
       {"overlong parameters", burst("\x1b[" + std::string(40, '1') + "~z"), "z"},
       // What cuts a sequence off: its burst ending, a control character.

@@ -344,7 +344,7 @@ TEST(VarnokCommandLine, RefusesBadUsageAndBadBlocksWithExitCode2) {
     int code;
     std::string says;
   } rows[] = {
-      {{"--help"}, 0, "usage: varnok [BLOCK.json]"},
+      {{"--help"}, 0, "usage: varnok [--no-mouse] [BLOCK.json]"},
       {{"--frobnicate"}, 2, "unknown option: --frobnicate"},
       {{"a.json", "b.json"}, 2, "more than one block file"},
       {{(dir / "missing.json").string()}, 2, "missing.json"},

@@ -1,0 +1,86 @@
+// What a click does in the form designer. While an entry of the item line
+// waits, a click on an item in the form window goes to that item as the
+// keys do (back to the FIELD NO entry and the item's number typed there),
+// and a click on an entry of the item line steps to it: back by the back
+// key, forward by Enter where Enter on the answer shown leads there (entry
+// 1 to 2, size to section); elsewhere within the entry it moves the
+// cursor. The wheel is PgUp and PgDn, the list box's scroll keys.
+#include <algorithm>
+#include <cstdlib>
+
+#include "forms/form_designer.hpp"
+#include "forms/form_items.hpp"
+#include "frame/prompt_hot_areas.hpp"
+#include "frame/varnok.hpp"
+
+namespace varnok {
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kEntries = 4;
+}  // namespace
+
+void FormDesigner::addHotAreas() {
+  const SharedBlock& b = v_.b;
+  HotAreas& areas = v_.con.hotAreas();
+  areas.clearTop();
+  areas.setWheel({extendedKey(scan::PgUp)}, {extendedKey(scan::PgDn)});
+  // The window moves: the item under a click is found when it comes.
+  areas.add(HotArea{1, 1, pageRows(b), b.ScreenWidth, [this](const MouseEvent& click) {
+                      const SharedBlock& block = v_.b;
+                      const int row = click.row + block.FormTop - 1;
+                      const int column = click.column + block.FormLeft - 1;
+                      for (int f = 1; f <= block.FieldCount; ++f) {
+                        const int first = itemColumn(block, f);
+                        const int last = first + static_cast<int>(block.FieldLabel(f).size()) +
+                                         std::max(0, fieldView(block, f).inputLength()) - 1;
+                        if (itemRow(block, f) == row && column >= first && column <= last) return keysToItem(f);
+                      }
+                      return std::vector<Key>{};
+                    }});
+  for (int k = 1; k <= kEntries; ++k)
+    areas.add(HotArea{b.PromptRow, ItemColumns(k), b.PromptRow, ItemColumns(k) + ItemWidths(k) - 1,
+                      [this, k](const MouseEvent& click) { return keysToEntry(k, click.column); }});
+}
+
+std::vector<Key> FormDesigner::keysToEntry(int entry, int column) const {
+  std::vector<Key> keys;
+  int at = editing_;
+  if (at == 0) return keys;
+  const bool textItem = !isFormField(v_.b, CurrentItem);
+  if (textItem && entry == 2) return keys;  // a text item has no name
+  const int cursor = v_.con.cursorColumn();
+  if (entry == at) {
+    const int to = std::min(column, ItemColumns(at) + ItemWidths(at) - 1);
+    keys.assign(static_cast<size_t>(std::abs(to - cursor)), extendedKey(to < cursor ? scan::Left : scan::Right));
+    return keys;
+  }
+  if (entry < at) {
+    // The first step back leaves from wherever in its entry the cursor is.
+    keys.assign(static_cast<size_t>(std::max(0, cursor - ItemColumns(at)) + 1), plainKey(kBackspace));
+    at = textItem && at == 3 ? 1 : at - 1;
+    while (at > entry) {
+      keys.push_back(plainKey(kBackspace));
+      --at;
+    }
+    return keys;
+  }
+  // Forward only where Enter on the answer shown leads: FIELD NO to the
+  // name (the size of a text item), a field's size to its section.
+  const bool reachable = (at == 1 && entry == (textItem ? 3 : 2)) || (at == 3 && entry == 4 && !textItem);
+  if (reachable) keys.push_back(plainKey(kEnter));
+  return keys;
+}
+
+std::vector<Key> FormDesigner::keysToItem(int f) const {
+  std::vector<Key> keys = keysToEntry(1, ItemColumns(1));
+  if (editing_ == 0 || f == CurrentItem) return keys;
+  // The whole entry typed over: its last position taken ends it.
+  const std::vector<Key> number =
+      typedKeys(right(spaces(ItemWidths(1)) + numberText(static_cast<long>(f)), ItemWidths(1)));
+  keys.insert(keys.end(), number.begin(), number.end());
+  return keys;
+}
+
+}  // namespace varnok
