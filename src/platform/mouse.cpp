@@ -1,6 +1,5 @@
 #include "platform/mouse.hpp"
 
-#include <ranges>
 #include <utility>
 
 namespace varnok {
@@ -49,13 +48,16 @@ void HotAreas::clearTop() {
 }
 
 std::vector<Key> HotAreas::keysFor(const MouseEvent& event) const {
-  for (const Level& level : std::views::reverse(levels_)) {
+  // Reverse iterators, not a reversed view: clang 14 cannot compile that
+  // view with this standard library.
+  for (auto l = levels_.rbegin(); l != levels_.rend(); ++l) {
+    const Level& level = *l;
     if (event.kind == MouseEvent::Kind::WheelUp && level.wheelSet) return level.wheelUp;
     if (event.kind == MouseEvent::Kind::WheelDown && level.wheelSet) return level.wheelDown;
     if (event.kind == MouseEvent::Kind::Click) {
-      for (const HotArea& area : std::views::reverse(level.areas)) {
-        if (!area.covers(event.row, event.column)) continue;
-        std::vector<Key> keys = area.keys(event);
+      for (auto a = level.areas.rbegin(); a != level.areas.rend(); ++a) {
+        if (!a->covers(event.row, event.column)) continue;
+        std::vector<Key> keys = a->keys(event);
         if (!keys.empty()) return keys;
       }
     }
