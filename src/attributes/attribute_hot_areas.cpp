@@ -7,7 +7,6 @@
 // cursor to the column clicked. Elsewhere, and while the picture format is
 // entered, a click does nothing.
 #include <algorithm>
-#include <cstdlib>
 
 #include "attributes/attribute_editor.hpp"
 #include "frame/prompt_hot_areas.hpp"
@@ -17,8 +16,6 @@
 namespace varnok {
 
 namespace {
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
 constexpr int kItemCount = 9;
 }  // namespace
 
@@ -58,25 +55,23 @@ std::vector<Key> AttributeEditor::keysToItem(int item, int column) const {
   const int cursor = v_.con.cursorColumn();
   if (item == at) {
     // Right past the item's last position would leave it.
-    const int to = std::min(column, ItemColumns(at) + ItemWidths(at) - 1);
-    keys.assign(static_cast<size_t>(std::abs(to - cursor)), extendedKey(to < cursor ? scan::Left : scan::Right));
-    return keys;
+    return keysAlong(cursor, std::min(column, ItemColumns(at) + ItemWidths(at) - 1));
   }
   if (item < at) {
     // The first step back leaves from wherever in its item the cursor is.
-    keys.assign(static_cast<size_t>(std::max(0, cursor - ItemColumns(at)) + 1), plainKey(kBackspace));
+    keys = keysBackOut(cursor, ItemColumns(at));
     at = previousItem(at);
     while (at > item) {
       const int before = previousItem(at);
       if (before == at) break;
-      keys.push_back(plainKey(kBackspace));
+      keys.push_back(kBackKey);
       at = before;
     }
   }
   while (at < item) {
     const int next = itemAfter(at);
     if (next == 0 || next > item) break;
-    keys.push_back(plainKey(kEnter));
+    keys.push_back(kEnterKey);
     at = next;
   }
   return keys;

@@ -6,7 +6,6 @@
 // 1 to 2, size to section); elsewhere within the entry it moves the
 // cursor. The wheel is PgUp and PgDn, the list box's scroll keys.
 #include <algorithm>
-#include <cstdlib>
 
 #include "forms/form_designer.hpp"
 #include "forms/form_items.hpp"
@@ -16,8 +15,6 @@
 namespace varnok {
 
 namespace {
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
 constexpr int kEntries = 4;
 }  // namespace
 
@@ -51,17 +48,13 @@ std::vector<Key> FormDesigner::keysToEntry(int entry, int column) const {
   const bool textItem = !isFormField(v_.b, CurrentItem);
   if (textItem && entry == 2) return keys;  // a text item has no name
   const int cursor = v_.con.cursorColumn();
-  if (entry == at) {
-    const int to = std::min(column, ItemColumns(at) + ItemWidths(at) - 1);
-    keys.assign(static_cast<size_t>(std::abs(to - cursor)), extendedKey(to < cursor ? scan::Left : scan::Right));
-    return keys;
-  }
+  if (entry == at) return keysAlong(cursor, std::min(column, ItemColumns(at) + ItemWidths(at) - 1));
   if (entry < at) {
     // The first step back leaves from wherever in its entry the cursor is.
-    keys.assign(static_cast<size_t>(std::max(0, cursor - ItemColumns(at)) + 1), plainKey(kBackspace));
+    keys = keysBackOut(cursor, ItemColumns(at));
     at = textItem && at == 3 ? 1 : at - 1;
     while (at > entry) {
-      keys.push_back(plainKey(kBackspace));
+      keys.push_back(kBackKey);
       --at;
     }
     return keys;
@@ -69,7 +62,7 @@ std::vector<Key> FormDesigner::keysToEntry(int entry, int column) const {
   // Forward only where Enter on the answer shown leads: FIELD NO to the
   // name (the size of a text item), a field's size to its section.
   const bool reachable = (at == 1 && entry == (textItem ? 3 : 2)) || (at == 3 && entry == 4 && !textItem);
-  if (reachable) keys.push_back(plainKey(kEnter));
+  if (reachable) keys.push_back(kEnterKey);
   return keys;
 }
 

@@ -1,6 +1,8 @@
 #include "frame/prompt_hot_areas.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace varnok {
 
@@ -13,6 +15,14 @@ std::vector<Key> typedKeys(const Text& text) {
   keys.reserve(text.size());
   for (const char ch : text) keys.push_back(Key(1, ch));
   return keys;
+}
+
+std::vector<Key> keysAlong(int from, int to) {
+  return std::vector<Key>(static_cast<size_t>(std::abs(to - from)), extendedKey(to < from ? scan::Left : scan::Right));
+}
+
+std::vector<Key> keysBackOut(int cursor, int start) {
+  return std::vector<Key>(static_cast<size_t>(std::max(0, cursor - start) + 1), kBackKey);
 }
 
 void addPressAnyKeyArea(HotAreas& areas, int row, int left, int right) {

@@ -1,11 +1,11 @@
 #include "help/note_pad.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "frame/dialog.hpp"
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -74,19 +74,17 @@ void NotePad::addLineAreas(int start, int end) {
     const int line = click.row - v_.b.PromptRow + 1;
     const int column = std::clamp(click.column, start, end);
     const int at = v_.con.cursorColumn();
+    if (line == line_) return keysAlong(at, column);
     std::vector<Key> keys;
-    if (line == line_) {
-      keys.assign(static_cast<size_t>(std::abs(column - at)), extendedKey(column < at ? scan::Left : scan::Right));
-      return keys;
-    }
     int from = line_;
     if (line < from) {
       // Back before the first position starts again at the first line.
-      keys.assign(static_cast<size_t>(at - start + 1), extendedKey(scan::Left));
+      keys = keysBackOut(at, start);
       from = 1;
     }
-    keys.insert(keys.end(), static_cast<size_t>(line - from), plainKey(13));
-    keys.insert(keys.end(), static_cast<size_t>(column - start), extendedKey(scan::Right));
+    keys.insert(keys.end(), static_cast<size_t>(line - from), kEnterKey);
+    const std::vector<Key> along = keysAlong(start, column);
+    keys.insert(keys.end(), along.begin(), along.end());
     return keys;
   };
   v_.con.hotAreas().add(HotArea{b.PromptRow, b.WorkLeft, b.PromptRow + 2, b.WorkWidth + 1, toLine});

@@ -2,8 +2,8 @@
 // on its row of the entry table, the cursor moved within the column being
 // edited, and the wheel scrolling the available list.
 #include <algorithm>
-#include <cstdlib>
 
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 #include "procedures/procedure_designer.hpp"
 

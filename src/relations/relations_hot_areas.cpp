@@ -2,17 +2,11 @@
 // walks the cursor there with the keys that walk it (Enter forward, back
 // before the cell's first position backward); on the file list it scrolls,
 // as the wheel does anywhere, with PgUp (its upper rows) and PgDn.
-#include <algorithm>
-
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 #include "relations/relations_designer.hpp"
 
 namespace varnok {
-
-namespace {
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-}  // namespace
 
 void RelationsDesigner::addHotAreas() {
   HotAreas& areas = v_.con.hotAreas();
@@ -42,11 +36,10 @@ std::vector<Key> RelationsDesigner::keysToCell(GridPlace to) const {
   // back leaves from wherever in its cell the cursor stands.
   const auto before = [](GridPlace a, GridPlace b) { return a.line < b.line || (a.line == b.line && a.cell < b.cell); };
   if (before(to, at)) {
-    const int inCell = std::max(0, v_.con.cursorColumn() - ColumnTable(at.cell));
-    keys.insert(keys.end(), static_cast<size_t>(inCell + 1), plainKey(kBackspace));
+    keys = keysBackOut(v_.con.cursorColumn(), ColumnTable(at.cell));
     at = previousPlace(at);
     while (before(to, at)) {
-      keys.push_back(plainKey(kBackspace));
+      keys.push_back(kBackKey);
       at = previousPlace(at);
     }
   }
@@ -55,7 +48,7 @@ std::vector<Key> RelationsDesigner::keysToCell(GridPlace to) const {
   while (at != to) {
     const GridPlace next = nextPlace(v_.b.RelationMatrix, at);
     if (before(to, next) || before(next, at)) break;
-    keys.push_back(plainKey(kEnter));
+    keys.push_back(kEnterKey);
     at = next;
   }
   return keys;

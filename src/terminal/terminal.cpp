@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,7 +45,8 @@ constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
 
 bool hasString(const char* capability) {
   const char* value = tigetstr(capability);
-  return value != nullptr && value != reinterpret_cast<char*>(-1) && *value != '\0';
+  // (char*)-1 says the name is no string capability.
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != '\0';
 }
 
 const char* signalName(int sig) {
