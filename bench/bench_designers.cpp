@@ -64,7 +64,7 @@ void BM_DesignerKeys(benchmark::State& state) {
     if (program.run().empty() || scripted.remaining() != 0) state.SkipWithError("the session did not hand over");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
-  state.counters["ratio_to_1M"] = benchmark::Counter(
+  state.counters["M_keys_per_s"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * static_cast<double>(keys.size()) / 1e6, benchmark::Counter::kIsRate);
   state.SetLabel(session.block);
 }

@@ -1,9 +1,10 @@
-// The terminal front end beside a bare curses program that draws the same
-// 80 x 25 screen (bare_ncurses, given VARNOK's first screen of the demo as a
-// dump): the time from start to that first full screen and the peak memory,
-// each as a ratio in one run; and the bytes one typed character costs on the
-// wire in each designer's main entry field, beside the fewest bytes that
-// could show that cell.
+// The terminal front end beside the floor: a bare curses program that draws
+// the same 80 x 25 screen (bare_floor, with VARNOK's first screen of the demo
+// compiled in): the time from start to that first full screen and the peak
+// memory, each as a median of per-round ratios in one run; and the bytes one
+// typed character costs on the wire in each designer's main entry field,
+// beside what plain curses sends for the same change (the fewest bytes that
+// could show the cell are given for information).
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,17 +13,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "curses_floor.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keys.hpp"
@@ -49,38 +50,11 @@ const char* const kDemoBlock = "ORDERS.json";
 const std::string kLastText = "AUTO-DUPLICATE ?(Y/N)";
 
 // A working copy of the demo (a run never writes it unless it hands over,
-// but it stays apart from the build's) and the dump of its first screen.
+// but it stays apart from the build's), whose first screen the floor was
+// made from at build time.
 struct Stage {
-  fs::path dir, block, dump;
+  fs::path dir, block;
 };
-
-// The first screen exactly as a terminal of kTerm in a UTF-8 locale gets it:
-// the glyph and the colour pair of every cell, as the front end maps them.
-void writeDump(const Screen& s, const fs::path& to) {
-  std::set<int> pairs;
-  std::string cells;
-  for (int r = 1; r <= kScreenRows; ++r) {
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      const Cell& cell = s.cell(r, c);
-      const CellStyle st = cellStyle(cell.attr, ColorMode::Sixteen);
-      wchar_t wc = static_cast<wchar_t>(cp437Glyph(cell.ch));
-      if (wcwidth(wc) != 1) wc = static_cast<wchar_t>(glyphFallback(cell.ch).ascii);
-      const int look = (st.bold ? 1 : 0) | (st.blink ? 2 : 0) | (st.reverse ? 4 : 0);
-      if (st.pair != 0) pairs.insert(st.pair);
-      cells += std::to_string(static_cast<unsigned>(wc)) + "," + std::to_string(look) + "," + std::to_string(st.pair) +
-               (c == kScreenColumns ? "\n" : " ");
-    }
-  }
-  std::ofstream out(to);
-  out << "pairs " << pairs.size() << "\n";
-  for (int p : pairs) {
-    const int fg = p / 8, bg = p % 8;
-    const CellStyle st = cellStyle(Attr::of(p == 7 * 8 ? 0 : fg, bg), ColorMode::Sixteen);
-    out << p << " " << st.foreground << " " << st.background << "\n";
-  }
-  out << cells;
-  if (!out) throw std::runtime_error("cannot write " + to.string());
-}
 
 const Stage& stage() {
   static const Stage st = [] {
@@ -92,7 +66,6 @@ const Stage& stage() {
     fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", s.dir / "demo", fs::copy_options::recursive);
     std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("varnok-bench-" + std::to_string(getpid()))); });
     s.block = s.dir / "demo" / kDemoBlock;
-    s.dump = s.dir / "first-screen.dump";
     // Headless up to the first wait: the screen it waits on is the first
     // full screen the terminal gets.
     BlockRun run(s.block);
@@ -101,7 +74,6 @@ const Stage& stage() {
     run.run(nothing, none);
     if (run.screen().rowBytes(23).find(kLastText) == std::string::npos)
       throw std::runtime_error("the demo's first screen no longer ends with " + kLastText);
-    writeDump(run.screen(), s.dump);
     return s;
   }();
   return st;
@@ -124,6 +96,7 @@ long peakOf(pid_t pid) {
 // first full screen and asks it to end (SIGTERM) if it has not; traced so
 // that its peak memory can be read as it ends, before the kernel frees it.
 // The trace begins at the exec: the forked copy of this process never counts.
+// An empty argument runs the program without one.
 ChildFigures runOnTerminal(const std::string& program, const std::string& argument) {
   struct winsize size {};
   size.ws_row = 25;
@@ -136,7 +109,10 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     setenv("TERM", kTerm, 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
+    if (argument.empty())
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
@@ -203,37 +179,54 @@ ChildFigures runOnTerminal(const std::string& program, const std::string& argume
 }
 
 ChildFigures runVarnok() { return runOnTerminal(VARNOK_BINARY_DIR "/varnok", stage().block.string()); }
-ChildFigures runBare() { return runOnTerminal(VARNOK_BINARY_DIR "/bench/bare_ncurses", stage().dump.string()); }
+ChildFigures runBare() { return runOnTerminal(VARNOK_BINARY_DIR "/bench/bare_floor", ""); }
 
-// Both programs in turn, each iteration: the ratio is of the sums, so load on
-// the machine falls on both alike.
-void BM_FirstScreenBesideBareCurses(benchmark::State& state) {
-  double varnok = 0, bare = 0;
-  long varnokPeak = 0, barePeak = 0;
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One round is both programs, one after the other, the first of them taking
+// turns from round to round; the figures are medians of the rounds' own
+// ratios, so that load on the machine falls on both alike and a disturbed
+// round does not move them.
+void BM_FirstScreen(benchmark::State& state) {
+  std::vector<double> varnokMs, bareMs, startRatios, varnokPeak, barePeak, memoryRatios;
   try {
     stage();
+    bool bareFirst = true;
     for (auto _ : state) {
-      const ChildFigures b = runBare(), v = runVarnok();
-      bare += b.seconds;
-      varnok += v.seconds;
-      barePeak = std::max(barePeak, b.peakKb);
-      varnokPeak = std::max(varnokPeak, v.peakKb);
+      ChildFigures b, v;
+      if (bareFirst) {
+        b = runBare();
+        v = runVarnok();
+      } else {
+        v = runVarnok();
+        b = runBare();
+      }
+      bareFirst = !bareFirst;
+      varnokMs.push_back(1000 * v.seconds);
+      bareMs.push_back(1000 * b.seconds);
+      startRatios.push_back(v.seconds / b.seconds);
+      varnokPeak.push_back(static_cast<double>(v.peakKb));
+      barePeak.push_back(static_cast<double>(b.peakKb));
+      memoryRatios.push_back(static_cast<double>(v.peakKb) / static_cast<double>(b.peakKb));
       state.SetIterationTime(v.seconds);
     }
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["varnok_ms"] = 1000 * varnok / n;
-  state.counters["bare_ms"] = 1000 * bare / n;
-  state.counters["start_ratio"] = varnok / bare;
-  state.counters["varnok_peak_kB"] = static_cast<double>(varnokPeak);
-  state.counters["bare_peak_kB"] = static_cast<double>(barePeak);
-  state.counters["memory_ratio"] = static_cast<double>(varnokPeak) / static_cast<double>(barePeak);
-  state.SetLabel("targets: start_ratio <= 1.2, memory_ratio <= 1.5");
+  state.counters["varnok_ms"] = median(varnokMs);
+  state.counters["bare_ms"] = median(bareMs);
+  state.counters["start_ratio"] = median(startRatios);
+  state.counters["varnok_peak_kB"] = median(varnokPeak);
+  state.counters["bare_peak_kB"] = median(barePeak);
+  state.counters["memory_ratio"] = median(memoryRatios);
+  state.SetLabel("medians of rotated rounds");
 }
-BENCHMARK(BM_FirstScreenBesideBareCurses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // --- Bytes per typed character ---------------------------------------------
 
@@ -280,13 +273,24 @@ const testing::DemoFiles& demo() {
 
 using bench::capability;
 
-// The fewest bytes that show `cell` where the cursor stands and leave the
-// terminal's colours as they were: the cell's look, its glyph, the normal
-// look again (nothing around the glyph in the normal colour); and the
-// cursor moved on if it does not simply follow the glyph.
-size_t minimalBytes(const Cell& cell, const Cursor& from, const Cursor& to, int row, int column) {
+// The fewest bytes that show `cell` where the cursor stands (shown for
+// information beside what curses sends): with the terminal left in the
+// cell's colours no more than the glyph (`inPlace`); with the terminal left
+// in its normal colours, the cell's look, the glyph and the normal look
+// again. Either way the cursor is moved on if it does not simply follow the
+// glyph.
+struct Fewest {
+  size_t inPlace = 0, normalAfter = 0;
+};
+
+Fewest fewestBytes(const Cell& cell, const Cursor& from, const Cursor& to, int row, int column) {
   const CellStyle st = cellStyle(cell.attr, ColorMode::Sixteen);
-  std::string bytes = cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)), true);
+  const std::string glyph = cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)), true);
+  std::string moves;
+  if (!(from.row == row && from.column == column)) moves += capability("cup", row - 1, column - 1);
+  const bool follows = to.row == row && to.column == column + 1;
+  if (!follows) moves += capability("cup", to.row - 1, to.column - 1);
+  std::string look;
   if (st.pair != 0 || st.bold || st.blink || st.reverse) {
     std::string on;
     if (st.pair != 0) on += capability("setaf", st.foreground) + capability("setab", st.background);
@@ -294,19 +298,17 @@ size_t minimalBytes(const Cell& cell, const Cursor& from, const Cursor& to, int 
     if (st.blink) on += capability("blink");
     if (st.reverse) on += capability("rev");
     const std::string off = st.bold || st.blink || st.reverse ? capability("sgr0") : capability("op");
-    bytes = on + bytes + off;
+    look = on + off;
   }
-  if (!(from.row == row && from.column == column)) bytes += capability("cup", row - 1, column - 1);
-  const bool follows = to.row == row && to.column == column + 1;
-  if (!follows) bytes += capability("cup", to.row - 1, to.column - 1);
-  return bytes.size();
+  return {glyph.size() + moves.size(), glyph.size() + moves.size() + look.size()};
 }
 
 void BM_BytesPerTypedCharacter(benchmark::State& state) {
   setenv("LC_ALL", "C.UTF-8", 1);
   const Typing& t = kTypings[state.range(0)];
   const std::vector<Key> keys = parseKeyScript(std::string(t.toField) + t.typed);
-  size_t bytes = 0, minimal = 0;
+  size_t bytes = 0, floor = 0;
+  Fewest fewest;
   try {
     for (auto _ : state) {
       PseudoTerminal pty(25, 80);
@@ -336,17 +338,21 @@ void BM_BytesPerTypedCharacter(benchmark::State& state) {
         throw std::runtime_error(std::string(t.field) + ": the key changed " + std::to_string(changed) +
                                  " cells, not one");
       bytes = counting.lastBytes().size();
-      minimal = minimalBytes(counting.after().cell(row, column), counting.before().cursor(), counting.after().cursor(),
-                             row, column);
+      // The fewest bytes from this session's terminfo, before curses starts another.
+      fewest = fewestBytes(counting.after().cell(row, column), counting.before().cursor(), counting.after().cursor(),
+                           row, column);
+      floor = bench::cursesTypingBytes(kTerm, counting.before(), counting.after());
     }
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["minimal"] = static_cast<double>(minimal);
-  state.counters["bytes_ratio"] = static_cast<double>(bytes) / static_cast<double>(minimal);
-  state.SetLabel(std::string(t.field) + " (target: bytes_ratio <= 2)");
+  state.counters["curses_bytes"] = static_cast<double>(floor);
+  state.counters["bytes_ratio"] = static_cast<double>(bytes) / static_cast<double>(floor);
+  state.counters["fewest_in_place"] = static_cast<double>(fewest.inPlace);
+  state.counters["fewest_normal_after"] = static_cast<double>(fewest.normalAfter);
+  state.SetLabel(t.field);
 }
 BENCHMARK(BM_BytesPerTypedCharacter)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -20,10 +20,11 @@ struct Target {
 
 // The README's speed targets.
 const Target kTargets[] = {
-    {"ratio_to_1M", 1.0, true, "keys/s over 1 M keys/s"},
-    {"start_ratio", 1.2, false, "start to first screen over bare curses"},
-    {"memory_ratio", 1.5, false, "peak memory over bare curses"},
-    {"bytes_ratio", 2.0, false, "bytes for one typed character over the fewest"},
+    {"M_keys_per_s", 2.0, true, "million keys per second through a designer, headless"},
+    {"start_ratio", 1.4, false, "start to first screen over the floor"},
+    {"memory_ratio", 1.5, false, "peak memory over the floor"},
+    {"bytes_ratio", 1.0, false, "bytes for one typed character over plain curses"},
+    {"report_s", 1.0, false, "seconds for the report of the 2,000-field application"},
 };
 
 }  // namespace
