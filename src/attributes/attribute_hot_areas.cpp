@@ -15,10 +15,6 @@
 
 namespace varnok {
 
-namespace {
-constexpr int kItemCount = 9;
-}  // namespace
-
 void AttributeEditor::addHotAreas() {
   const SharedBlock& b = v_.b;
   HotAreas& areas = v_.con.hotAreas();
@@ -29,7 +25,7 @@ void AttributeEditor::addHotAreas() {
     areas.add(HotArea{field.row(), std::max(1, field.column() - 2), field.row(), last,
                       [this, f](const MouseEvent&) { return keysToField(f); }});
   }
-  for (int k = 1; k <= kItemCount; ++k)
+  for (int k = panel::FieldNumber; k <= panel::Specs; ++k)
     areas.add(HotArea{itemRow(k), ItemColumns(k), itemRow(k), ItemColumns(k) + ItemWidths(k) - 1,
                       [this, k](const MouseEvent& click) { return keysToItem(k, click.column); }});
 }
@@ -39,12 +35,12 @@ int AttributeEditor::itemAfter(int k) const {
   const ConstFieldView field = fieldView(b, CurrentField);
   int next = k + 1;
   if (field.inputLength() <= 0) {
-    if (next >= 2 && next <= 4) next = 5;
-    if (next > 6) return 0;
+    if (next >= panel::Format && next <= panel::Key) next = panel::Colour;
+    if (next > panel::Intensity) return 0;
   }
-  if (k == 3 && (field.labelLength() == 0 || b.KeyLocked == 1)) next = 5;
-  if (k == 7 && b.FieldFormat(CurrentField).empty()) next = 9;
-  if (next > kItemCount || (next == kItemCount && b.FeatureLevels(10) <= 2)) return 0;
+  if (k == panel::Access && (field.labelLength() == 0 || b.KeyLocked == 1)) next = panel::Colour;
+  if (k == panel::Full && b.FieldFormat(CurrentField).empty()) next = panel::Specs;
+  if (next > panel::Specs || (next == panel::Specs && b.FeatureLevels(10) <= 2)) return 0;
   return next;
 }
 
@@ -80,11 +76,11 @@ std::vector<Key> AttributeEditor::keysToItem(int item, int column) const {
 std::vector<Key> AttributeEditor::keysToField(int f) const {
   std::vector<Key> keys;
   if (editing_ == 0) return keys;
-  keys = keysToItem(1, ItemColumns(1));
+  keys = keysToItem(panel::FieldNumber, ItemColumns(panel::FieldNumber));
   if (f == CurrentField) return keys;
   // The whole item typed over: its last position taken ends the entry.
-  const std::vector<Key> number =
-      typedKeys(right(spaces(ItemWidths(1)) + numberText(static_cast<long>(f)), ItemWidths(1)));
+  const std::vector<Key> number = typedKeys(
+      right(spaces(ItemWidths(panel::FieldNumber)) + numberText(static_cast<long>(f)), ItemWidths(panel::FieldNumber)));
   keys.insert(keys.end(), number.begin(), number.end());
   return keys;
 }

@@ -14,10 +14,6 @@
 
 namespace varnok {
 
-namespace {
-constexpr int kEntries = 4;
-}  // namespace
-
 void FormDesigner::addHotAreas() {
   const SharedBlock& b = v_.b;
   HotAreas& areas = v_.con.hotAreas();
@@ -36,7 +32,7 @@ void FormDesigner::addHotAreas() {
                       }
                       return std::vector<Key>{};
                     }});
-  for (int k = 1; k <= kEntries; ++k)
+  for (int k = dialog_entry::Number; k <= dialog_entry::Section; ++k)
     areas.add(HotArea{b.PromptRow, ItemColumns(k), b.PromptRow, ItemColumns(k) + ItemWidths(k) - 1,
                       [this, k](const MouseEvent& click) { return keysToEntry(k, click.column); }});
 }
@@ -46,13 +42,13 @@ std::vector<Key> FormDesigner::keysToEntry(int entry, int column) const {
   int at = editing_;
   if (at == 0) return keys;
   const bool textItem = !isFormField(v_.b, CurrentItem);
-  if (textItem && entry == 2) return keys;  // a text item has no name
+  if (textItem && entry == dialog_entry::Name) return keys;  // a text item has no name
   const int cursor = v_.con.cursorColumn();
   if (entry == at) return keysAlong(cursor, std::min(column, ItemColumns(at) + ItemWidths(at) - 1));
   if (entry < at) {
     // The first step back leaves from wherever in its entry the cursor is.
     keys = keysBackOut(cursor, ItemColumns(at));
-    at = textItem && at == 3 ? 1 : at - 1;
+    at = textItem && at == dialog_entry::Size ? dialog_entry::Number : at - 1;
     while (at > entry) {
       keys.push_back(kBackKey);
       --at;
@@ -61,17 +57,19 @@ std::vector<Key> FormDesigner::keysToEntry(int entry, int column) const {
   }
   // Forward only where Enter on the answer shown leads: FIELD NO to the
   // name (the size of a text item), a field's size to its section.
-  const bool reachable = (at == 1 && entry == (textItem ? 3 : 2)) || (at == 3 && entry == 4 && !textItem);
+  const bool reachable =
+      (at == dialog_entry::Number && entry == (textItem ? dialog_entry::Size : dialog_entry::Name)) ||
+      (at == dialog_entry::Size && entry == dialog_entry::Section && !textItem);
   if (reachable) keys.push_back(kEnterKey);
   return keys;
 }
 
 std::vector<Key> FormDesigner::keysToItem(int f) const {
-  std::vector<Key> keys = keysToEntry(1, ItemColumns(1));
+  std::vector<Key> keys = keysToEntry(dialog_entry::Number, ItemColumns(dialog_entry::Number));
   if (editing_ == 0 || f == CurrentItem) return keys;
   // The whole entry typed over: its last position taken ends it.
-  const std::vector<Key> number =
-      typedKeys(right(spaces(ItemWidths(1)) + numberText(static_cast<long>(f)), ItemWidths(1)));
+  const std::vector<Key> number = typedKeys(right(
+      spaces(ItemWidths(dialog_entry::Number)) + numberText(static_cast<long>(f)), ItemWidths(dialog_entry::Number)));
   keys.insert(keys.end(), number.begin(), number.end());
   return keys;
 }

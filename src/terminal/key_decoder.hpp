@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/keys.hpp"
 
@@ -86,6 +87,9 @@ class KeyDecoder {
   Key take();
   // Forgets everything typed ahead, a held ESC included.
   void clear();
+  // Whether a character the code page lacks was typed since the last call:
+  // it cannot be entered, and the terminal rings the bell for it.
+  bool takeRefused() { return std::exchange(refused_, false); }
 
  private:
   enum class Sequence { None, Escape, Csi, Ss3, LinuxFunction, X10Mouse };
@@ -104,6 +108,7 @@ class KeyDecoder {
   std::string parameters_;  // of the sequence being read (an X10 report's bytes)
   bool overlong_ = false;   // its parameters overran any key's
   bool loneEscape_ = false;
+  bool refused_ = false;
   std::deque<Key> ready_;
 };
 
