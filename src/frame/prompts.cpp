@@ -117,7 +117,7 @@ ShownMenu Prompts::offerMenu(int count) {
   Screen& screen = v_.con.screen();
   if (!menuAsDrawn(count)) {
     const Screen before = screen;
-    const ShownMenu shown = drawMenu(count);
+    ShownMenu shown = drawMenu(count);
     rememberMenu(shown, before);
     return shown;
   }
