@@ -95,6 +95,8 @@ TEST_F(MouseReplay, FormDesigner) {
                                        {"the item's name entry", " 2{Click 22,28}X", " 2{Enter}X"},
                                        {"back to its number", " 2{Enter}{Click 22,15}X", " 2{Enter}{Bksp}X"},
                                        {"the size from the number: not by Enter", " 2{Click 22,44}X", " 2X"},
+                                       {"the section from the size: Enter", " 2{Enter}{Enter}{Click 22,75}X",
+                                        " 2{Enter}{Enter}{Enter}X"},
                                        {"the wheel", "{WheelDown}", "{PgDn}"},
                                        {"blank form", "{Click 8,40}X", "X"},
                                    });
