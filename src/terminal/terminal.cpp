@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,17 @@ void catchStopSignals() {
 
 void releaseStopSignals() {
   for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &gSaved[i], nullptr);
+}
+
+// Button-event tracking with the SGR encoding, and off again in the
+// opposite order.
+constexpr const char* kMouseOn = "\033[?1002h\033[?1006h";
+constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
+
+bool hasString(const char* capability) {
+  const char* value = tigetstr(capability);
+  // (char*)-1 says the name is no string capability.
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != '\0';
 }
 
 const char* signalName(int sig) {
@@ -121,9 +133,28 @@ Terminal::~Terminal() {
   releaseStopSignals();
 }
 
+bool Terminal::reportMouse() {
+  if (!active_ || mouse_) return mouse_;
+  const char* term = termname();
+  const bool xterm = term != nullptr && std::strncmp(term, "xterm", 5) == 0;
+  if (!xterm && !hasString("kmous") && !hasString("XM")) return false;
+  // The reports are read by the key decoder: curses is not to take their
+  // start for a key of its own.
+  if (hasString("kmous")) define_key(tigetstr("kmous"), 0);
+  std::fputs(kMouseOn, out_);
+  std::fflush(out_);
+  mouse_ = true;
+  return true;
+}
+
 void Terminal::restore() {
   if (!active_) return;
   active_ = false;
+  if (mouse_) {
+    std::fputs(kMouseOff, out_);
+    std::fflush(out_);
+    mouse_ = false;
+  }
   curs_set(1);
   endwin();
   // Without an alternate screen the program's last screen stays, and curses

@@ -6,6 +6,9 @@
 // cannot place the cursor (TERM=dumb), is refused before it is touched. Only one session exists at a time (curses keeps
 // its state per process).
 //
+// The mouse is the caller's choice (reportMouse): a user may want the
+// terminal's own selection instead.
+//
 // SIGINT, SIGTERM and SIGHUP only raise a flag here; the key wait sees it and
 // calls stopForSignal, which restores the terminal and ends the program with
 // 128 + the signal number (130, 143, 129), leaving the block file untouched.
@@ -38,8 +41,15 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Leaves curses mode; safe to call more than once.
+  // Leaves curses mode; safe to call more than once. Mouse reports asked
+  // for are turned off first.
   void restore();
+
+  // Asks for mouse reports (SGR, presses, releases and the wheel) where the
+  // terminal offers them: its description knows a mouse (kmous or XM), or it
+  // is of the xterm family. Returns whether it asked.
+  bool reportMouse();
+  bool reportsMouse() const { return mouse_; }
 
   bool utf8() const { return utf8_; }
   ColorMode colorMode() const { return colorMode_; }
@@ -80,6 +90,7 @@ class Terminal {
   bool active_ = false;
   bool alternateScreen_ = false;
   bool utf8_ = false;
+  bool mouse_ = false;
   ColorMode colorMode_ = ColorMode::Mono;
 };
 
