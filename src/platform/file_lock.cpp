@@ -73,7 +73,9 @@ fs::path FileLock::resolved(const fs::path& file) {
   return ec ? absolute : real;
 }
 
-FileLock::FileLock(const fs::path& file) : file_(resolved(file)) {
+FileLock::FileLock(const fs::path& file) : FileLock(resolved(file), Resolved{}) {}
+
+FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFile)) {
   lockFile_ = lockFileFor(file_);
   for (;;) {
     int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);

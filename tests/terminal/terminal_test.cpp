@@ -3,6 +3,7 @@
 #include "terminal/terminal.hpp"
 
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include "terminal/pseudo_terminal.hpp"
 
@@ -12,6 +13,8 @@ namespace {
 TEST(TerminalSession, RefusesTerminalsThatCannotShowAScreenWithoutTouchingThem) {
   for (const char* type : {"dumb", "no-such-terminal-type"}) {
     PseudoTerminal pty(25, 80);
+    struct termios before {};
+    ASSERT_EQ(tcgetattr(fileno(pty.out()), &before), 0);
     try {
       Terminal terminal(type, pty.out(), pty.in());
       ADD_FAILURE() << type << " was taken";
@@ -19,6 +22,12 @@ TEST(TerminalSession, RefusesTerminalsThatCannotShowAScreenWithoutTouchingThem) 
       EXPECT_EQ(std::string(e.what()), std::string("cannot use the terminal (TERM=") + type + ")");
     }
     EXPECT_EQ(pty.drain(), "") << type;
+    // Nor are its modes changed: echo and line editing are as they were.
+    struct termios after {};
+    ASSERT_EQ(tcgetattr(fileno(pty.out()), &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << type;
+    EXPECT_EQ(after.c_iflag, before.c_iflag) << type;
+    EXPECT_EQ(after.c_oflag, before.c_oflag) << type;
   }
   // A refusal leaves no session behind: the next terminal opens.
   PseudoTerminal pty(25, 80);
