@@ -24,7 +24,7 @@ FUZZ_SECONDS ?= 60
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean mutants
 
 all: build
 
@@ -72,8 +72,10 @@ test: build browser-deps
 
 # The programs, the demo, the manual pages and the documents under
 # $(DESTDIR)$(PREFIX): bin/, share/varnok/demo/, share/man/, share/doc/varnok/.
+# The programs are installed stripped; build/ keeps them with their debug
+# symbols.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # The Debian package in $(DEBDIR)/, checked by lintian: any error fails. It
 # has a build folder of its own, as it links the system's shared curses.
@@ -85,18 +87,20 @@ deb: deps deb-deps
 	lintian --fail-on error $(DEBDIR)/varnok_*.deb
 
 # The demo's design menu on the demo's working copy; every designer is one
-# key away and returns to it. A fresh tree shows its configure and build as
-# they go; on a built one only what is compiled anew is shown (no lines for
-# targets already up to date, no sub-make's directories), so the menu opens
-# on a quiet terminal. Errors and warnings are shown either way.
+# key away and returns to it. Only what it runs is built (the programs and
+# the demo, no tests or benchmarks). A fresh tree shows its configure and
+# build as they go; on a built one only what is compiled anew is shown (no
+# lines for targets already up to date, no sub-make's directories), so the
+# menu opens on a quiet terminal. Errors and warnings are shown either way.
+RUN_TARGETS := $(shell sed -n 's/^set(VARNOK_PROGRAMS \(.*\))$$/\1/p' CMakeLists.txt) demo
 RUN_QUIET := grep -v -E '^\[ *[0-9]+%\] Built target |^-- |^Consolidate compiler generated dependencies'
 run: configure
 	@if [ -x $(BUILD)/quintel-demo ]; then \
 	  rc=$$(mktemp) && trap 'rm -f "$$rc"' EXIT; \
-	  { cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory 2>&1; echo $$? >"$$rc"; } | $(RUN_QUIET); \
+	  { cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS) -- --no-print-directory 2>&1; echo $$? >"$$rc"; } | $(RUN_QUIET); \
 	  [ "$$(cat "$$rc")" = 0 ] || exit 1; \
 	else \
-	  cmake --build $(BUILD) -j $(JOBS); \
+	  cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS); \
 	fi
 	@$(BUILD)/quintel-demo
 
@@ -170,6 +174,16 @@ bench-check: build
 	    || { echo "bench-check: $$b failed"; exit 1; }; \
 	done && \
 	$(BUILD)/bench/check_targets $(patsubst %,"$$tmp/%.json",$(BENCH_CHECKS))
+
+# The faults of tools/mutants.table planted one at a time in a scratch clone
+# of the working tree, each built and tested: caught or missed, with the
+# test that caught it (docs/mutants.md). A tool, not a gate. MUTANTS_ONLY
+# keeps the faults whose file or behaviour matches a pattern, MUTANTS_KEEP
+# keeps the clone's build in a folder for the next run.
+MUTANTS_ONLY ?=
+MUTANTS_KEEP ?=
+mutants: deps
+	bash tools/mutants --jobs $(JOBS) $(if $(MUTANTS_ONLY),--only '$(MUTANTS_ONLY)') $(if $(MUTANTS_KEEP),--keep '$(MUTANTS_KEEP)')
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(TIDYDIR) $(DEBDIR)

@@ -21,6 +21,7 @@
 #include "platform/block_file.hpp"
 #include "platform/block_requirements.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
@@ -30,6 +31,9 @@
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace fs = std::filesystem;
 
@@ -59,11 +63,7 @@ const char* const kUsage =
     "  --varnok PROGRAM  the VARNOK to start (default: the varnok installed or\n"
     "                    built beside this program)\n"
     "  -h, --help        this text\n"
-    "  --version         the version\n"
-    "\n"
-    "Exit codes: 0 ended at the menu, 2 bad usage or an unreadable or\n"
-    "malformed block file, 1 any other failure; 130, 143 and 129 when stopped\n"
-    "by SIGINT, SIGTERM or SIGHUP.\n";
+    "  --version         the version\n";
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
@@ -118,15 +118,19 @@ Picked askForChoice(const fs::path& folder, const varnok::SharedBlock& b, const 
 
 // What the block handed back says about the run, checked by the designers'
 // own checks, with the design put back when the run kept nothing of it.
+// Only a run this menu started (its copy beside the block) has notes to
+// compare with; the copy goes once the run is back.
 std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::SharedBlock& back) {
   const fs::path folder = blockPath.parent_path();
-  const std::optional<varnok::RunNotes> notes = varnok::runNotes(back);
+  std::optional<varnok::SharedBlock> before = varnok::beforeRunBlock(blockPath, back);
+  const std::optional<varnok::RunNotes> notes = before ? varnok::runNotes(back) : std::nullopt;
   const std::map<std::string, std::string> filesNow = varnok::folderFiles(folder, blockPath);
   varnok::RunFindings found;
-  if (notes) {
-    found.keptNothing = varnok::keptNothing(back, varnok::changedFiles(notes->files, filesNow)) &&
-                        varnok::restoreBeforeRun(blockPath, back);
+  if (notes && varnok::keptNothing(back, varnok::filesWrittenBy(back, *notes, filesNow))) {
+    varnok::restoreBeforeRun(blockPath, std::move(*before), back);
+    found.keptNothing = true;
   }
+  varnok::dropBeforeRunCopy(blockPath);
   if (varnok::designOf(back) == varnok::Design::FormRejected) found.brokenRule = varnok::brokenLayoutRule(back);
   if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
     found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
@@ -139,7 +143,7 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
   std::fflush(stdout);
   ::execv(program.c_str(), argv);
   std::fprintf(stderr, "quintel-demo: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-  std::exit(1);
+  std::exit(exitValue(ExitCode::Failed));
 }
 
 }  // namespace
@@ -169,15 +173,15 @@ int main(int argc, char** argv) {
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::cerr << "quintel-demo: needs a terminal\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
   if (::access(program.c_str(), X_OK) != 0) {
     std::cerr << "quintel-demo: cannot start VARNOK: " << program << " is not an executable program\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
 
   const fs::path folder = blockPath->parent_path();
@@ -186,7 +190,7 @@ int main(int argc, char** argv) {
     if (handedBack) lastRun = reviewRun(*blockPath, block);
     Picked picked = askForChoice(folder, block, lastRun);
     const varnok::DesignChoice* choice = picked.choice;
-    if (!choice) return 0;
+    if (!choice) return exitValue(ExitCode::Done);
 
     // The design's block as it now stands (put back, when the run kept
     // nothing), filled for its function.
@@ -194,7 +198,8 @@ int main(int argc, char** argv) {
     varnok::SharedBlock design = readBlock(next, choice->designFunction);
     varnok::HostFiles files = filesOf(next, design);
     design = varnok::fillBlockFor(*choice, block, std::move(design), files);
-    varnok::storeRunNotes(design, {varnok::folderFiles(folder, next), varnok::specSignatures(design)});
+    varnok::storeRunNotes(design,
+                          {varnok::folderFiles(folder, next), varnok::specSignatures(design), varnok::newRunId()});
     const std::string text = varnok::formatBlock(design);
     fs::create_directories(varnok::beforeRunCopy(next).parent_path());
     varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);
@@ -204,6 +209,6 @@ int main(int argc, char** argv) {
     startVarnok(program, next);
   } catch (const std::exception& e) {
     std::cerr << "quintel-demo: " << e.what() << "\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
 }

@@ -15,6 +15,7 @@
 
 #include "platform/block_file.hpp"
 #include "platform/cp437.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/files.hpp"
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
@@ -22,6 +23,9 @@
 #include "terminal/terminal.hpp"
 #include "terminal/terminal_display.hpp"
 #include "terminal/terminal_keys.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace fs = std::filesystem;
 
@@ -46,10 +50,6 @@ const char* const kUsage =
     "  Esc, then 1-8     Alt+1 - Alt+8 (within a second)\n"
     "To leave from the keyboard: F3, then Y (Ctrl+C is an ordinary key here).\n"
     "\n"
-    "Exit codes: 0 handed over, 2 bad usage or an unreadable or malformed block\n"
-    "file, 1 any other failure; 130, 143 and 129 when stopped by SIGINT, SIGTERM\n"
-    "or SIGHUP (the block file is then not written).\n"
-    "\n"
     "  -h, --help  this text\n"
     "  --version   the version\n";
 
@@ -61,7 +61,7 @@ constexpr const char* kDemoBlock = "ORDERS.json";
   std::fflush(stdout);
   ::execv(prog.c_str(), argv);
   std::fprintf(stderr, "varnok: cannot start %s: %s\n", prog.c_str(), std::strerror(errno));
-  std::exit(1);
+  std::exit(exitValue(ExitCode::Failed));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
           varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "varnok: %s\n", e.what());
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
 
   std::unique_ptr<varnok::BlockRun> run;
@@ -88,12 +88,12 @@ int main(int argc, char** argv) {
     run = std::make_unique<varnok::BlockRun>(*blockPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "varnok: %s\n", varnok::fileFault(*blockPath, e).c_str());
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   run->lockForWriting(run->blockFile(), true);
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fputs("varnok: needs a terminal (use varnok-replay for runs without one)\n", stderr);
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
 
   // Nothing is drawn before the terminal is up: the do-nothing display
@@ -115,21 +115,21 @@ int main(int argc, char** argv) {
     if (outcome.handedOver && !outcome.openElsewhere) run->writeBlock(run->blockFile());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "varnok: %s\n", e.what());
-    return 1;
+    return exitValue(ExitCode::Failed);
   } catch (...) {
     std::fputs("varnok: the run failed\n", stderr);
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
   // The screen is gone: what the message area said about a failed save is
   // repeated with the host path.
   for (const std::string& failure : run->failedWrites()) std::fprintf(stderr, "varnok: %s\n", failure.c_str());
   if (outcome.openElsewhere) {
     std::fprintf(stderr, "varnok: %s\n", varnok::openElsewhereLine(*outcome.openElsewhere).c_str());
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
   if (!outcome.handedOver) {
     std::fputs("varnok: the run ended without a hand-over; the block file was not written\n", stderr);
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
 
   const fs::path block = fs::absolute(run->blockFile());
@@ -138,5 +138,5 @@ int main(int argc, char** argv) {
   if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
   std::printf("varnok: handed over to %s with completion code %s\n", varnok::cp437ToUtf8(outcome.program).c_str(),
               varnok::cp437ToUtf8(run->block().DesignStatus).c_str());
-  return 0;
+  return exitValue(ExitCode::Done);
 }

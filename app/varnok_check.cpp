@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/design_codes.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/screen_text.hpp"
 #include "platform/shared_block.hpp"
 #include "program/application_check.hpp"
@@ -18,6 +19,9 @@
 #include "program/command_line.hpp"
 #include "program/program.hpp"
 #include "speclang/spec_presentation.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace {
 
@@ -53,11 +57,7 @@ const char* const kUsage =
     "With any of these options every finding is one line,\n"
     "OBJECT: PLACE: SEVERITY: TEXT, and no screen is printed. SEVERITY is error\n"
     "where a designer itself refuses the same thing, warning for a rule across\n"
-    "objects that is stricter than the designers. No design file is ever written.\n"
-    "\n"
-    "Exit codes: 0 no message was shown (with the options: no error; warnings\n"
-    "alone give 0), 1 a message was shown (an error), 2 bad usage or an\n"
-    "unreadable or malformed block file.\n";
+    "objects that is stricter than the designers. No design file is ever written.\n";
 
 // Prints each screen that is about to wait for a key, once: the default
 // mode's output is the list presentation's screens.
@@ -84,45 +84,43 @@ struct Selection {
 // The checks of the findings mode: the options, and with --all what the
 // block designs.
 int checkApplication(varnok::BlockRun& run, Selection sel) {
-  varnok::SharedBlock& b = run.block();
+  const varnok::SharedBlock& b = run.block();
   bool screen = !sel.relations && !sel.procedure && !sel.form;
   if (sel.all) {
     using varnok::Design;
-    const Design design = varnok::designOf(b);
-    screen = design != Design::Form && design != Design::Relations && design != Design::Procedure;
+    const Design design = varnok::heldDesign(b);
+    screen = design == Design::Screen;
     sel.form = sel.form || design == Design::Form;
     sel.procedure = sel.procedure || design == Design::Procedure;
     sel.relations = true;
   }
   std::vector<varnok::Finding> findings;
-  // The checks hand back their messages: no screen is drawn and no key
-  // is waited for.
-  varnok::NullDisplay display;
-  varnok::ScriptedKeys keys({});
+  // The checks hand back their findings: nothing is drawn, and each file is
+  // read once and none written.
+  varnok::ReadOnceFiles files(run.files());
   try {
-    run.runWith(display, keys, [&](varnok::Program& p) {
-      varnok::ApplicationCheck check(p);
-      if (screen) {
-        for (const varnok::FieldCheck& c : varnok::checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
-        check.checkLookups();
-      }
-      if (sel.relations) check.checkRelations();
-      if (sel.procedure) check.checkProcedure();
-      if (sel.form) check.checkForm();
-      findings = check.findings;
-    });
+    varnok::ApplicationCheck check(b, files);
+    if (screen) {
+      for (const varnok::FieldCheck& c : varnok::checkBlockSpecs(b, files))
+        check.addScreenFinding(c.result.diagnostics);
+      check.checkLookups();
+    }
+    if (sel.relations) check.checkRelations();
+    if (sel.procedure) check.checkProcedure();
+    if (sel.form) check.checkForm();
+    findings = check.findings;
   } catch (const varnok::UnreadableInput& e) {
     std::cerr << "varnok-check: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (sel.json)
     std::cout << varnok::findingsJson(findings) << "\n";
   else
     for (const varnok::Finding& f : findings) std::cout << varnok::findingLine(f) << "\n";
-  return varnok::anyError(findings) ? 1 : 0;
+  return exitValue(varnok::anyError(findings) ? ExitCode::Findings : ExitCode::Done);
 }
 
 }  // namespace
@@ -152,7 +150,7 @@ int main(int argc, char** argv) {
     run.emplace(positional[0]);
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: " << varnok::fileFault(positional[0], e) << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (sel.any()) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
@@ -161,7 +159,7 @@ int main(int argc, char** argv) {
   if (out) {
     if (std::optional<varnok::OpenElsewhere> busy = run->lockForWriting(*out, false)) {
       std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
-      return 2;
+      return exitValue(ExitCode::BadInput);
     }
   }
   // The list presentation of every field's messages, each screen that
@@ -180,15 +178,15 @@ int main(int argc, char** argv) {
     });
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   if (out) {
     try {
       run->writeBlock(*out);
     } catch (const std::exception& e) {
       std::cerr << "varnok-check: " << varnok::fileFault(*out, e) << "\n";
-      return 2;
+      return exitValue(ExitCode::BadInput);
     }
   }
-  return anyMessage ? 1 : 0;
+  return exitValue(anyMessage ? ExitCode::Findings : ExitCode::Done);
 }

@@ -8,17 +8,21 @@
 #include <string>
 
 #include "platform/block_file.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "program/design_dump.hpp"
 #include "program/design_lock.hpp"
 
+using varnok::ExitCode;
+using varnok::exitValue;
+
 namespace {
 
 const char* const kUsage =
     "usage: varnok-dump [--block BLOCK.json] FILE\n"
-    "       varnok-dump --load TEXT FILE\n"
+    "       varnok-dump [--block BLOCK.json] --load TEXT FILE\n"
     "       varnok-dump --textconv [--block BLOCK.json] FILE\n"
     "\n"
     "Prints a design file (help file, SCREEN.ADM and FORM.ADM, .CTR, .SEL,\n"
@@ -26,7 +30,8 @@ const char* const kUsage =
     "one line per record or line with named fields (texts as JSON strings,\n"
     "binary integers as numbers). With --load the text is read from TEXT\n"
     "('-' for standard input) and FILE is replaced by the bytes it stands\n"
-    "for, atomically; malformed text leaves FILE untouched.\n"
+    "for, atomically; malformed text, or a dump of another kind (or record\n"
+    "length) than FILE's, leaves FILE untouched.\n"
     "\n"
     "  --block BLOCK.json  the application's block: the help file's record\n"
     "                      length and index, the relation file's record length\n"
@@ -37,25 +42,11 @@ const char* const kUsage =
     "                      names it); a file no layout reads is shown as bytes\n"
     "                      (\"varnok-dump bytes\"), with exit code 0\n"
     "  -h, --help          this text\n"
-    "  --version           the version\n"
-    "\n"
-    "Exit codes: 0 done, 2 bad usage, an unknown or unreadable file, or\n"
-    "malformed text.\n";
+    "  --version           the version\n";
 
 int fail(const std::string& why) {
   std::cerr << "varnok-dump: " << why << "\n";
-  return 2;
-}
-
-// The name a file stands for: git hands a textconv driver a copy named
-// "XXXXXX_NAME" in a temporary folder.
-std::string designFileName(const std::filesystem::path& file, bool textconv) {
-  std::string name = file.filename().string();
-  if (textconv && name.size() > 7 && name[6] == '_') {
-    const std::string bare = name.substr(7);
-    if (varnok::dumpKindOf(bare, nullptr)) name = bare;
-  }
-  return name;
+  return exitValue(ExitCode::BadInput);
 }
 
 // A block of the application beside the file: one that names the file as
@@ -83,6 +74,39 @@ std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file
   return first;
 }
 
+// The name a file stands for: git hands a textconv driver a copy named
+// "XXXXXX_NAME" in a temporary folder. NAME is taken when it is a design
+// file by its name alone, or the help file a block beside names, whatever
+// that name is ("C:VARNOK.TXT").
+std::string designFileName(const std::filesystem::path& file, bool textconv) {
+  std::string name = file.filename().string();
+  if (textconv && name.size() > 7 && name[6] == '_') {
+    const std::string bare = name.substr(7);
+    if (varnok::dumpKindOf(bare, nullptr)) return bare;
+    const std::optional<varnok::SharedBlock> block = blockBeside(file, bare);
+    if (block && varnok::dumpKindOf(bare, &*block) == varnok::DumpKind::Help) return bare;
+  }
+  return name;
+}
+
+// Why a dump of `header`'s kind may not be written into `file`: the kind
+// (and the record length, where the kind has one that is known) must be
+// what this program would dump the file as.
+std::optional<std::string> refusedLoad(const varnok::DumpHeader& header, const std::filesystem::path& file,
+                                       const varnok::SharedBlock* block) {
+  const std::string name = file.filename().string();
+  const std::optional<varnok::DumpKind> target = varnok::dumpKindOf(name, block);
+  const std::string given = "a dump of kind " + varnok::dumpKindName(header.kind);
+  if (!target) return given + " cannot be loaded into " + name + ", which is no design file this program knows";
+  if (*target != header.kind)
+    return given + " cannot be loaded into " + name + ", a file of kind " + varnok::dumpKindName(*target);
+  const int length = varnok::dumpRecordLength(*target, block);
+  if (length > 0 && header.recordLength != length)
+    return given + " with records of " + std::to_string(header.recordLength) + " bytes cannot be loaded into " + name +
+           ", whose records are " + std::to_string(length) + " bytes";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,15 +132,30 @@ int main(int argc, char** argv) {
         return fail(varnok::openElsewhereLine({lock.file(), lock.holder()}));
       const std::string text =
           *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
+      std::optional<varnok::SharedBlock> block;
+      if (blockFile) {
+        try {
+          block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+        } catch (const std::exception& e) {
+          return fail(varnok::fileFault(*blockFile, e));
+        }
+      }
+      const std::string leftAsItWas = "; " + file.string() + " is left as it was";
       // The whole text is read before the file is touched.
       std::string bytes;
       try {
         bytes = varnok::loadDesignDump(text);
+        const varnok::DumpHeader header = varnok::dumpHeaderOf(text);
+        if (std::optional<std::string> refused = refusedLoad(header, file, block ? &*block : nullptr))
+          return fail(*load + ": " + *refused + leftAsItWas);
+        if (bytes.empty() && !varnok::emptyFileIsWhole(header.kind))
+          return fail(*load + ": holds no " + varnok::dumpKindName(header.kind) +
+                      " record or line, and an empty file is no such file" + leftAsItWas);
       } catch (const varnok::DumpError& e) {
-        return fail(*load + ": " + e.what() + "; " + file.string() + " is left as it was");
+        return fail(*load + ": " + e.what() + leftAsItWas);
       }
       varnok::writeHostFileAtomically(file, bytes);
-      return 0;
+      return exitValue(ExitCode::Done);
     }
     const std::string name = designFileName(file, textconv);
     std::optional<varnok::SharedBlock> block;
@@ -137,13 +176,13 @@ int main(int argc, char** argv) {
     const bool readable = kind && (*kind != varnok::DumpKind::Help || length >= 1);
     if (textconv && !readable) {
       std::cout << varnok::dumpBytes(bytes);
-      return 0;
+      return exitValue(ExitCode::Done);
     }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
     if (!readable)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
     std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
-    return 0;
+    return exitValue(ExitCode::Done);
   } catch (const std::exception& e) {
     return fail(varnok::fileFault(file, e));
   }

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "platform/block_file.hpp"
+#include "platform/exit_code.hpp"
 #include "platform/files.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen_text.hpp"
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace {
 
@@ -38,11 +42,7 @@ const char* const kUsage =
     "Key scripts: characters type themselves; {Enter} {Esc} {Tab} {Bksp} {F1}..{F10}\n"
     "{Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {Alt+F4}\n"
     "{Alt+1}..{Alt+8}, {Scan N}, {Char N}, {Name*N} repeats, {{ and }} braces,\n"
-    "{# comment}; line breaks are ignored.\n"
-    "\n"
-    "Exit codes: 0 handed over, 3 keys exhausted before a hand-over (no block\n"
-    "written), 2 bad usage or an unreadable or malformed block file, 1 a failure\n"
-    "during the run.\n";
+    "{# comment}; line breaks are ignored.\n";
 
 }  // namespace
 
@@ -71,10 +71,10 @@ int main(int argc, char** argv) {
     keys = varnok::parseKeyScript(text);
   } catch (const varnok::FileError& e) {
     std::cerr << "varnok-replay: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   } catch (const varnok::KeyScriptError& e) {
     std::cerr << "varnok-replay: " << (script ? "-k" : positional[1]) << ": bad key script: " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
 
   std::optional<varnok::BlockRun> run;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     run.emplace(positional[0]);
   } catch (const std::exception& e) {
     std::cerr << "varnok-replay: " << varnok::fileFault(positional[0], e) << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
   const std::filesystem::path blockOut = out ? std::filesystem::path(*out) : run->blockFile();
   run->lockForWriting(blockOut, true);
@@ -90,12 +90,12 @@ int main(int argc, char** argv) {
   varnok::NullDisplay display;
   varnok::ScriptedKeys scripted(std::move(keys));
   varnok::RunOutcome outcome;
-  int status = 0;
+  ExitCode status = ExitCode::Done;
   try {
     outcome = run->run(display, scripted);
   } catch (const std::exception& e) {
     std::cerr << "varnok-replay: run failed: " << e.what() << "\n";
-    status = 1;
+    status = ExitCode::Failed;
   }
 
   const varnok::Screen& screen = run->screen();
@@ -108,28 +108,28 @@ int main(int argc, char** argv) {
       varnok::writeHostFileAtomically(*file, text);
     } catch (const std::exception& e) {
       std::cerr << "varnok-replay: " << varnok::fileFault(*file, e) << "\n";
-      status = status ? status : 1;
+      if (status == ExitCode::Done) status = ExitCode::Failed;
     }
   };
   if (html) writePicture(html, varnok::screenHtml(screen, "VARNOK"));
   if (svg) writePicture(svg, varnok::screenSvg(screen, "VARNOK"));
   for (const std::string& failure : run->failedWrites()) std::cerr << "varnok-replay: " << failure << "\n";
-  if (status) return status;
+  if (status != ExitCode::Done) return exitValue(status);
   if (outcome.openElsewhere) {
     std::cerr << "varnok-replay: " << varnok::openElsewhereLine(*outcome.openElsewhere) << "\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
   if (!outcome.handedOver) {
     std::cerr << "varnok-replay: keys exhausted before the hand-over; no block written\n";
-    return 3;
+    return exitValue(ExitCode::KeysExhausted);
   }
   try {
     run->writeBlock(blockOut);
   } catch (const std::exception& e) {
     std::cerr << "varnok-replay: " << varnok::fileFault(out ? std::filesystem::path(*out) : run->blockFile(), e)
               << "\n";
-    return 1;
+    return exitValue(ExitCode::Failed);
   }
   std::cerr << "handed over to " << outcome.program << "\n";
-  return 0;
+  return exitValue(ExitCode::Done);
 }

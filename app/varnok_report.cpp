@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/exit_code.hpp"
 #include "platform/files.hpp"
 #include "program/command_line.hpp"
 #include "report/application_report.hpp"
 #include "report/report_page.hpp"
+
+using varnok::ExitCode;
+using varnok::exitValue;
 
 namespace {
 
@@ -29,11 +33,7 @@ const char* const kUsage =
     "\n"
     "  --out DIR    where the pages go (default: report); made when missing\n"
     "  -h, --help   this text\n"
-    "  --version    the version\n"
-    "\n"
-    "Exit codes: 0 nothing found or warnings alone, 1 an error or a bad design\n"
-    "file was shown, 2 bad usage, a block file that cannot be read (the others\n"
-    "are reported), or a page that cannot be written.\n";
+    "  --version    the version\n";
 
 }  // namespace
 
@@ -62,11 +62,11 @@ int main(int argc, char** argv) {
       varnok::writeHostFileAtomically(out / app.page, varnok::applicationPage(app));
       faults = faults || varnok::hasFaults(app);
     }
-    varnok::writeHostFileAtomically(out / "index.html", varnok::indexPage(apps));
+    varnok::writeHostFileAtomically(out / varnok::kIndexPage, varnok::indexPage(apps));
   } catch (const std::exception& e) {
     std::cerr << "varnok-report: cannot write the report in " << out.string() << ": " << e.what() << "\n";
-    return 2;
+    return exitValue(ExitCode::BadInput);
   }
-  if (unreadable) return 2;
-  return faults ? 1 : 0;
+  if (unreadable) return exitValue(ExitCode::BadInput);
+  return exitValue(faults ? ExitCode::Findings : ExitCode::Done);
 }

@@ -83,16 +83,11 @@ long peakKilobytes() {
 void BM_CheckAll(benchmark::State& state) {
   MemoryFiles files;
   const SharedBlock original = application(files);
-  NullDisplay display;
   long found = 0;
   for (auto _ : state) {
-    SharedBlock b = original;
-    ScriptedKeys keys{{}};
-    keys.answerExhaustedWith(" ");
-    Console con{display, keys};
-    Program p(b, con, files);
-    ApplicationCheck check(p);
-    for (const FieldCheck& c : checkAllFieldSpecs(p)) check.addScreenFinding(c.result.diagnostics);
+    ReadOnceFiles once(files);
+    ApplicationCheck check(original, once);
+    for (const FieldCheck& c : checkBlockSpecs(original, once)) check.addScreenFinding(c.result.diagnostics);
     check.checkRelations();
     check.checkProcedure();
     check.checkForm();

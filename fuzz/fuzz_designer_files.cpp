@@ -53,26 +53,13 @@ const testing::DemoFiles& demo() {
   return d;
 }
 
-Key keyOf(int b) {
-  static const char plain[] = "ADCENY0123456789 _;FPW#+-()'";
-  constexpr int nPlain = sizeof plain - 1;
-  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins,  scan::End,  scan::F1,
-                                 scan::F2,   scan::F3,    scan::F4,  scan::PgUp, scan::PgDn, scan::AltF4};
-  constexpr int nExtended = sizeof extended / sizeof extended[0];
-  b %= nPlain + nExtended + 2;
-  if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));
-  b -= nPlain;
-  if (b < nExtended) return extendedKey(extended[b]);
-  return plainKey(b == nExtended ? 13 : 8);  // Enter, Backspace
-}
-
 }  // namespace
 
 VARNOK_FUZZ_TARGET(data, size) {
   fuzzing::FuzzBytes in{data, size};
   const Target& target = kTargets[in.next() % kTargetCount];
   std::vector<Key> script;
-  for (int n = in.next() % 120; n > 0; --n) script.push_back(keyOf(in.next()));
+  for (int n = in.next() % 120; n > 0; --n) script.push_back(fuzzing::designerKey(in.next()));
   const std::string bytes(reinterpret_cast<const char*>(data) + in.at, size - in.at);
 
   SharedBlock b = demo().blocks.at(target.block);

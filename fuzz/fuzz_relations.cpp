@@ -66,7 +66,7 @@ VARNOK_FUZZ_TARGET(data, size) {
   normaliseGrid(b.RelationMatrix);
   gapFindings(b.RelationMatrix);
   duplicateFindings(b.RelationMatrix);
-  chainFindings(b);
-  check(b.RelationCount >= 0 && b.RelationCount <= kRelationLines);
+  const int lines = chainFindings(b.RelationMatrix, b).lineCount;
+  check(lines >= 0 && lines <= kRelationLines);
   return 0;
 }

@@ -15,6 +15,22 @@
 
 namespace varnok::fuzzing {
 
+// A key of the designers' dialogs from one input byte: the letters and
+// digits their prompts take, the editing and function keys, Enter and
+// Backspace.
+inline Key designerKey(int b) {
+  static const char plain[] = "ADCENY0123456789 _;FPW#+-()'";
+  constexpr int nPlain = sizeof plain - 1;
+  static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins,  scan::End,  scan::F1,
+                                 scan::F2,   scan::F3,    scan::F4,  scan::PgUp, scan::PgDn, scan::AltF4};
+  constexpr int nExtended = sizeof extended / sizeof extended[0];
+  b %= nPlain + nExtended + 2;
+  if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));
+  b -= nPlain;
+  if (b < nExtended) return extendedKey(extended[b]);
+  return plainKey(b == nExtended ? 13 : 8);  // Enter, Backspace
+}
+
 inline void runSession(SharedBlock& b, MemoryFiles& files, const std::vector<Key>& script) {
   NullDisplay display;
   ScriptedKeys keys(script);

@@ -24,11 +24,9 @@ const DesignChoice* choiceForKey(char key) {
 }
 
 const DesignChoice& choiceForFunction(int designFunction) {
-  const Design handedBack = designOf(designFunction);
-  if (handedBack == Design::FormRejected || handedBack == Design::FormDone)
-    designFunction = designFunctionCode(Design::Form);
+  const int held = designFunctionCode(heldDesign(designFunction));
   for (const DesignChoice& c : designChoices())
-    if (c.designFunction == designFunction) return c;
+    if (c.designFunction == held) return c;
   // Any other value runs the screen attribute editor.
   return designChoices().front();
 }

@@ -1,8 +1,11 @@
 #include "demo_menu/run_report.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -30,36 +33,62 @@ std::string fieldList(const std::vector<int>& fields) {
 }
 
 constexpr const char* kAborted = "ABORTED, NOTHING KEPT";
+constexpr const char* kAbortedKept = "ABORTED, THE BLOCK KEEPS THIS RUN'S CHANGES";
 constexpr size_t kLineWidth = 74;
 constexpr const char* kRuleHead = "BROKEN RULE:     ";
 
 // What a completion code means after each designer. The relations and the
 // procedure designer hand back "E" both after an abort and after a finish
 // with nothing to record; the files the run wrote tell them apart where
-// they can.
-std::string outcomeText(const SharedBlock& b, bool wroteFiles) {
+// the menu knows them (`wroteFiles` empty: a run it did not start). An
+// abort of the screen or the form keeps the run's changes in the block
+// unless the menu put the design back.
+std::string outcomeText(const SharedBlock& b, std::optional<bool> wroteFiles, bool putBack) {
   const auto is = [&b](Completion c) { return hasCompletion(b, c); };
+  const char* aborted = putBack ? kAborted : kAbortedKept;
   switch (designOf(b)) {
     case Design::FormDone:
       return "LAYOUT ACCEPTED";
     case Design::FormRejected:
       return "LAYOUT REJECTED: A RULE IS BROKEN";
     case Design::Form:
-      return is(Completion::Ended) ? kAborted : "NOT RUN YET";
+      return is(Completion::Ended) ? aborted : "NOT RUN YET";
     case Design::Relations:
       if (!is(Completion::Ended)) return "NOT RUN YET";
-      return wroteFiles ? "FINISHED, THE RELATIONS ARE SAVED" : "NOTHING SAVED (NO CHANGE, OR ABORTED)";
+      if (!wroteFiles) return "ENDED (SAVED OR NOT: NOT STARTED FROM THIS MENU)";
+      return *wroteFiles ? "FINISHED, THE RELATIONS ARE SAVED" : "NOTHING SAVED (NO CHANGE, OR ABORTED)";
     case Design::Procedure:
       if (is(Completion::NewProcedure)) return "A NEW PROCEDURE TO RECORD";
       if (is(Completion::DescriptorChanged)) return "THE PROCEDURE'S DESCRIPTOR CHANGED";
       if (!is(Completion::Ended)) return "NOT RUN YET";
-      return wroteFiles ? "FINISHED, NOTHING NEW TO RECORD" : "NOTHING NEW TO RECORD, OR ABORTED";
+      if (!wroteFiles) return "ENDED, NOTHING NEW TO RECORD";
+      return *wroteFiles ? "FINISHED, THE PROCEDURE IS SAVED" : "NOTHING NEW TO RECORD, OR ABORTED";
     case Design::Screen:
       break;
   }
   if (is(Completion::Screen)) return "FINISHED";
   if (is(Completion::ScreenKeyLocked)) return "FINISHED (KEY LOCKED)";
-  return is(Completion::Ended) ? kAborted : "NOT RUN YET";
+  return is(Completion::Ended) ? aborted : "NOT RUN YET";
+}
+
+// The extensions of the files a designer writes besides its block.
+std::vector<std::string> writtenKinds(const SharedBlock& b) {
+  switch (designOf(b)) {
+    case Design::Relations:
+      return {".CTR"};
+    case Design::Procedure:
+      return {".PRC", ".BAK"};
+    default:
+      return {};
+  }
+}
+
+bool hasExtension(const std::string& file, const std::string& extension) {
+  // A deleted file is listed with its mark after the name.
+  const std::string name = file.substr(0, file.find(' '));
+  if (name.size() < extension.size()) return false;
+  return std::equal(extension.rbegin(), extension.rend(), name.rbegin(),
+                    [](char e, char n) { return e == std::toupper(static_cast<unsigned char>(n)); });
 }
 
 // `text` after `head`, broken at blanks into lines of the menu's width, the
@@ -133,6 +162,22 @@ std::vector<std::string> changedFiles(const std::map<std::string, std::string>& 
   return changed;
 }
 
+std::vector<std::string> filesWrittenBy(const SharedBlock& b, const RunNotes& notes,
+                                        const std::map<std::string, std::string>& filesNow) {
+  std::vector<std::string> written;
+  const std::vector<std::string> kinds = writtenKinds(b);
+  for (const std::string& file : changedFiles(notes.files, filesNow))
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const std::string& k) { return hasExtension(file, k); }))
+      written.push_back(file);
+  return written;
+}
+
+std::string newRunId() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return std::to_string(::getpid()) + "-" + std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec);
+}
+
 std::vector<std::string> specSignatures(const SharedBlock& b) {
   std::vector<std::string> out;
   const Table3<int>& code = b.FieldSpecCode;
@@ -169,15 +214,26 @@ fs::path beforeRunCopy(const fs::path& blockFile) {
   return blockFile.parent_path() / kMenuFolder / blockFile.filename();
 }
 
-bool restoreBeforeRun(const fs::path& blockFile, const SharedBlock& handedBack) {
+std::optional<SharedBlock> beforeRunBlock(const fs::path& blockFile, const SharedBlock& handedBack) {
   const fs::path copy = beforeRunCopy(blockFile);
   std::error_code ec;
-  if (!fs::is_regular_file(copy, ec)) return false;
+  if (!fs::is_regular_file(copy, ec)) return std::nullopt;
+  const std::optional<RunNotes> ours = runNotes(handedBack);
+  if (!ours || ours->runId.empty()) return std::nullopt;
   SharedBlock before = parseBlock(readHostFile(copy));
+  const std::optional<RunNotes> kept = runNotes(before);
+  if (!kept || kept->runId != ours->runId) return std::nullopt;
+  return before;
+}
+
+void dropBeforeRunCopy(const fs::path& blockFile) {
+  std::error_code ec;
+  fs::remove(beforeRunCopy(blockFile), ec);
+}
+
+void restoreBeforeRun(const fs::path& blockFile, SharedBlock before, const SharedBlock& handedBack) {
   before.NoteLines = handedBack.NoteLines;
   writeHostFileAtomically(blockFile, formatBlock(before));
-  fs::remove(copy, ec);
-  return true;
 }
 
 void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
@@ -190,6 +246,7 @@ void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
   }
   state["lastRunFiles"] = notes.files;
   state["lastRunSpecs"] = notes.specs;
+  state["runId"] = notes.runId;
   const std::string text = state.dump();
   if (item != b.foreign.end())
     *item = {kMenuItem, text, item->after, ""};  // the menu's own now: written in the block's layout
@@ -204,7 +261,7 @@ std::optional<RunNotes> runNotes(const SharedBlock& b) {
     if (!state.is_object() || !state.contains("lastRunFiles") || !state.contains("lastRunSpecs")) return std::nullopt;
     try {
       return RunNotes{state["lastRunFiles"].get<std::map<std::string, std::string>>(),
-                      state["lastRunSpecs"].get<std::vector<std::string>>()};
+                      state["lastRunSpecs"].get<std::vector<std::string>>(), state.value("runId", std::string())};
     } catch (const Json::exception&) {
       return std::nullopt;
     }
@@ -231,15 +288,19 @@ bool keptNothing(const SharedBlock& b, const std::vector<std::string>& written) 
 std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<RunNotes>& notes,
                                      const std::map<std::string, std::string>& filesNow, const RunFindings& found) {
   const DesignChoice& ran = choiceForFunction(b.DesignFunction);
-  const std::vector<std::string> changed = notes ? changedFiles(notes->files, filesNow) : std::vector<std::string>{};
+  const std::vector<std::string> written = notes ? filesWrittenBy(b, *notes, filesNow) : std::vector<std::string>{};
   std::vector<std::string> lines;
   lines.push_back("DESIGN FUNCTION: " + std::to_string(b.DesignFunction) + " (" + ran.caption + ")");
-  lines.push_back("COMPLETION CODE: \"" + b.DesignStatus + "\" " + outcomeText(b, !changed.empty()));
+  lines.push_back("COMPLETION CODE: \"" + b.DesignStatus + "\" " +
+                  outcomeText(b, notes ? std::optional<bool>(!written.empty()) : std::nullopt, found.keptNothing));
   if (found.brokenRule) addWrapped(lines, kRuleHead, *found.brokenRule);
-  if (!notes) return lines;
-  std::string written;
-  for (const std::string& f : changed) written += (written.empty() ? "" : ", ") + f;
-  lines.push_back("FILES WRITTEN:   " + (written.empty() ? std::string("NONE") : written));
+  if (!notes) {
+    lines.emplace_back("FILES WRITTEN:   NOT KNOWN (NOT STARTED FROM THIS MENU)");
+    return lines;
+  }
+  std::string list;
+  for (const std::string& f : written) list += (list.empty() ? "" : ", ") + f;
+  lines.push_back("FILES WRITTEN:   " + (list.empty() ? std::string("NONE") : list));
   if (designOf(ran.designFunction) == Design::Screen && !found.keptNothing) {
     // Compiled by this run: a specification it changed that now carries
     // code and passes its check.

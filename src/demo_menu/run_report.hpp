@@ -20,7 +20,14 @@ struct RunNotes {
   std::map<std::string, std::string> files;
   // Per field: its specification text and compiled code.
   std::vector<std::string> specs;
+  // Names the one run these notes were made for: the copy the menu keeps
+  // carries the same notes, so a block whose notes no copy shares was not
+  // handed back by a run this menu started.
+  std::string runId;
 };
+
+// A new run id, different for every run of every menu.
+std::string newRunId();
 
 // The files under `folder`, without `skip` (the block file the run writes
 // anyway), the program folder, the menu's own folder and the dot-named lock
@@ -29,6 +36,11 @@ std::map<std::string, std::string> folderFiles(const std::filesystem::path& fold
 // Files that are new, changed or gone, in name order ("gone" ones marked).
 std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
                                       const std::map<std::string, std::string>& after);
+// Of the files changed since `notes`, those the designer that handed `b`
+// back writes (the relation file, the procedure file and its backup): a
+// file another run wrote in the same folder meanwhile is none of its own.
+std::vector<std::string> filesWrittenBy(const SharedBlock& b, const RunNotes& notes,
+                                        const std::map<std::string, std::string>& filesNow);
 
 // Per field 1..FieldCount, its specification and compiled code as one text.
 std::vector<std::string> specSignatures(const SharedBlock& b);
@@ -41,10 +53,15 @@ std::vector<int> changedSpecs(const std::vector<std::string>& before, const Shar
 // its own folder beside the block file, so that a run which keeps nothing
 // can be undone.
 std::filesystem::path beforeRunCopy(const std::filesystem::path& blockFile);
-// Puts the block file back as it was before the run, with the note pad's
-// lines of `handedBack` (the notes belong to the designer, not to the
-// design), and drops the copy. False when there is no copy.
-bool restoreBeforeRun(const std::filesystem::path& blockFile, const SharedBlock& handedBack);
+// The block as this menu's run on it began: the copy, when there is one and
+// its notes are the notes `handedBack` carries (the same run id); nothing
+// for a run the menu did not start, whose changes no copy can undo.
+std::optional<SharedBlock> beforeRunBlock(const std::filesystem::path& blockFile, const SharedBlock& handedBack);
+// Drops the copy: the run has come back.
+void dropBeforeRunCopy(const std::filesystem::path& blockFile);
+// Puts the block file back as `before` held it, with the note pad's lines
+// of `handedBack` (the notes belong to the designer, not to the design).
+void restoreBeforeRun(const std::filesystem::path& blockFile, SharedBlock before, const SharedBlock& handedBack);
 
 // The notes in the block's menu item, and back. Other members of the item
 // are kept.
@@ -70,7 +87,8 @@ bool keptNothing(const SharedBlock& b, const std::vector<std::string>& written);
 
 // The lines the menu shows about the run that handed `b` back. Each says
 // what this run did: the files it wrote, the specifications it changed and
-// compiled.
+// compiled. Without notes (a run the menu did not start) only what the
+// block itself says is told.
 std::vector<std::string> describeRun(const SharedBlock& b, const std::optional<RunNotes>& notes,
                                      const std::map<std::string, std::string>& filesNow, const RunFindings& found = {});
 

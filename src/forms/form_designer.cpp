@@ -122,6 +122,7 @@ const Text& FormDesigner::dataFieldLabel(int j) const { return v_.b.FieldSpecs(j
 void FormDesigner::checkFormLayout() {
   LayoutCheck check;
   check.run(v_.b);
+  check.apply(v_.b);
   for (const LayoutFinding& broken : check.findings) showLayoutMessage(layoutMessage(v_.b, broken));
   if (!check.findings.empty()) formDesignEarlyExit(v_);
 }

@@ -29,17 +29,16 @@ Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& f) {
 namespace {
 constexpr int kNoTotalRow = 1000;
 
-int& sectionOf(SharedBlock& b, int f) { return fieldView(b, f).sectionCode(); }
-int sectionOf(const SharedBlock& b, int f) { return fieldView(b, f).sectionCode(); }
-
 bool isTrailerLine(const SharedBlock& b, int f) {
   const Text& label = b.FieldLabel(f);
   return instr(label, "SKIP") > 0 || instr(label, "UNDER") > 0;
 }
 }  // namespace
 
-void LayoutCheck::run(SharedBlock& b) {
+void LayoutCheck::run(const SharedBlock& b) {
   findings.clear();
+  sections.clear();
+  for (int f = 1; f <= b.FieldCount; ++f) sections.push_back(fieldView(b, f).sectionCode());
   ColumnFirst = ColumnLast = 0;
   findColumnBlock(b);
   if (ColumnFirst != 0) joinBlock(b);
@@ -47,11 +46,15 @@ void LayoutCheck::run(SharedBlock& b) {
   if (findings.empty()) giveSections(b);
 }
 
+void LayoutCheck::apply(SharedBlock& b) const {
+  for (int f = 1; f <= static_cast<int>(sections.size()); ++f) fieldView(b, f).sectionCode() = sectionOf(f);
+}
+
 // The block runs from the row of the first COLUMN item in item order to the
 // lowest COLUMN row.
 void LayoutCheck::findColumnBlock(const SharedBlock& b) {
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (sectionOf(b, f) != FormSection::Column) continue;
+    if (sectionOf(f) != FormSection::Column) continue;
     if (ColumnFirst == 0)
       ColumnFirst = ColumnLast = itemRow(b, f);
     else if (itemRow(b, f) > ColumnLast)
@@ -59,20 +62,20 @@ void LayoutCheck::findColumnBlock(const SharedBlock& b) {
   }
 }
 
-void LayoutCheck::joinBlock(SharedBlock& b) {
+void LayoutCheck::joinBlock(const SharedBlock& b) {
   // Lines that underline or space out the column rows belong to them; one
   // pass, so a second such line joins when it comes later in item order.
   for (int f = 1; f <= b.FieldCount; ++f) {
     if (!isFormField(b, f) && itemRow(b, f) == ColumnLast + 1 && isTrailerLine(b, f)) {
-      sectionOf(b, f) = FormSection::Column;
+      sectionOf(f) = FormSection::Column;
       ++ColumnLast;
     }
   }
   for (int f = 1; f <= b.FieldCount; ++f) {
     const int row = itemRow(b, f);
     if (row < ColumnFirst || row > ColumnLast) continue;
-    if (!isFormField(b, f) || sectionOf(b, f) == FormSection::Column)
-      sectionOf(b, f) = FormSection::Column;
+    if (!isFormField(b, f) || sectionOf(f) == FormSection::Column)
+      sectionOf(f) = FormSection::Column;
     else
       findings.push_back({82, f});
   }
@@ -82,9 +85,9 @@ void LayoutCheck::checkSections(const SharedBlock& b) {
   LastHeaderRow = 0;
   FirstTotalRow = kNoTotalRow;
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (!isFormField(b, f) || sectionOf(b, f) == FormSection::None) continue;
+    if (!isFormField(b, f) || sectionOf(f) == FormSection::None) continue;
     const int row = itemRow(b, f);
-    const int section = sectionOf(b, f);
+    const int section = sectionOf(f);
     if (section == FormSection::Header && ColumnFirst != 0 && row >= ColumnFirst) {
       findings.push_back({83, f});
     } else if (section == FormSection::Total && ColumnLast != 0 && row <= ColumnLast) {
@@ -98,11 +101,11 @@ void LayoutCheck::checkSections(const SharedBlock& b) {
   if (FirstTotalRow <= LastHeaderRow) findings.push_back({85, 0});
 }
 
-void LayoutCheck::giveSections(SharedBlock& b) const {
+void LayoutCheck::giveSections(const SharedBlock& b) {
   for (int f = 1; f <= b.FieldCount; ++f) {
-    if (!isFormField(b, f) || sectionOf(b, f) != FormSection::None) continue;
+    if (!isFormField(b, f) || sectionOf(f) != FormSection::None) continue;
     const int row = itemRow(b, f);
-    int& section = sectionOf(b, f);
+    int& section = sectionOf(f);
     if (ColumnFirst != 0)
       section = row < ColumnFirst ? FormSection::Header : row > ColumnLast ? FormSection::Total : FormSection::Column;
     else if (LastHeaderRow > 0)

@@ -1,9 +1,10 @@
 // The layout rules of a form: its COLUMN rows form one block, HEADER fields
 // lie above it and TOTAL fields below it, and no HEADER field lies below a
-// TOTAL field. The check works on the items of the shared block: it puts
-// text lines inside the block (and the "SKIP"/"UNDER" lines right below it)
-// into the block even when a rule then fails, and, when every rule holds,
-// gives the fields without a section one by their row.
+// TOTAL field. The check reads the items of the shared block and computes
+// their sections: text lines inside the block (and the "SKIP"/"UNDER" lines
+// right below it) join the block even when a rule then fails, and, when
+// every rule holds, the fields without a section get one by their row. The
+// designer stores those sections (apply); the tools only look at them.
 #pragma once
 #include <vector>
 
@@ -32,20 +33,26 @@ Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& finding);
 class LayoutCheck {
  public:
   // Checks the form in the block; the broken rules come out in `findings`
-  // in the order they are to be shown.
-  void run(SharedBlock& b);
+  // in the order they are to be shown, the sections the check gives in
+  // `sections`. The block is not changed.
+  void run(const SharedBlock& b);
+  // Stores the sections the check gave into the block's items.
+  void apply(SharedBlock& b) const;
 
   int ColumnFirst = 0;  // first and last row of the COLUMN block, 0: none
   int ColumnLast = 0;
   int LastHeaderRow = 0;     // 0: no HEADER field
   int FirstTotalRow = 1000;  // 1000: no TOTAL field
   std::vector<LayoutFinding> findings;
+  std::vector<int> sections;  // item f's section at f - 1, as the check leaves it
 
  private:
+  int& sectionOf(int f) { return sections.at(static_cast<size_t>(f - 1)); }
+  int sectionOf(int f) const { return sections.at(static_cast<size_t>(f - 1)); }
   void findColumnBlock(const SharedBlock& b);
-  void joinBlock(SharedBlock& b);
+  void joinBlock(const SharedBlock& b);
   void checkSections(const SharedBlock& b);
-  void giveSections(SharedBlock& b) const;
+  void giveSections(const SharedBlock& b);
 };
 
 }  // namespace varnok

@@ -18,14 +18,21 @@ void runDesigner(const std::function<void()>& designer, const char* name) {
 }
 }  // namespace
 
+Prefixes completedPrefixes(const SharedBlock& b) {
+  if (instr(b.DataPrefix, b.AppDirectory) != 0) return {b.DataPrefix, b.ProgramPrefix};
+  return {b.DataPrefix + b.AppDirectory, b.ProgramPrefix + b.AppDirectory};
+}
+
+Text screenAdmPath(const SharedBlock& b) { return completedPrefixes(b).data + "SCREEN.ADM"; }
+Text formAdmPath(const SharedBlock& b) { return completedPrefixes(b).data + "FORM.ADM"; }
+
 void Exits::completePrefixes() {
   SharedBlock& b = v_.b;
-  if (instr(b.DataPrefix, b.AppDirectory) == 0) {
-    b.DataPrefix += b.AppDirectory;
-    b.ProgramPrefix += b.AppDirectory;
-  }
-  v_.ScreenAdmPath = b.DataPrefix + "SCREEN.ADM";
-  v_.FormAdmPath = b.DataPrefix + "FORM.ADM";
+  const Prefixes completed = completedPrefixes(b);
+  b.DataPrefix = completed.data;
+  b.ProgramPrefix = completed.program;
+  v_.ScreenAdmPath = screenAdmPath(b);
+  v_.FormAdmPath = formAdmPath(b);
 }
 
 void Exits::startUp() {

@@ -2,10 +2,22 @@
 // leaveToDesignMenu, which hands the block over and never returns; the ways
 // a design function ends its run belong to that design function.
 #pragma once
+#include "platform/shared_block.hpp"
+#include "platform/text.hpp"
 
 namespace varnok {
 
 class Varnok;
+
+// The path prefixes as start-up completes them: AppDirectory appended to
+// both when DataPrefix lacks it.
+struct Prefixes {
+  Text data, program;
+};
+Prefixes completedPrefixes(const SharedBlock& b);
+// The administration files where start-up finds them.
+Text screenAdmPath(const SharedBlock& b);
+Text formAdmPath(const SharedBlock& b);
 
 class Exits {
  public:

@@ -13,10 +13,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const char* const kDrivesKey = "$drives";
-
-[[noreturn]] void fail(const std::string& where, const std::string& what) { throw BlockError(where + ": " + what); }
-
 // Throws Json::exception for bad JSON and DepthError for nesting too deep.
 struct DepthError {};
 Json parseJson(const std::string& text) {
@@ -25,8 +21,6 @@ Json parseJson(const std::string& text) {
     return true;
   });
 }
-
-const char* typeName(const Json& j) { return j.type_name(); }
 
 // ------------------------------------------------------------- writing
 
@@ -66,31 +60,6 @@ Json toJson(const Table3<T>& t) {
   return outer;
 }
 
-// ------------------------------------------------------------- drives
-
-std::map<char, std::string> drivesOf(const std::string& json) {
-  Json j;
-  try {
-    j = parseJson(json);
-  } catch (const Json::exception& e) {
-    fail(kDrivesKey, e.what());
-  } catch (const DepthError&) {
-    fail(kDrivesKey, "nested too deeply");
-  }
-  if (!j.is_object()) fail(kDrivesKey, std::string("expected an object, found ") + typeName(j));
-  std::map<char, std::string> drives;
-  for (const auto& [key, value] : j.items()) {
-    // "D" or "D:" names drive D.
-    bool letter = (key.size() == 1 || (key.size() == 2 && key[1] == ':')) &&
-                  ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= 'a' && key[0] <= 'z'));
-    if (!letter) fail(kDrivesKey, "\"" + key + "\" is not a drive letter");
-    if (!value.is_string()) fail(std::string(kDrivesKey) + "." + key, "expected a folder name");
-    char d = static_cast<char>(key[0] >= 'a' ? key[0] - 'a' + 'A' : key[0]);
-    drives[d] = value.get<std::string>();
-  }
-  return drives;
-}
-
 // The text of a value inside the block's object: the tree library's layout
 // of one blank per level, one level in.
 void appendIndented(std::string& out, const std::string& text) {
@@ -128,8 +97,8 @@ std::string formatBlock(const SharedBlock& block) {
       try {
         const Json value = parseJson(f.json);
         member(f.name, Json(f.name).dump(), [&] { appendIndented(out, value.dump(1)); });
-      } catch (const Json::exception& e) {
-        throw BlockError(f.name + ": " + e.what());
+      } catch (const Json::exception&) {
+        throw BlockError(f.name + ": not valid JSON");
       } catch (const DepthError&) {
         throw BlockError(f.name + ": nested too deeply");
       }
@@ -144,12 +113,6 @@ std::string formatBlock(const SharedBlock& block) {
   for (size_t i = 0; i < block.foreign.size(); ++i)
     if (!placed[i]) placeAfter(block.foreign[i].after);
   return out + "\n}\n";
-}
-
-std::map<char, std::string> blockDrives(const SharedBlock& block) {
-  for (const SharedBlock::Foreign& f : block.foreign)
-    if (f.name == kDrivesKey) return drivesOf(f.json);
-  return {};
 }
 
 }  // namespace varnok

@@ -10,6 +10,9 @@ namespace varnok::block_items {
 // broken or hostile file; refusing it keeps the loader from exhausting memory.
 constexpr std::uint64_t kMaxTableCells = 1u << 24;
 
+// The most fields a screen has: the field tables are never longer.
+constexpr int kMaxFields = 2000;
+
 // Nesting deeper than this is no block; stopping early keeps the recursive
 // writer's stack small.
 constexpr int kMaxDepth = 256;

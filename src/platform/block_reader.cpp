@@ -6,15 +6,23 @@
 // times faster on these files than the tree library's own lexer. Foreign
 // items are kept as the text they stood as, name and value, escapes and
 // layout included; nothing of them is decoded but the name.
-#include <rapidjson/error/en.h>
+//
+// Numbers reach us as their text and are converted here with from_chars:
+// the reader's own conversion to double (both its precisions) reads out of
+// bounds or overflows on some long or large-exponent numbers, and no item
+// of the block holds a fraction, so a number is only ever needed as an
+// integer.
 #include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <map>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +32,20 @@
 #include "platform/block_file.hpp"
 #include "platform/block_items.hpp"
 #include "platform/cp437.hpp"
+
+// The reader's own blank skipping is a call per gap, and the block's layout
+// (a line per number, a blank per level of nesting) puts a gap between
+// every two values: a third of the read went there. This is the same skip,
+// inlined, for the in-place stream the block is read with (the reader itself
+// gives such a specialisation when built for SSE).
+namespace rapidjson {
+template <>
+inline void SkipWhitespace(InsituStringStream& is) {
+  char* p = is.src_;
+  while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+  is.src_ = p;
+}
+}  // namespace rapidjson
 
 namespace varnok {
 
@@ -36,16 +58,15 @@ using block_items::kMaxTableCells;
 
 // One value that is not an array or an object, as the parser gives it.
 struct Scalar {
-  enum Kind { Integer, Unsigned, Float, String, Boolean, Null } kind;
+  enum Kind { Integer, LongInteger, Float, String, Boolean, Null } kind;
   std::int64_t integer = 0;
-  std::uint64_t unsignedInteger = 0;
-  const std::string* text = nullptr;  // the parser's string
+  std::string_view text = {};  // the parser's string, or the digits of a long integer
 };
 
 const char* typeName(Scalar::Kind k) {
   switch (k) {
     case Scalar::Integer:
-    case Scalar::Unsigned:
+    case Scalar::LongInteger:
     case Scalar::Float:
       return "number";
     case Scalar::String:
@@ -80,10 +101,11 @@ void take(const Scalar& v, int& out, const Place& where) {
     if (v.integer < -32768 || v.integer > 32767)
       fail(placeText(where), "integer " + std::to_string(v.integer) + " outside -32768..32767");
     out = static_cast<int>(v.integer);
-  } else if (v.kind == Scalar::Unsigned) {
-    if (v.unsignedInteger > 32767)
-      fail(placeText(where), "integer " + std::to_string(v.unsignedInteger) + " outside -32768..32767");
-    out = static_cast<int>(v.unsignedInteger);
+  } else if (v.kind == Scalar::LongInteger) {
+    constexpr size_t kShown = 24;
+    const std::string digits =
+        v.text.size() > kShown ? std::string(v.text.substr(0, kShown)) + "..." : std::string(v.text);
+    fail(placeText(where), "integer " + digits + " outside -32768..32767");
   } else {
     fail(placeText(where), std::string("expected an integer, found ") + typeName(v.kind));
   }
@@ -91,7 +113,7 @@ void take(const Scalar& v, int& out, const Place& where) {
 
 void take(const Scalar& v, Text& out, const Place& where) {
   if (v.kind != Scalar::String) fail(placeText(where), std::string("expected a text, found ") + typeName(v.kind));
-  std::optional<std::string> bytes = utf8ToCp437(*v.text);
+  std::optional<std::string> bytes = utf8ToCp437(v.text);
   if (!bytes) fail(placeText(where), "character outside code page 437");
   out = std::move(*bytes);
 }
@@ -200,6 +222,46 @@ void store(Table3<T>& out, Cells<T>& cells, std::string_view name) {
     }
 }
 
+// "line L, column C" of a byte offset, both from 1, the column counted in
+// characters.
+std::string textPlace(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  int line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// A number's text as the block's integers need it: an integer that fits 64
+// bits, the digits of a longer one, or anything else (a fraction, an
+// exponent), which no item takes.
+Scalar numberOf(std::string_view text) {
+  Scalar v{Scalar::Integer, 0, {}};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, v.integer);
+  if (error == std::errc() && stop == end) return v;
+  const bool integral = text.find_first_of(".eE") == std::string_view::npos;
+  v.kind = integral ? Scalar::LongInteger : Scalar::Float;
+  v.text = text;
+  return v;
+}
+
+// The reader decodes an escaped low surrogate that follows no high one
+// into the three bytes ED B0..BF xx (a high one without its low one it
+// refuses itself); raw surrogate bytes in the text fail its UTF-8 check.
+bool hasLoneSurrogate(std::string_view decoded) {
+  for (size_t i = decoded.find('\xED'); i != std::string_view::npos; i = decoded.find('\xED', i + 1))
+    if (i + 1 < decoded.size() && static_cast<unsigned char>(decoded[i + 1]) >= 0xA0) return true;
+  return false;
+}
+
 using ItemRef =
     std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*, Table3<Text>*>;
 
@@ -253,7 +315,7 @@ class BlockReader {
  public:
   // `stream` is the parser's place in `text`, asked where a foreign item's
   // name begins.
-  BlockReader(SharedBlock& b, const char* text, const rapidjson::StringStream& stream) : text_(text), stream_(stream) {
+  BlockReader(SharedBlock& b, const char* text, rapidjson::InsituStringStream& stream) : text_(text), stream_(stream) {
     block_items::forEachItem(b, [&](const char* name, auto& item) {
       index_.emplace(name, items_.size());
       items_.push_back({name, ItemRef(&item)});
@@ -263,26 +325,24 @@ class BlockReader {
 
   bool Null() { return scalar({Scalar::Null}); }
   bool Bool(bool) { return scalar({Scalar::Boolean}); }
-  bool Int(int v) { return Int64(v); }
-  bool Uint(unsigned v) { return Uint64(v); }
-  bool Int64(std::int64_t v) {
-    if (v >= -32768 && v <= 32767 && intCellNext()) return intCell(static_cast<int>(v));
-    Scalar s{Scalar::Integer};
-    s.integer = v;
-    return scalar(s);
+  // Numbers come only as text (kParseNumbersAsStringsFlag).
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(std::int64_t) { return false; }
+  bool Uint64(std::uint64_t) { return false; }
+  bool Double(double) { return false; }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    if (inForeign_ || rootRefused_) return scalar({Scalar::Float});  // a foreign number is kept as its text
+    const Scalar v = numberOf(std::string_view(text, length));
+    if (v.kind == Scalar::Integer && v.integer >= -32768 && v.integer <= 32767 && intCellNext())
+      return intCell(static_cast<int>(v.integer));
+    return scalar(v);
   }
-  bool Uint64(std::uint64_t v) {
-    if (v <= 32767 && intCellNext()) return intCell(static_cast<int>(v));
-    Scalar s{Scalar::Unsigned};
-    s.unsignedInteger = v;
-    return scalar(s);
-  }
-  bool Double(double) { return scalar({Scalar::Float}); }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // numbers are never asked for as text
   bool String(const char* text, rapidjson::SizeType length, bool) {
-    std::string v(text, length);
+    const std::string_view v(text, length);
+    if (hasLoneSurrogate(v)) return refuseSurrogate();
     Scalar s{Scalar::String};
-    s.text = &v;
+    s.text = v;
     return scalar(s);
   }
 
@@ -301,6 +361,10 @@ class BlockReader {
     return true;
   }
   bool Key(const char* text, rapidjson::SizeType length, bool) {
+    if (hasLoneSurrogate(std::string_view(text, length))) {
+      if (depth_ == 1) topKey_.clear();  // the name itself cannot be shown
+      return refuseSurrogate();
+    }
     if (rootRefused_) return true;
     if (depth_ == 1) return chooseItem(std::string_view(text, length));
     return true;  // a key inside a foreign or a refused value
@@ -342,6 +406,11 @@ class BlockReader {
     return true;
   }
 
+  // The refusal that stopped the parser, if it was ours.
+  const std::string& stopped() const { return stopped_; }
+  // The item being read, for a message.
+  std::string where() const { return depth_ <= 1 && topKey_.empty() ? "block file" : topKey_; }
+
   // Throws the refusal of a text that is JSON but no block.
   void refuseWhatWasFound() const {
     if (rootRefused_) throw BlockError(std::string("block file must hold a JSON object, found ") + rootFound_);
@@ -372,7 +441,16 @@ class BlockReader {
     return true;
   }
 
+  // A lone surrogate escape stands for no character: the text cannot be
+  // kept as it was given (nor written as JSON), so it is refused, naming
+  // the item it stood in.
+  bool refuseSurrogate() {
+    stopped_ = where() + ": a text holds a lone surrogate escape (" + textPlace(text_, stream_.Tell()) + ")";
+    return false;
+  }
+
   bool chooseItem(std::string_view name) {
+    topKey_ = std::string(name);
     auto known = index_.find(name);
     if (known != index_.end()) {
       currentIndex_ = known->second;
@@ -544,60 +622,181 @@ class BlockReader {
   Cells<Text> texts_;
 
   const char* text_;
-  const rapidjson::StringStream& stream_;
-  bool inForeign_ = false;       // the current value is a foreign item's
-  int foreignOpen_ = 0;          // arrays and objects open inside it
-  const char* foreignKey_ = "";  // where its name begins
+  rapidjson::InsituStringStream& stream_;  // only asked where it is
+  std::string topKey_;                     // the name of the item being read, as decoded
+  std::string stopped_;                    // why this reader stopped the parser
+  bool inForeign_ = false;                 // the current value is a foreign item's
+  int foreignOpen_ = 0;                    // arrays and objects open inside it
+  const char* foreignKey_ = "";            // where its name begins
   std::string foreignName_;
 };
 
-// "line L, column C" of a byte offset, both from 1, the column counted in
-// characters.
-std::string textPlace(const std::string& text, size_t offset) {
-  offset = std::min(offset, text.size());
-  int line = 1, column = 1;
-  for (size_t i = 0; i < offset; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      ++line;
-      column = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++column;
-    }
+// The text as the reader takes it: a copy that the reader decodes texts
+// and marks the ends of numbers in, in place, so that nothing is copied a
+// second time, with NULs to spare at its end (the reader's UTF-8 check takes
+// the three bytes after a lead byte before it looks at them). A NUL ends the
+// text, as it always has. Places in it are those of the original text.
+class ReadableText {
+ public:
+  explicit ReadableText(const std::string& text) : original_(text.c_str()) {
+    buffer_.reserve(text.size() + 4);
+    buffer_.append(text).append(4, '\0');
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  char* buffer() { return buffer_.data(); }
+  const char* original() const { return original_; }
+
+ private:
+  std::string buffer_;
+  const char* original_;
+};
+
+// What the reader found wrong, in our words.
+const char* syntaxError(rapidjson::ParseErrorCode code) {
+  switch (code) {
+    case rapidjson::kParseErrorDocumentEmpty:
+      return "no value";
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+      return "more text after the value";
+    case rapidjson::kParseErrorValueInvalid:
+      return "not a value";
+    case rapidjson::kParseErrorObjectMissName:
+      return "a name in quotes expected";
+    case rapidjson::kParseErrorObjectMissColon:
+      return "a colon expected after a name";
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+      return "a comma or '}' expected";
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+      return "a comma or ']' expected";
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+      return "four hex digits expected after \\u";
+    case rapidjson::kParseErrorStringEscapeInvalid:
+      return "an unknown escape in a text";
+    case rapidjson::kParseErrorStringMissQuotationMark:
+      return "a text without its closing quote";
+    case rapidjson::kParseErrorStringInvalidEncoding:
+      return "bytes that are not UTF-8";
+    case rapidjson::kParseErrorNumberTooBig:
+      return "a number too large";
+    case rapidjson::kParseErrorNumberMissFraction:
+      return "digits expected after the decimal point";
+    case rapidjson::kParseErrorNumberMissExponent:
+      return "digits expected in the exponent";
+    default:
+      break;
+  }
+  return "a syntax error";
 }
 
+// The one way the block file's JSON is read, for the block and for its
+// settings alike: strict JSON (no comments, no trailing commas), UTF-8
+// checked, numbers as text, read in place; the nesting is bounded by the handler's depth
+// check, which keeps the parser's recursion short. A refusal of the
+// handler's own (its stopped()) is thrown as it is; anything else the
+// reader finds names `what`, the line and the column.
+template <class Handler>
+void parseJson(const ReadableText& text, rapidjson::InsituStringStream& stream, Handler& handler,
+               std::string_view what) {
+  constexpr unsigned kFlags =
+      rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+  rapidjson::Reader json;
+  rapidjson::ParseResult done;
+  try {
+    done = json.Parse<kFlags>(stream, handler);
+  } catch (const std::bad_alloc&) {
+    throw BlockError(std::string(what) + ": too large to read");
+  }
+  if (!done.IsError()) return;
+  if (done.Code() == rapidjson::kParseErrorTermination && !handler.stopped().empty())
+    throw BlockError(handler.stopped());
+  const std::string place = textPlace(text.original(), done.Offset());
+  if (done.Code() == rapidjson::kParseErrorStringUnicodeSurrogateInvalid)
+    throw BlockError(handler.where() + ": a text holds a lone surrogate escape (" + place + ")");
+  throw BlockError(std::string(what) + " is not valid JSON: " + syntaxError(done.Code()) + " (" + place + ")");
+}
+
+const char* const kDrivesKey = "$drives";
+
+// The "$drives" setting: an object whose names are drive letters ("D" or
+// "D:") and whose values are folders relative to the block file's folder.
+// A folder that leads out of that folder (an absolute path, ".." above it)
+// is refused: the designers write their files there.
+class DrivesReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DrivesReader> {
+ public:
+  std::map<char, std::string> drives;
+
+  bool StartObject() { return ++depth_ == 1 || refuse(valueName(), "expected a folder name"); }
+  bool EndObject(rapidjson::SizeType) { return --depth_ >= 0; }
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    key_.assign(text, length);
+    // "D" or "D:" names drive D.
+    const bool letter = (key_.size() == 1 || (key_.size() == 2 && key_[1] == ':')) &&
+                        ((key_[0] >= 'A' && key_[0] <= 'Z') || (key_[0] >= 'a' && key_[0] <= 'z'));
+    if (!letter) return refuse(kDrivesKey, "\"" + printable(key_) + "\" is not a drive letter");
+    return true;
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    if (depth_ == 0) return Default();
+    const std::string folder(text, length);
+    if (!insideTheBlocksFolder(folder))
+      return refuse(valueName(), "\"" + printable(folder) + "\" is not a folder inside the block file's folder");
+    drives[static_cast<char>(key_[0] >= 'a' ? key_[0] - 'a' + 'A' : key_[0])] = folder;
+    return true;
+  }
+  bool RawNumber(const char*, rapidjson::SizeType, bool) { return Default(); }
+  bool Default() {
+    return depth_ == 0 ? refuse(kDrivesKey, "expected an object") : refuse(valueName(), "expected a folder name");
+  }
+
+  const std::string& stopped() const { return stopped_; }
+  std::string where() const { return depth_ == 0 ? std::string(kDrivesKey) : valueName(); }
+
+ private:
+  std::string valueName() const { return std::string(kDrivesKey) + "." + printable(key_); }
+
+  static bool insideTheBlocksFolder(const std::string& folder) {
+    if (folder.find('\0') != std::string::npos || hasLoneSurrogate(folder)) return false;
+    const std::filesystem::path normal = std::filesystem::path(folder).lexically_normal();
+    return !normal.has_root_path() && (normal.empty() || *normal.begin() != "..");
+  }
+
+  // A name or folder as a message shows it: control characters as blanks.
+  static std::string printable(std::string text) {
+    for (char& c : text)
+      if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return text;
+  }
+
+  bool refuse(const std::string& where, const std::string& what) {
+    stopped_ = where + ": " + what;
+    return false;
+  }
+
+  int depth_ = 0;
+  std::string key_;
+  std::string stopped_;
+};
+
 }  // namespace
+
+std::map<char, std::string> blockDrives(const SharedBlock& block) {
+  for (const SharedBlock::Foreign& f : block.foreign) {
+    if (f.name != kDrivesKey) continue;
+    ReadableText text(f.json);
+    rapidjson::InsituStringStream stream(text.buffer());
+    DrivesReader reader;
+    parseJson(text, stream, reader, kDrivesKey);
+    return std::move(reader.drives);
+  }
+  return {};
+}
 
 ReadBlock readBlockText(const std::string& jsonText) {
   ReadBlock read;
   SharedBlock& b = read.block;
-  rapidjson::Reader json;
-  // A NUL after the block ends the text, as it always has. The reader's
-  // UTF-8 check takes the three bytes after a lead byte before it looks at
-  // them, so a text that may end inside a character (a byte above 127 among
-  // its last three) is read from a copy with NULs to spare; any other is read
-  // where it lies.
-  const char* start = jsonText.c_str();
-  std::string padded;
-  const size_t tail = std::min<size_t>(jsonText.size(), 3);
-  if (std::any_of(jsonText.end() - static_cast<std::ptrdiff_t>(tail), jsonText.end(),
-                  [](char c) { return static_cast<unsigned char>(c) > 127; })) {
-    padded.reserve(jsonText.size() + 4);
-    padded.append(jsonText).append(4, '\0');
-    start = padded.c_str();
-  }
-  rapidjson::StringStream text(start);
-  BlockReader reader(b, start, text);
-  // Strict JSON (no comments, no trailing commas), UTF-8 checked, exact
-  // numbers; the nesting is bounded by the depth check, which keeps the
-  // parser's recursion short.
-  constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
-  const rapidjson::ParseResult done = json.Parse<kFlags>(text, reader);
-  if (done.IsError())
-    throw BlockError(std::string("block file is not valid JSON: ") + rapidjson::GetParseError_En(done.Code()) + " (" +
-                     textPlace(jsonText, done.Offset()) + ")");
+  ReadableText text(jsonText);
+  rapidjson::InsituStringStream stream(text.buffer());
+  BlockReader reader(b, text.original(), stream);
+  parseJson(text, stream, reader, "block file");
   reader.refuseWhatWasFound();
   b.foreign = std::move(reader.foreign);
   blockDrives(b);  // refuse a bad setting at load

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/block_items.hpp"
+#include "platform/block_ranges.hpp"
 #include "platform/design_codes.hpp"
 
 namespace varnok {
@@ -105,11 +106,13 @@ std::vector<std::string_view> requiredItems(Designer d) {
 
 void requireItems(const ReadBlock& read, Designer d) {
   size_t index = 0;
-  block_items::forEachItem(read.block, [&](const char* name, const auto&) {
+  block_items::forEachItem(read.block, [&](const char* name, const auto& item) {
     const bool given = index < read.given.size() && read.given[index];
     ++index;
-    if (!given && required(d, name))
-      throw BlockError(std::string(name) + ": missing from the block file; " + designerName(d) + " reads it");
+    if (!required(d, name)) return;
+    if (!given) throw BlockError(std::string(name) + ": missing from the block file; " + designerName(d) + " reads it");
+    if constexpr (std::is_same_v<std::decay_t<decltype(item)>, int>)
+      if (std::optional<std::string> refused = rangeRefusal(read.block, name, item)) throw BlockError(*refused);
   });
 }
 

@@ -28,7 +28,8 @@ const char* designerName(Designer d);
 std::vector<std::string_view> requiredItems(Designer d);
 
 // Refuses, with a BlockError naming the first such item in the block's
-// order, a block read from a file that lacks an item `d` reads.
+// order, a block read from a file that lacks an item `d` reads or gives one
+// a value outside what the designers can use (see block_ranges.hpp).
 void requireItems(const ReadBlock& read, Designer d);
 
 // Parses a block file's text and requires the items of the designer its own

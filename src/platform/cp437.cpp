@@ -90,7 +90,7 @@ std::string cp437ToUtf8(const std::string& bytes, bool glyphs) {
   return out;
 }
 
-std::optional<std::string> utf8ToCp437(const std::string& utf8) {
+std::optional<std::string> utf8ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace varnok {
 
@@ -25,6 +26,6 @@ std::string utf8Encode(char32_t ch);
 std::string cp437ToUtf8(const std::string& bytes, bool glyphs = false);
 // UTF-8 to bytes; nullopt when the text is not UTF-8 or holds a character
 // outside the code page.
-std::optional<std::string> utf8ToCp437(const std::string& utf8);
+std::optional<std::string> utf8ToCp437(std::string_view utf8);
 
 }  // namespace varnok

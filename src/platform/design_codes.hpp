@@ -42,6 +42,13 @@ inline Design designOf(int designFunction) {
   return Design::Screen;
 }
 inline Design designOf(const SharedBlock& b) { return designOf(b.DesignFunction); }
+// The design a block holds, as every tool reads it: a form handed back (44
+// or 45) is still the form. Start-up's dispatch keeps to designOf.
+inline Design heldDesign(int designFunction) {
+  const Design d = designOf(designFunction);
+  return d == Design::FormRejected || d == Design::FormDone ? Design::Form : d;
+}
+inline Design heldDesign(const SharedBlock& b) { return heldDesign(b.DesignFunction); }
 constexpr int designFunctionCode(Design d) { return static_cast<int>(d); }
 inline void setDesignFunction(SharedBlock& b, Design d) { b.DesignFunction = designFunctionCode(d); }
 

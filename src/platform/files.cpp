@@ -97,8 +97,8 @@ DosPath DosPath::parse(const Text& path) {
 
 // ---------------------------------------------------------------- HostFiles
 
-HostFiles::HostFiles(fs::path defaultFolder, const std::map<char, fs::path>& drives, WriteCall writeCall)
-    : defaultFolder_(std::move(defaultFolder)), writeCall_(std::move(writeCall)) {
+HostFiles::HostFiles(fs::path defaultFolder, const std::map<char, fs::path>& drives, SystemCalls calls)
+    : defaultFolder_(std::move(defaultFolder)), calls_(std::move(calls)) {
   for (const auto& [letter, folder] : drives) drives_[upper(letter)] = folder;
 }
 
@@ -154,7 +154,7 @@ std::optional<std::string> HostFiles::read(const Text& dosPath) {
   if (status.type() == fs::file_type::not_found) return std::nullopt;
   if (ec) throw systemFailure("cannot read", host, ec.value());
   if (!fs::is_regular_file(status)) throw FileError("not a file: " + host.string());
-  return readHostFile(host);
+  return readHostFile(host, calls_);
 }
 
 void HostFiles::write(const Text& dosPath, const std::string& bytes) {
@@ -168,7 +168,7 @@ void HostFiles::write(const Text& dosPath, const std::string& bytes) {
   fs::create_directories(host.parent_path(), ec);
   try {
     if (ec) throw systemFailure("cannot create folder", host.parent_path(), ec.value());
-    writeHostFileAtomically(host, bytes, writeCall_);
+    writeHostFileAtomically(host, bytes, calls_);
   } catch (const FileError& e) {
     failedWrites_.emplace_back(e.what());
     throw;
@@ -456,7 +456,7 @@ void setRecordInt16(std::string& record, int offset, int value) {
 // into the program, whose pages were a sixth of its peak memory. The bytes go
 // straight into the result, sized from the file's length when it has one, so
 // a block file is read in one call without a bounce buffer.
-std::string readHostFile(const fs::path& path) {
+std::string readHostFile(const fs::path& path, const SystemCalls& calls) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw systemFailure("cannot read", path, errno);
   struct stat st {};
@@ -467,7 +467,8 @@ std::string readHostFile(const fs::path& path) {
   size_t used = 0;
   for (;;) {
     if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    const ssize_t n = calls.read ? calls.read(fd, bytes.data() + used, bytes.size() - used)
+                                 : ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -527,7 +528,7 @@ bool writeAll(int fd, std::string_view bytes, const WriteCall& writeCall) {
 
 }  // namespace
 
-void writeHostFileAtomically(const fs::path& requested, const std::string& bytes, const WriteCall& writeCall) {
+void writeHostFileAtomically(const fs::path& requested, const std::string& bytes, const SystemCalls& calls) {
   // Writing through a link replaces the file it names, not the link.
   std::error_code ec;
   fs::path path = requested;
@@ -558,15 +559,18 @@ void writeHostFileAtomically(const fs::path& requested, const std::string& bytes
   if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
   const std::string_view all(bytes);
   const size_t half = bytes.size() / 2;
-  if (!writeAll(fd, all.substr(0, half), writeCall)) fail(errno);
+  if (!writeAll(fd, all.substr(0, half), calls.write)) fail(errno);
   pauseForTest();
-  if (!writeAll(fd, all.substr(half), writeCall)) fail(errno);
-  if (::fsync(fd) != 0) fail(errno);
+  if (!writeAll(fd, all.substr(half), calls.write)) fail(errno);
+  // Without the sync a crash after the rename could leave an empty file in
+  // place of the old one.
+  if ((calls.sync ? calls.sync(fd) : ::fsync(fd)) != 0) fail(errno);
   int closed = ::close(fd);
   fd = -1;
   if (closed != 0) fail(errno);
   pauseForTest();
-  if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+  if ((calls.rename ? calls.rename(temp.c_str(), path.c_str()) : ::rename(temp.c_str(), path.c_str())) != 0)
+    fail(errno);
   // Make the rename itself durable; a folder that cannot be synced is no
   // reason to report a failed save.
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -602,5 +606,32 @@ Text systemReason(int systemCode) {
 }
 
 Text FileError::reason() const { return systemReason(systemCode_); }
+
+std::optional<std::string> ReadOnceFiles::read(const Text& dosPath) {
+  auto it = read_.find(dosPath);
+  if (it == read_.end()) {
+    Read r;
+    try {
+      r.bytes = files_.read(dosPath);
+    } catch (const FileError& e) {
+      r.failure = e;
+    }
+    it = read_.emplace(dosPath, std::move(r)).first;
+  }
+  if (it->second.failure) throw *it->second.failure;
+  return it->second.bytes;
+}
+
+void ReadOnceFiles::write(const Text& dosPath, const std::string&) {
+  throw FileError(dosPath + ": a check writes no file");
+}
+
+void ReadOnceFiles::remove(const Text& dosPath) { throw FileError(dosPath + ": a check removes no file"); }
+
+bool ReadOnceFiles::exists(const Text& dosPath) {
+  const auto it = read_.find(dosPath);
+  if (it != read_.end() && !it->second.failure) return it->second.bytes.has_value();
+  return files_.exists(dosPath);
+}
 
 }  // namespace varnok

@@ -48,9 +48,20 @@ class FileError : public std::runtime_error {
 // locale (the message area holds code page 437, not the user's language).
 Text systemReason(int systemCode);
 
-// The system's write(2), replaceable so that a test can make a disk fill up
-// part way through a save.
+// The system calls a read or a save makes, each replaceable so that a test
+// can make the system refuse at that step: a read that fails part way, a
+// disk that fills up part way through a save, a sync or a rename that fails.
+// An empty member is the system's own call.
+using ReadCall = std::function<ssize_t(int fd, char* data, size_t size)>;
 using WriteCall = std::function<ssize_t(int fd, const char* data, size_t size)>;
+using SyncCall = std::function<int(int fd)>;
+using RenameCall = std::function<int(const char* from, const char* to)>;
+struct SystemCalls {
+  ReadCall read{};
+  WriteCall write{};
+  SyncCall sync{};
+  RenameCall rename{};
+};
 
 // The drive a path without a drive letter is on: the program runs on C:.
 inline constexpr char kCurrentDrive = 'C';
@@ -80,7 +91,7 @@ class FileLayer {
 class HostFiles : public FileLayer {
  public:
   explicit HostFiles(std::filesystem::path defaultFolder, const std::map<char, std::filesystem::path>& drives = {},
-                     WriteCall writeCall = {});
+                     SystemCalls calls = {});
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
@@ -97,7 +108,7 @@ class HostFiles : public FileLayer {
   std::filesystem::path folderOf(char drive) const;
   std::filesystem::path defaultFolder_;
   std::map<char, std::filesystem::path> drives_;
-  WriteCall writeCall_;
+  SystemCalls calls_;
   std::vector<std::string> failedWrites_;
 };
 
@@ -117,6 +128,26 @@ class MemoryFiles : public FileLayer {
 
  private:
   std::map<std::string, std::string> files_;
+};
+
+// What the tools that only look at an application read through: each file
+// of `files` read once (a later read of the same path answers from the
+// first, a failure included), and nothing written: write and remove fail.
+class ReadOnceFiles : public FileLayer {
+ public:
+  explicit ReadOnceFiles(FileLayer& files) : files_(files) {}
+  std::optional<std::string> read(const Text& dosPath) override;
+  void write(const Text& dosPath, const std::string& bytes) override;
+  void remove(const Text& dosPath) override;
+  bool exists(const Text& dosPath) override;
+
+ private:
+  struct Read {
+    std::optional<std::string> bytes;
+    std::optional<FileError> failure;
+  };
+  FileLayer& files_;
+  std::map<Text, Read> read_;
 };
 
 // One item of a text-file line: a string (written in double quotes, trailing
@@ -177,11 +208,12 @@ class RecordFile {
 };
 
 // Host helpers for the front ends: a whole file read, and a whole file
-// written atomically (temporary file beside it, renamed over it). A write
-// goes through `writeCall` when one is given.
-std::string readHostFile(const std::filesystem::path& path);  // FileError when unreadable
+// written atomically (temporary file beside it, synced, renamed over it).
+// They go through `calls` where one is given.
+std::string readHostFile(const std::filesystem::path& path,
+                         const SystemCalls& calls = {});  // FileError when unreadable, even part way
 void writeHostFileAtomically(const std::filesystem::path& path, const std::string& bytes,
-                             const WriteCall& writeCall = {});
+                             const SystemCalls& calls = {});
 // Removes the temporaries a killed save of `path` left beside it. Only the
 // holder of the file's lock (platform/file_lock.hpp) may call it: any other
 // writer of the file could be in the middle of its save.

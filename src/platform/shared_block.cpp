@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/block_items.hpp"
+
 namespace varnok {
 
 namespace {
@@ -11,7 +13,6 @@ namespace {
 constexpr int kMaxCalcSlots = 100;
 constexpr int kMaxCalcGroups = 20;
 constexpr int kMaxCalcStatements = 200;
-constexpr int kMaxFields = 2000;
 
 int clampTo(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
@@ -32,7 +33,7 @@ void SharedBlock::padToMinimumSizes() {
   NoteLines.ensure(3);
   MenuItems.ensure(10);
 
-  int fields = clampTo(FieldCount, 0, kMaxFields);
+  int fields = clampTo(FieldCount, 0, block_items::kMaxFields);
   FieldLabel.ensure(fields);
   FieldTable.ensure(16, fields);
   FieldFormat.ensure(fields);

@@ -1,5 +1,7 @@
 #include "procedures/admin_file.hpp"
 
+#include <algorithm>
+
 #include "procedures/procedure_entry.hpp"
 
 namespace varnok {
@@ -32,18 +34,34 @@ std::string AdminRecord::toBytes() const {
   return r;
 }
 
-void scanAdminFile(FileLayer& files, const Text& path, const std::function<bool(AdminRecord&)>& visit) {
-  RecordFile file(files, path, AdminRecord::kLength);
+AdminFile loadAdminFile(FileLayer& files, const Text& path) {
+  AdminFile file;
+  std::optional<std::string> bytes;
+  try {
+    bytes = files.read(path);
+  } catch (const FileError& e) {
+    file.state = AdminFile::State::Unreadable;
+    file.failure = e;
+    return file;
+  }
+  if (!bytes) return file;
+  file.state = AdminFile::State::Loaded;
   // The list ends at the first record that starts below the blank; a record
   // past the end of the file is all zeros, so a file without its end mark
-  // (or a missing one) still ends.
-  for (int n = 1;; ++n) {
-    std::string bytes = file.getRecord(n);
-    if (codeAt(bytes, 1) < 32) break;
-    AdminRecord r = AdminRecord::fromBytes(bytes);
-    if (!visit(r)) break;
+  // still ends.
+  const size_t length = AdminRecord::kLength;
+  for (size_t offset = 0; offset < bytes->size(); offset += length) {
+    if (static_cast<unsigned char>((*bytes)[offset]) < 32) break;
+    file.records.push_back(AdminRecord::fromBytes(bytes->substr(offset, length)));
   }
-  file.close();
+  return file;
+}
+
+void scanAdminFile(FileLayer& files, const Text& path, const std::function<bool(AdminRecord&)>& visit) {
+  AdminFile file = loadAdminFile(files, path);
+  if (file.failure) throw *file.failure;
+  for (AdminRecord& r : file.records)
+    if (!visit(r)) break;
 }
 
 void normaliseDrive(const SharedBlock& b, AdminRecord& r) {
@@ -54,13 +72,16 @@ void normaliseDrive(const SharedBlock& b, AdminRecord& r) {
 }
 
 bool findScreenEntry(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b, const Text& name) {
+  AdminFile file = loadAdminFile(files, screenAdmPath);
+  if (file.failure) throw *file.failure;
+  return holdsScreenEntry(file, b, name);
+}
+
+bool holdsScreenEntry(const AdminFile& file, const SharedBlock& b, const Text& name) {
   const Text owner = padTo(b.AppCode, 4);
-  bool found = false;
-  scanAdminFile(files, screenAdmPath, [&](AdminRecord& r) {
-    found = r.EntryType == "DB" && r.OwnerCode == owner && sameName(r.SecondName, name);
-    return !found;
+  return std::any_of(file.records.begin(), file.records.end(), [&](const AdminRecord& r) {
+    return r.EntryType == "DB" && r.OwnerCode == owner && sameName(r.SecondName, name);
   });
-  return found;
 }
 
 }  // namespace varnok

@@ -3,7 +3,9 @@
 // whose first byte is below the blank; a missing file reads as empty).
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
@@ -23,6 +25,19 @@ struct AdminRecord {
   std::string toBytes() const;
 };
 
+// An administration file as a run finds it: its records before the end
+// mark, or why there are none.
+struct AdminFile {
+  enum class State { Missing, Loaded, Unreadable };
+  State state = State::Missing;
+  std::vector<AdminRecord> records;
+  std::optional<FileError> failure;  // Unreadable: what the file layer said
+};
+
+// Reads the file at `path` whole under the scan rule. Never throws for the
+// file's sake: a missing file (no records) and a failure are the state.
+AdminFile loadAdminFile(FileLayer& files, const Text& path);
+
 // Reads the file record by record under the scan rule, calling `visit` for
 // each record before the end mark; `visit` returns false to stop early.
 // File failures propagate as FileError (the caller's trap decides).
@@ -37,5 +52,7 @@ void normaliseDrive(const SharedBlock& b, AdminRecord& r);
 // AppCode whose SecondName agrees with `name` in characters 3-10. File
 // failures propagate as FileError.
 bool findScreenEntry(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b, const Text& name);
+// The same over a file already loaded.
+bool holdsScreenEntry(const AdminFile& file, const SharedBlock& b, const Text& name);
 
 }  // namespace varnok

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "frame/diagnostic.hpp"
+#include "platform/files.hpp"
+#include "platform/shared_block.hpp"
 #include "platform/text.hpp"
+#include "procedures/admin_file.hpp"
 
 namespace varnok {
-
-class Program;
 
 enum class Severity { Error, Warning };
 
@@ -48,17 +49,19 @@ class UnreadableInput : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The checks run over the block as it came and the application's files:
+// the block is never written, and a check only reads (give it a
+// ReadOnceFiles, so that each file is read once however many entries need
+// it). A file many entries need that is missing is one finding naming it.
 class ApplicationCheck {
  public:
-  // The lookups of SCREEN.ADM need the prefixes start-up completes; the
-  // block gets its own back at the end.
-  explicit ApplicationCheck(Program& program);
-  ~ApplicationCheck();
-  ApplicationCheck(const ApplicationCheck&) = delete;
-  ApplicationCheck& operator=(const ApplicationCheck&) = delete;
+  ApplicationCheck(const SharedBlock& block, FileLayer& files);
 
-  // Errors: normalisation, 130, 129, 103, 104; a file of the chain that is
-  // not the application's (the designer takes no file number beyond them).
+  // What the relations designer tells of the stored relation file at its
+  // start and at a finish: 130, 129, 103, 104 (a missing or empty file is an
+  // empty grid: 104); a file of the chain that is not the application's
+  // (the designer takes no file number beyond them). Only for an
+  // application with files to relate.
   void checkRelations();
   // Errors: view name form and 03, table name form and 58, the output
   // option. Warnings: a view that message 03 lets pass by its access name
@@ -83,11 +86,18 @@ class ApplicationCheck {
   void add(const Diagnostic& d);
   // A fault of `object` at `place` the design has no message for.
   void add(std::string object, std::string place, Text text, Severity severity = Severity::Error);
-  bool hasScreenRecord(const Text& view);
+  // SCREEN.ADM, read once; a failure to read it is bad input.
+  const AdminFile& screenAdm();
+  // One finding for a file that is missing, at the first place that needs
+  // it, naming them all.
+  void addMissing(const std::string& object, const Text& what, const Text& path, const std::vector<std::string>& places,
+                  Severity severity);
   // Why the lookup of `field` would fail; nothing when it resolves.
   std::optional<Text> lookupFault(int field);
-  Program& p_;
-  Text dataPrefix_, programPrefix_;
+  const SharedBlock& b_;
+  FileLayer& files_;
+  const Text screenAdmPath_;
+  std::optional<AdminFile> screenAdm_;
 };
 
 // One line per finding: object, place, severity, text (UTF-8).

@@ -6,26 +6,28 @@
 
 namespace varnok {
 
+namespace {
+// The list presentation checks a whole screen in EditMode 0: statements are
+// compiled and numbered one by one.
+constexpr int kListMode = 0;
+}  // namespace
+
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function<void(const FieldCheck&)>& onChecked) {
   Varnok& v = program.v;
-  SharedBlock& b = v.b;
-  const int editMode = b.EditMode;
-  const Text dataPrefix = b.DataPrefix, programPrefix = b.ProgramPrefix;
-  // The lookups read SCREEN.ADM where start-up would find it.
-  v.exits.completePrefixes();
-  b.EditMode = 0;
+  const SharedBlock& b = v.b;
+  // The lookups read SCREEN.ADM where start-up would find it; the block's
+  // prefixes stay as they came.
+  v.ScreenAdmPath = screenAdmPath(b);
+  v.FormAdmPath = formAdmPath(b);
   SpecState& s = program.spec.state;
   s.CalcCounter = 1;
   std::vector<FieldCheck> checked;
   for (int f = 1; f <= b.FieldCount; ++f) {
     if (fieldView(b, f).inputLength() <= 0) continue;
     s.CalcCountStep = 1;
-    checked.push_back({f, program.spec.checkField(f)});
+    checked.push_back({f, program.spec.checkField(f, kListMode)});
     if (onChecked) onChecked(checked.back());
   }
-  b.EditMode = editMode;
-  b.DataPrefix = dataPrefix;
-  b.ProgramPrefix = programPrefix;
   return checked;
 }
 

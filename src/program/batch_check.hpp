@@ -28,9 +28,10 @@ struct FieldCheck {
   SpecResult result;
 };
 
-// Checks every field with an input area, in order. The block's EditMode and
-// prefixes are left as they came; the compiled statements, FieldSpecCode
-// and any rewritten specifications stay. `onChecked` hears each field's
+// Checks every field with an input area, in order, in EditMode 0 (the
+// block's own EditMode and prefixes are not touched); the compiled
+// statements, FieldSpecCode and any rewritten specifications stay in the
+// program's block. `onChecked` hears each field's
 // check right after it, before the next field is checked.
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program,
                                            const std::function<void(const FieldCheck&)>& onChecked = {});

@@ -51,6 +51,9 @@ class BlockRun {
   // The design files whose save failed, one line each (host path, reason).
   const std::vector<std::string>& failedWrites() const { return files_->failedWrites(); }
   SharedBlock& block() { return block_; }
+  const SharedBlock& block() const { return block_; }
+  // The files of the block's drives.
+  FileLayer& files() { return *files_; }
   // The screen as the run left it.
   const Screen& screen() const { return *screen_; }
 

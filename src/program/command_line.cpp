@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/exit_code.hpp"
 #include "platform/files.hpp"
+#include "program/exit_statuses.hpp"
 #include "varnok_version.hpp"
 
 namespace varnok {
@@ -94,17 +96,17 @@ std::string Usage::synopsis() const {
 int Usage::error(const std::string& why) const {
   std::fprintf(stderr, "%s: %s\n%s\ntry '%s --help' for more information\n", program, why.c_str(), synopsis().c_str(),
                program);
-  return 2;
+  return exitValue(ExitCode::BadInput);
 }
 
 std::optional<int> Usage::answer(const CommandLine& line) const {
   if (line.help) {
-    std::fputs(text, stdout);
-    return 0;
+    std::printf("%s\n%s", text, exitStatusText(program).c_str());
+    return exitValue(ExitCode::Done);
   }
   if (line.version) {
     std::printf("%s\n", versionText(program).c_str());
-    return 0;
+    return exitValue(ExitCode::Done);
   }
   if (!line.error.empty()) return error(line.error);
   return std::nullopt;

@@ -60,9 +60,9 @@ struct Usage {
   // "program: why", the synopsis and where to find more, on stderr;
   // returns 2, the exit code of bad usage.
   int error(const std::string& why) const;
-  // The usage text on stdout for a help request, the version for a version
-  // request (exit code 0), or the complaint (2); nullopt when the line asks
-  // for a run.
+  // The usage text and the program's exit statuses on stdout for a help
+  // request, the version for a version request (exit code 0), or the
+  // complaint (2); nullopt when the line asks for a run.
   std::optional<int> answer(const CommandLine& line) const;
 };
 

@@ -16,6 +16,18 @@ namespace varnok {
 namespace {
 constexpr const char* kProgramFolder = "GEN";
 
+// Whether `file` holds `text` already: the program folder is refreshed at
+// every start, and a file that would be written as it is stays untouched.
+bool holds(const fs::path& file, const std::string& text) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(file, ec)) || fs::file_size(file, ec) != text.size() || ec) return false;
+  try {
+    return readHostFile(file) == text;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // A program the shipped folder links to is started through a script that
 // runs it by its own path: a link out of the application's folder is no
 // file the design's paths may reach, and the program finds its sibling
@@ -24,25 +36,28 @@ void writeStarter(const fs::path& program, const fs::path& file) {
   std::string quoted = "'";
   for (char c : program.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  writeHostFileAtomically(file, "#!/bin/sh\nexec " + quoted + " \"$@\"\n");
+  const std::string text = "#!/bin/sh\nexec " + quoted + " \"$@\"\n";
+  if (holds(file, text)) return;
+  fs::remove_all(file);
+  writeHostFileAtomically(file, text);
   fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                             fs::perms::others_exec);
 }
 
-// Replaces `to` by a copy of the program folder `from`. What lies there is
-// removed before anything is written: a link left by an earlier copy must
-// never be written through into the program it names.
+// Makes `to` a copy of the program folder `from`. A file already as it
+// should be is left alone; what lies in the way is removed before anything
+// is written: a link left by an earlier copy must never be written through
+// into the program it names.
 void copyProgramFolder(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
     const fs::path target = to / e.path().lexically_relative(from);
     if (e.is_symlink()) {
-      fs::remove_all(target);
       writeStarter(fs::canonical(e.path()), target);
     } else if (e.is_directory()) {
       if (!fs::is_directory(fs::symlink_status(target))) fs::remove_all(target);
       fs::create_directories(target);
-    } else {
+    } else if (!holds(target, readHostFile(e.path()))) {
       fs::remove_all(target);
       fs::copy_file(e.path(), target);
     }

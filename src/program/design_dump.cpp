@@ -509,8 +509,11 @@ size_t columnOf(const Entry& e, const DumpError& err) {
 
 }  // namespace
 
-std::string loadDesignDump(const std::string& text) {
-  // The header: the kind and the record length.
+std::string dumpKindName(DumpKind kind) { return kindName(kind).name; }
+
+bool emptyFileIsWhole(DumpKind kind) { return kind == DumpKind::Admin; }
+
+DumpHeader dumpHeaderOf(const std::string& text) {
   const size_t eol = text.find('\n');
   std::istringstream header(text.substr(0, eol));
   std::string magic, kindText;
@@ -521,6 +524,13 @@ std::string loadDesignDump(const std::string& text) {
     if (kindText == k.name) kind = &k;
   if (magic != kMagic || !kind || length < 0 || length > 65536 || (kind->records && length < 1))
     throw DumpError("line 1, column 1: expected \"" + kMagic + " KIND LENGTH\"");
+  return {kind->kind, length};
+}
+
+std::string loadDesignDump(const std::string& text) {
+  const DumpHeader header = dumpHeaderOf(text);
+  const KindName* kind = &kindName(header.kind);
+  const int length = header.recordLength;
 
   DumpReader reader(text);
   const RecordCodec codec = recordCodec(kind->kind, length);

@@ -47,4 +47,22 @@ std::string dumpBytes(const std::string& bytes);
 // The bytes a dump text stands for. Throws DumpError.
 std::string loadDesignDump(const std::string& text);
 
+// The kind and the record length a dump's header names.
+// Throws DumpError for a malformed header.
+struct DumpHeader {
+  DumpKind kind;
+  int recordLength = 0;
+};
+DumpHeader dumpHeaderOf(const std::string& text);
+
+// The kind as a dump's header names it ("admin", "procedure", ...).
+std::string dumpKindName(DumpKind kind);
+
+// Whether a file of no bytes is a whole file of the kind: an administration
+// file without records is a list with none. The designers delete an empty
+// relation or procedure file as a leftover, a selection table always has
+// its first record, and the help file, the screen definition file are
+// never written empty.
+bool emptyFileIsWhole(DumpKind kind);
+
 }  // namespace varnok

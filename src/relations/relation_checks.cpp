@@ -1,5 +1,7 @@
 #include "relations/relation_checks.hpp"
 
+#include <algorithm>
+
 #include "relations/relation_grid.hpp"
 
 namespace varnok {
@@ -101,8 +103,7 @@ std::vector<Diagnostic> duplicateFindings(const Table<int>& g) {
   return found;
 }
 
-std::vector<Diagnostic> chainFindings(SharedBlock& b) {
-  const Table<int>& g = b.RelationMatrix;
+ChainCheck chainFindings(const Table<int>& g, const SharedBlock& b) {
   auto key = [&](int f) { return fileKey(b.AppFileName(f)); };
   std::vector<Diagnostic> found;
   for (int i = 1; i <= kRelationLines; ++i) {
@@ -123,12 +124,24 @@ std::vector<Diagnostic> chainFindings(SharedBlock& b) {
       if (!inChain) found.push_back(brokenChain(f, target));
     }
     if (!anySource || target == 0) {
-      b.RelationCount = i - 1;
       if (i == 1) found.push_back(relationMessage({kMissingData + integerItem(1L)}));
-      return found;
+      return {found, i - 1};
     }
   }
-  b.RelationCount = kRelationLines;
+  return {found, kRelationLines};
+}
+
+std::vector<Diagnostic> designerRelationFindings(const Table<int>& loaded, const SharedBlock& b) {
+  std::vector<Diagnostic> found = gapFindings(loaded);
+  auto add = [&](const std::vector<Diagnostic>& more) {
+    for (const Diagnostic& d : more)
+      if (std::find(found.begin(), found.end(), d) == found.end()) found.push_back(d);
+  };
+  Table<int> grid = loaded;
+  normaliseGrid(grid);
+  add(gapFindings(grid));
+  add(duplicateFindings(grid));
+  add(chainFindings(grid, b).findings);
   return found;
 }
 

@@ -23,9 +23,21 @@ std::vector<Diagnostic> gapFindings(const Table<int>& grid);
 // later occurrence.
 std::vector<Diagnostic> duplicateFindings(const Table<int>& grid);
 
+// What the chain check found and the lines it keeps.
+struct ChainCheck {
+  std::vector<Diagnostic> findings;
+  int lineCount = 0;  // the lines before the first line without data: what a save writes
+};
+
 // The chain: every source file of a line must already be in the chain
-// (messages 103), and line 1 must relate something (message 104). Sets
-// RelationCount to the lines before the first line without data.
-std::vector<Diagnostic> chainFindings(SharedBlock& b);
+// (messages 103), and line 1 must relate something (message 104). Files are
+// told apart by the application's names (`b`'s AppFileName).
+ChainCheck chainFindings(const Table<int>& grid, const SharedBlock& b);
+
+// What the relations designer tells of a relation grid as loaded from its
+// file: the gap check of its first screen, then the full check of a finish
+// (normalisation, 130, 129, 103, 104), a message said twice kept once. The
+// grid is not changed.
+std::vector<Diagnostic> designerRelationFindings(const Table<int>& loaded, const SharedBlock& b);
 
 }  // namespace varnok

@@ -58,25 +58,58 @@ bool holdsRelations(const std::string& record1) {
   return static_cast<unsigned char>(record1[kLine1SourceOffset - 1]) > ' ' && recordInt16(record1, kCountOffset) > 0;
 }
 
-RelationLoad readRelationLines(const std::string& bytes, int recordLength, SharedBlock& b) {
+RelationLoad readRelationLines(const std::string& bytes, int recordLength, const SharedBlock& b, Table<int>& grid,
+                               int& lineCount) {
   const int count = recordInt16(relationRecord(bytes, 1, recordLength), kCountOffset);
   // Lines the grid cannot hold, or lines the file does not hold, mean the
   // file is not what a save wrote: it is left to the user, not guessed at.
   if (count > kRelationLines || !recordComplete(bytes, std::max(count, 1), recordLength)) {
-    b.RelationCount = 0;
+    lineCount = 0;
     return RelationLoad::Damaged;
   }
-  b.RelationCount = count;
+  lineCount = count;
   for (int k = 1; k <= count; ++k) {
     const std::string record = relationRecord(bytes, k, recordLength);
     for (int j = firstSourceCell(k); j <= kTargetCell; ++j)
-      b.RelationMatrix(j, k) = fileOfSlot(b, recordText(record, slotOffset(j), kSlotWidth));
-    b.RelationMatrix(kDupCell, k) = recordText(record, kDupOffset, 3) == kDupMark ? 1 : 0;
+      grid(j, k) = fileOfSlot(b, recordText(record, slotOffset(j), kSlotWidth));
+    grid(kDupCell, k) = recordText(record, kDupOffset, 3) == kDupMark ? 1 : 0;
     const char digit = record[kTypeOffset - 1];
     const int type = digit >= '0' && digit <= '9' ? digit - '0' : 0;
-    b.RelationMatrix(kTypeCell, k) = type >= 1 && type <= kRelationTypes ? type : 2;
+    grid(kTypeCell, k) = type >= 1 && type <= kRelationTypes ? type : 2;
   }
   return RelationLoad::Loaded;
+}
+
+RelationFile loadRelationFile(FileLayer& files, const Text& path, int recordLength, const SharedBlock& b) {
+  using State = RelationFile::State;
+  RelationFile r;
+  r.name = relationFileName(b.ControlFileName);
+  r.grid = b.RelationMatrix;
+  r.grid.fill(0);
+  try {
+    std::optional<std::string> bytes = files.read(path);
+    if (!bytes) return r;
+    r.bytes = std::move(*bytes);
+  } catch (const FileError& e) {
+    r.state = State::Unreadable;
+    r.reason = e.reason();
+    return r;
+  }
+  if (r.bytes.empty()) {
+    r.state = State::Empty;
+    return r;
+  }
+  if (!holdsRelations(relationRecord(r.bytes, 1, recordLength))) {
+    r.state = State::NoRelations;
+    return r;
+  }
+  if (readRelationLines(r.bytes, recordLength, b, r.grid, r.lineCount) == RelationLoad::Damaged) {
+    r.state = State::Short;
+    return r;
+  }
+  r.state = State::Loaded;
+  r.unknown = unknownRelationSlots(r.bytes, recordLength, b);
+  return r;
 }
 
 std::vector<UnknownSlot> unknownRelationSlots(const std::string& bytes, int recordLength, const SharedBlock& b) {

@@ -11,12 +11,14 @@
 //   198     the TYPE digit
 //   others  blanks
 // Records after RelationCount, left by an earlier longer save, are kept
-// and ignored. These are pure functions over the file's bytes; the designer
-// reads and writes the file through the file layer.
+// and ignored. These are pure functions over the file's bytes, and the one
+// loader every reader of the file goes through (the designer, the checks,
+// the report).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
 
@@ -40,12 +42,17 @@ enum class RelationLoad {
   Damaged,  // a line count beyond the grid, or records the count names are missing
 };
 
-// Fills RelationMatrix and RelationCount from a file that holds relations
-// (the grid is expected cleared). Slots are matched to the application's
+// Fills `grid` (a RelationMatrix, expected cleared) from a file that holds
+// relations and sets `lineCount`. Slots are matched to the application's
 // files by name and access name without drive prefixes; a slot naming a file
 // no longer in the application loads as 0. A damaged file leaves the grid
-// cleared and RelationCount 0.
-RelationLoad readRelationLines(const std::string& bytes, int recordLength, SharedBlock& b);
+// cleared and the count 0.
+RelationLoad readRelationLines(const std::string& bytes, int recordLength, const SharedBlock& b, Table<int>& grid,
+                               int& lineCount);
+// The same into the block's own grid and line count.
+inline RelationLoad readRelationLines(const std::string& bytes, int recordLength, SharedBlock& b) {
+  return readRelationLines(bytes, recordLength, b, b.RelationMatrix, b.RelationCount);
+}
 
 // A slot of the stored lines that names a file the application no longer
 // holds (it loads as an empty cell).
@@ -54,6 +61,32 @@ struct UnknownSlot {
   Text name;  // file name and access name, 20 characters
 };
 std::vector<UnknownSlot> unknownRelationSlots(const std::string& bytes, int recordLength, const SharedBlock& b);
+
+// The relation file as a run finds it.
+struct RelationFile {
+  enum class State {
+    Missing,      // no such file
+    Empty,        // a file of no bytes
+    NoRelations,  // record 1 holds no relations (its line 1 or its count is empty)
+    Loaded,
+    Short,       // holds relations, but lacks records its count names or the count is beyond the grid
+    Unreadable,  // the file layer failed on it (`reason` says why)
+  };
+  State state = State::Missing;
+  Text name;                         // the file's name as the block derives it (".CTR")
+  Table<int> grid;                   // shaped like the block's RelationMatrix; all 0 unless Loaded
+  int lineCount = 0;                 // the stored line count; 0 unless Loaded
+  std::string bytes;                 // what the file holds (empty unless read)
+  std::string reason;                // Unreadable: the system's reason
+  std::vector<UnknownSlot> unknown;  // Loaded: slots naming files the application lacks
+  // The designer edits a grid of its own and deletes the file at start.
+  bool holdsRelations() const { return state == State::Loaded || state == State::Short; }
+};
+
+// Reads the block's relation file (the name RelationFileName gets from
+// ControlFileName, at `path` on disk) with records of `recordLength` bytes.
+// Never throws for the file's sake: what went wrong is the state.
+RelationFile loadRelationFile(FileLayer& files, const Text& path, int recordLength, const SharedBlock& b);
 
 // The file after a save of lines 1 .. RelationCount over `old` (the bytes
 // the file held, empty when it was missing): those records rewritten, the

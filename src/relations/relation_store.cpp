@@ -20,22 +20,14 @@ Text RelationsDesigner::relationPath() const { return v_.appPath(v_.b.RelationFi
 bool RelationsDesigner::loadRelations() {
   SharedBlock& b = v_.b;
   FileLayer& files = v_.files;
-  const int length = 2 * b.RelationRecordWords;
   const Text path = relationPath();
-  b.RelationMatrix.fill(0);
-  b.RelationCount = 0;
-
-  std::string bytes;
-  bool holds = false;
-  try {
-    bytes = files.read(path).value_or(std::string());
-    holds = holdsRelations(relationRecord(bytes, 1, length));
-  } catch (const FileError&) {
-    // A first record that cannot be read holds no relations.
-  }
-  if (!holds) {
-    // No empty relation file is left behind. Should the delete fail, the
-    // grid starts empty all the same; the next save replaces the file.
+  const RelationFile file = loadRelationFile(files, path, 2 * b.RelationRecordWords, b);
+  b.RelationMatrix = file.grid;
+  b.RelationCount = file.lineCount;
+  if (!file.holdsRelations()) {
+    // No empty relation file is left behind (a first record that cannot be
+    // read holds no relations). Should the delete fail, the grid starts
+    // empty all the same; the next save replaces the file.
     try {
       if (files.exists(path)) files.remove(path);
     } catch (const FileError&) {
@@ -46,14 +38,13 @@ bool RelationsDesigner::loadRelations() {
     showMessage(kNothingToRelate);
     leave();
   }
-  if (!holds) return false;
-  if (readRelationLines(bytes, length, b) == RelationLoad::Damaged) {
+  if (file.state == RelationFile::State::Short) {
     // Editing an empty grid here could let a finish save over the user's
     // relations: the run ends and the file stays as it is.
     showMessage(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged);
     leave();
   }
-  return true;
+  return file.state == RelationFile::State::Loaded;
 }
 
 void RelationsDesigner::saveRelations() {

@@ -274,7 +274,9 @@ bool RelationsDesigner::checkRelations() {
   ErrorMark = false;
   normaliseRelations();
   showFindings(duplicateFindings(v_.b.RelationMatrix));
-  showFindings(chainFindings(v_.b));
+  const ChainCheck chain = chainFindings(v_.b.RelationMatrix, v_.b);
+  v_.b.RelationCount = chain.lineCount;
+  showFindings(chain.findings);
   return ErrorMark;
 }
 

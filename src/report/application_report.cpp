@@ -46,13 +46,19 @@ std::string nthName(const Text& names, int n, int width) {
   return name.empty() ? std::to_string(n) : utf8(name);
 }
 
-// What the run tells about the block's design function (as varnok-check
-// --all selects its checks).
-bool designsScreen(const SharedBlock& b) {
-  const Design d = designOf(b);
-  return d != Design::Form && d != Design::Relations && d != Design::Procedure;
-}
 bool hasRelationFile(const SharedBlock& b) { return !trim(b.ControlFileName).empty() && b.AppFileCount > 0; }
+
+// The design screen as the attribute editor draws it. Drawing takes a run's
+// context, which is given a copy: the block itself stays as it came.
+Screen drawnDesignScreen(const SharedBlock& block, FileLayer& files) {
+  SharedBlock copy = block;
+  NullDisplay display;
+  ScriptedKeys keys({});
+  Console console(display, keys);
+  Program p(copy, console, files);
+  DesignScreen(p.v).showDesignScreen();
+  return console.screen();
+}
 
 std::string checkResult(const SharedBlock& b, int f) {
   if (trim(b.FieldSpecs(f)).empty() || fieldView(b, f).inputLength() <= 0) return "";
@@ -61,8 +67,7 @@ std::string checkResult(const SharedBlock& b, int f) {
   return "accepted";
 }
 
-ReportScreen readScreen(Program& p, const std::map<int, SpecResult>& checked) {
-  const SharedBlock& b = p.v.b;
+ReportScreen readScreen(const SharedBlock& b, const std::map<int, SpecResult>& checked) {
   ReportScreen s;
   s.name = designName(b.DesignFileName);
   const int fields = std::min({b.FieldCount, b.FieldLabel.size(), b.FieldTable.rows()});
@@ -101,52 +106,45 @@ ReportScreen readScreen(Program& p, const std::map<int, SpecResult>& checked) {
 
 // The relation file's lines as stored: a slot naming a file the
 // application no longer has keeps the name it was saved with.
-ReportRelations readRelations(Program& p) {
-  Varnok& v = p.v;
-  SharedBlock b = v.b;
+ReportRelations readRelations(const SharedBlock& b, FileLayer& files) {
   ReportRelations r;
   const Text name = relationFileName(b.ControlFileName);
   r.file = utf8(name);
   for (int k = 1; k <= b.AppFileCount && k <= b.AppFileName.size(); ++k) r.files.push_back(bareName(b.AppFileName(k)));
   const int length = 2 * b.RelationRecordWords;
   if (length < kMinRelationRecordLength) return r;
-  const std::string bytes = v.files.read(v.appPath(name)).value_or(std::string());
-  b.RelationMatrix.fill(0);
-  b.RelationCount = 0;
-  if (!holdsRelations(relationRecord(bytes, 1, length))) return r;
-  if (readRelationLines(bytes, length, b) != RelationLoad::Loaded) return r;
-  const std::vector<UnknownSlot> unknown = unknownRelationSlots(bytes, length, b);
-  for (const UnknownSlot& u : unknown) r.unknown.push_back(bareName(u.name));
-  for (int k = 1; k <= b.RelationCount; ++k) {
+  const RelationFile file = loadRelationFile(files, appPath(b, name), length, b);
+  if (file.state == RelationFile::State::Unreadable) throw UnreadableInput(name + ": " + file.reason);
+  if (file.state != RelationFile::State::Loaded) return r;
+  for (const UnknownSlot& u : file.unknown) r.unknown.push_back(bareName(u.name));
+  for (int k = 1; k <= file.lineCount; ++k) {
     ReportRelationLine line;
     line.line = k;
-    const std::string record = relationRecord(bytes, k, length);
+    const std::string record = relationRecord(file.bytes, k, length);
     // Slot j of the record stands at bytes 20j-7 .. 20j+12.
     auto fileOf = [&](int cell) -> std::string {
-      const int file = b.RelationMatrix(cell, k);
-      if (file >= 1 && file <= static_cast<int>(r.files.size())) return r.files[static_cast<size_t>(file - 1)];
+      const int f = file.grid(cell, k);
+      if (f >= 1 && f <= static_cast<int>(r.files.size())) return r.files[static_cast<size_t>(f - 1)];
       return bareName(record.substr(static_cast<size_t>(20 * cell - 8), 10));
     };
     // A cell left empty on a line whose slot is blank is no file.
     for (int cell = 9 - k; cell <= 8; ++cell)
-      if (std::string file = fileOf(cell); !file.empty()) line.sources.push_back(std::move(file));
+      if (std::string source = fileOf(cell); !source.empty()) line.sources.push_back(std::move(source));
     line.target = fileOf(9);
-    line.type = b.RelationMatrix(10, k);
-    line.dup = b.RelationMatrix(11, k) == 1;
+    line.type = file.grid(10, k);
+    line.dup = file.grid(11, k) == 1;
     r.lines.push_back(std::move(line));
   }
   return r;
 }
 
-ReportProcedure readProcedure(Program& p, std::vector<ReportFault>& faults) {
-  Varnok& v = p.v;
-  const SharedBlock& b = v.b;
+ReportProcedure readProcedure(const SharedBlock& b, FileLayer& files, std::vector<ReportFault>& faults) {
   ReportProcedure r;
   r.name = designName(procedureDesignName(b));
   if (b.DesignIndex >= 1 && b.DesignIndex <= b.DesignDescriptors.size())
     r.descriptor = utf8(b.DesignDescriptors(b.DesignIndex));
-  const Text path = v.appPath(procedureDesignName(b));
-  const ProcedureRead read = readProcedureFile(v.files, path, b.MaxProcedureReports);
+  const Text path = appPath(b, procedureDesignName(b));
+  const ProcedureRead read = readProcedureFile(files, path, b.MaxProcedureReports);
   if (read.state == ProcedureRead::State::Missing)
     faults.push_back({"procedure", "the procedure file " + utf8(path) + " does not exist"});
   int n = 0;
@@ -158,10 +156,10 @@ ReportProcedure readProcedure(Program& p, std::vector<ReportFault>& faults) {
     entry.option = utf8(e.OutputOption);
     entry.instruction = utf8(e.Instruction);
     if (!trim(e.TableName).empty() && hasNameForm(e.TableName)) {
-      const Text table = v.appPath(selectionTableFile(b, e.TableName));
+      const Text table = appPath(b, selectionTableFile(b, e.TableName));
       std::optional<std::string> bytes;
       try {
-        bytes = v.files.read(table);
+        bytes = files.read(table);
       } catch (const FileError&) {
       }
       if (!bytes) {
@@ -177,8 +175,7 @@ ReportProcedure readProcedure(Program& p, std::vector<ReportFault>& faults) {
   return r;
 }
 
-ReportForm readForm(Program& p) {
-  const SharedBlock& b = p.v.b;
+ReportForm readForm(const SharedBlock& b) {
   ReportForm r;
   r.name = designName(b.DesignFileName);
   r.screen = designName(b.FormScreenName);
@@ -232,38 +229,28 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
   const SharedBlock& block = run->block();
   r.appCode = utf8(trim(block.AppCode));
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
-  NullDisplay display;
-  ScriptedKeys keys({});
-  keys.answerExhaustedWith(" ");
+  // Every file is read once, and none is written.
+  ReadOnceFiles files(run->files());
+  const Design design = heldDesign(block);
   try {
-    run->runWith(display, keys, [&](Program& p) {
-      const SharedBlock& b = p.v.b;
-      std::string picture;
-      if (designsScreen(b)) {
-        DesignScreen(p.v).showDesignScreen();
-        picture = screenSvg(p.v.con.screen(), "VARNOK");
-      }
-      ApplicationCheck check(p);
+    ApplicationCheck check(block, files);
+    if (design == Design::Screen) {
       std::map<int, SpecResult> checked;
-      if (designsScreen(b)) {
-        guarded("screen", r.faults, [&] { checked = checkFieldSpecsFor(p, check); });
-        r.screen = readScreen(p, checked);
-        r.screen->svg = std::move(picture);
-      }
-      if (hasRelationFile(b)) {
-        guarded("relations", r.faults, [&] { check.checkRelations(); });
-        guarded("relations", r.faults, [&] { r.relations = readRelations(p); });
-      }
-      if (designOf(b) == Design::Procedure) {
-        guarded("procedure", r.faults, [&] { check.checkProcedure(); });
-        guarded("procedure", r.faults, [&] { r.procedure = readProcedure(p, r.faults); });
-      }
-      if (designOf(b) == Design::Form) {
-        guarded("form", r.faults, [&] { check.checkForm(); });
-        r.form = readForm(p);
-      }
-      r.findings = check.findings;
-    });
+      guarded("screen", r.faults, [&] { checked = checkFieldSpecsFor(block, files, check); });
+      r.screen = readScreen(block, checked);
+      r.screen->svg = screenSvg(drawnDesignScreen(block, files), "VARNOK");
+    }
+    if (block.AppFileCount > 0) guarded("relations", r.faults, [&] { check.checkRelations(); });
+    if (hasRelationFile(block)) guarded("relations", r.faults, [&] { r.relations = readRelations(block, files); });
+    if (design == Design::Procedure) {
+      guarded("procedure", r.faults, [&] { check.checkProcedure(); });
+      guarded("procedure", r.faults, [&] { r.procedure = readProcedure(block, files, r.faults); });
+    }
+    if (design == Design::Form) {
+      guarded("form", r.faults, [&] { check.checkForm(); });
+      r.form = readForm(block);
+    }
+    r.findings = check.findings;
   } catch (const std::exception& e) {
     r.faults.push_back({"block", std::string("the check failed: ") + e.what()});
   }
@@ -290,17 +277,23 @@ std::vector<ApplicationReport> groupByApplication(std::vector<BlockReport> block
     }
     it->blocks.push_back(std::move(b));
   }
-  // Page names: the application's code, numbered where two share it.
-  for (size_t i = 0; i < apps.size(); ++i) {
+  // Page names: the application's code, numbered where it would be the
+  // index's name or another page's. Names are told apart without regard to
+  // case, as on a file system that ignores it.
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::vector<std::string> taken = {lower(kIndexPage)};
+  for (ApplicationReport& app : apps) {
     std::string base;
-    for (char c : apps[i].code.empty() ? std::string("application") : apps[i].code)
+    for (char c : app.code.empty() ? std::string("application") : app.code)
       base += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     std::string page = base + ".html";
-    for (int n = 2; std::any_of(apps.begin(), apps.begin() + static_cast<long>(i),
-                                [&](const ApplicationReport& a) { return a.page == page; });
-         ++n)
+    for (int n = 2; std::find(taken.begin(), taken.end(), lower(page)) != taken.end(); ++n)
       page = base + "-" + std::to_string(n) + ".html";
-    apps[i].page = page;
+    taken.push_back(lower(page));
+    app.page = page;
   }
   return apps;
 }

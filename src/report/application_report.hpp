@@ -96,9 +96,13 @@ struct ApplicationReport {
   std::vector<BlockReport> blocks;
 };
 
+// The name of the report's index page, beside the applications' pages.
+inline constexpr const char* kIndexPage = "index.html";
+
 // The blocks grouped by application, in the order of each application's
 // first block; a block that could not be read joins the applications of
-// its folder, or one of its own.
+// its folder, or one of its own. Each gets a page name of its own, never
+// the index's.
 std::vector<ApplicationReport> groupByApplication(std::vector<BlockReport> blocks);
 
 }  // namespace varnok

@@ -316,7 +316,8 @@ bool hasFaults(const ApplicationReport& app) { return std::any_of(app.blocks.beg
 std::string applicationPage(const ApplicationReport& app) {
   const std::string title = app.code.empty() ? "Block files that could not be read" : "Application " + app.code;
   std::string out = head(title + " - VARNOK report") + "<header>\n<h1>" + esc(title) + "</h1>\n";
-  out += "<nav><a href=\"index.html\">All applications</a><a href=\"#blocks\">Block files</a></nav>\n</header>\n";
+  out += "<nav><a href=\"" + std::string(kIndexPage) +
+         "\">All applications</a><a href=\"#blocks\">Block files</a></nav>\n</header>\n";
   std::set<std::string> screens;
   for (const BlockReport& b : app.blocks)
     if (b.screen) screens.insert(b.screen->name);

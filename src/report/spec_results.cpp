@@ -5,9 +5,9 @@
 
 namespace varnok {
 
-std::map<int, SpecResult> checkFieldSpecsFor(Program& program, ApplicationCheck& check) {
+std::map<int, SpecResult> checkFieldSpecsFor(const SharedBlock& block, FileLayer& files, ApplicationCheck& check) {
   std::map<int, SpecResult> results;
-  for (FieldCheck& c : checkAllFieldSpecs(program)) {
+  for (FieldCheck& c : checkBlockSpecs(block, files)) {
     check.addScreenFinding(c.result.diagnostics);
     results[c.field] = std::move(c.result);
   }

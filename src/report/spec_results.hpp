@@ -4,16 +4,17 @@
 #pragma once
 #include <map>
 
+#include "platform/files.hpp"
+#include "platform/shared_block.hpp"
 #include "speclang/spec_checker.hpp"
 
 namespace varnok {
 
-class Program;
 class ApplicationCheck;
 
 // Checks every field's specification as `varnok-check --all` does, each
 // failure a finding of `check`, then every LOOKUP; returns what each
 // field's check gave.
-std::map<int, SpecResult> checkFieldSpecsFor(Program& program, ApplicationCheck& check);
+std::map<int, SpecResult> checkFieldSpecsFor(const SharedBlock& block, FileLayer& files, ApplicationCheck& check);
 
 }  // namespace varnok

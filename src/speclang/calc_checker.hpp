@@ -48,6 +48,8 @@ class CalcChecker {
 
   int statement() const { return s_.CalcCounter; }
   int field() const { return field_; }
+  // The EditMode the check runs in.
+  int mode() const { return s_.CheckMode; }
 
   // Records calculation message `line` (with its example) as what the
   // check comes to; returns false.

@@ -8,7 +8,10 @@ namespace varnok {
 
 SpecChecker::SpecChecker(Varnok& v) : lookups(v), assignments(v, *this), calculations(v, *this), v_(v) {}
 
-SpecResult SpecChecker::checkField(int f) {
+SpecResult SpecChecker::checkField(int f) { return checkField(f, v_.b.EditMode); }
+
+SpecResult SpecChecker::checkField(int f, int editMode) {
+  state.CheckMode = editMode;
   SharedBlock& b = v_.b;
   SpecResult result;
   clearSpecCode(f);
@@ -30,7 +33,7 @@ SpecResult SpecChecker::checkField(int f) {
       result.diagnostics.push_back(std::move(*refused));
     return result;
   }
-  if (b.HideHidden == 1 && b.EditMode == 0) return result;
+  if (b.HideHidden == 1 && state.CheckMode == 0) return result;
   switch (kind) {
     case 1:
       result.diagnostics = assignments.checkAssign(f);
@@ -41,7 +44,7 @@ SpecResult SpecChecker::checkField(int f) {
       const int number = state.CalcCounter;
       if (auto refused = calculations.checkCalcStatement(f))
         result.diagnostics.push_back(std::move(*refused));
-      else if (b.EditMode == 0)
+      else if (state.CheckMode == 0)
         result.statement = number;
       break;
     }

@@ -45,8 +45,10 @@ struct SpecResult {
 class SpecChecker {
  public:
   explicit SpecChecker(Varnok& v);
-  // Checks the specification of field f (the caller sets
+  // Checks the specification of field f in `editMode` (the caller sets
   // state.CalcCountStep first).
+  SpecResult checkField(int f, int editMode);
+  // The same in the block's EditMode, as the attribute editor checks.
   SpecResult checkField(int f);
   // Tests the characters of FieldSpecs(f) from `first` to `last` against the
   // field's picture, `width` characters per item, one separator between:

@@ -8,6 +8,10 @@ namespace varnok {
 struct SpecState {
   int CalcCounter = 1;    // number the next calculation statement gets
   int CalcCountStep = 1;  // added to CalcCounter after a successful check
+  // The EditMode the check runs in: the attribute editor's own, or 0 for
+  // the list presentation of a whole screen. The block's EditMode is not
+  // touched for it.
+  int CheckMode = 0;
 };
 
 }  // namespace varnok

@@ -14,7 +14,8 @@ constexpr int kWaitSlice = 100;  // milliseconds per wait in the kernel
 // person's pace, not a terminal's.
 constexpr std::chrono::milliseconds kPrefixPatience{1000};
 
-// A key code curses has recognised; nullopt for the ones with no DOS key.
+}  // namespace
+
 std::optional<TermInput> fromKeyCode(int code) {
   if (code > KEY_F0 && code <= KEY_F(63)) return TermInput::functionKey(code - KEY_F0);
   switch (code) {
@@ -55,8 +56,6 @@ std::optional<TermInput> fromKeyCode(int code) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 bool TerminalKeys::readOnce(int milliseconds) {
   timeout(milliseconds);

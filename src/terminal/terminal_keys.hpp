@@ -7,6 +7,7 @@
 // an escape sequence gets the Esc delay, a lone Esc a second.
 #pragma once
 #include <chrono>
+#include <optional>
 
 #include "platform/console.hpp"
 #include "terminal/key_decoder.hpp"
@@ -14,6 +15,10 @@
 #include "terminal/terminal_display.hpp"
 
 namespace varnok {
+
+// A key code curses has recognised (KEY_PPAGE, the keypad's KEY_A3, F1 ...)
+// as the decoder's input; nullopt for the ones with no DOS key.
+std::optional<TermInput> fromKeyCode(int code);
 
 class TerminalKeys : public KeySource {
  public:

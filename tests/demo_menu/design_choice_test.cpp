@@ -102,7 +102,7 @@ TEST(DemoMenuReport, FolderFilesSeeARewriteAndSkipTheBlockAndPrograms) {
 TEST(DemoMenuReport, NotesTravelInTheMenuItemAndDescribeTheRun) {
   SharedBlock b = demoBlock("ORDERS.json");
   const std::vector<std::string> specs = specSignatures(b);
-  storeRunNotes(b, {{{"SALES/ORDERS.CTR", "1"}}, specs});
+  storeRunNotes(b, {{{"SALES/ORDERS.CTR", "1"}}, specs, "1"});
   // Through the block file, as VARNOK carries it; the menu's other state stays.
   const std::string text = formatBlock(b);
   EXPECT_NE(text.find("\"recent\""), std::string::npos);
@@ -117,7 +117,7 @@ TEST(DemoMenuReport, NotesTravelInTheMenuItemAndDescribeTheRun) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "DESIGN FUNCTION: 1 (EDIT THE SCREEN'S ATTRIBUTES)");
   EXPECT_EQ(lines[1], "COMPLETION CODE: \"4\" FINISHED");
-  EXPECT_EQ(lines[2], "FILES WRITTEN:   SALES/ORDERS.CTR");
+  EXPECT_EQ(lines[2], "FILES WRITTEN:   NONE") << "the attribute editor writes no relation file";
   EXPECT_EQ(lines[3], "SPECS CHANGED:   FIELD 12");
   EXPECT_NE(lines[4].find(" 12"), std::string::npos) << lines[4];
   EXPECT_FALSE(runNotes(demoBlock("ORDERS.json"))) << "the demo's own block has no notes of a run";
@@ -125,46 +125,80 @@ TEST(DemoMenuReport, NotesTravelInTheMenuItemAndDescribeTheRun) {
 
 // What the completion code says, and whether the run kept anything, with
 // and without files written by the run: "E" of the relations and the
-// procedure designer follows an abort and a finish alike.
+// procedure designer follows an abort and a finish alike. Only the files
+// the designer itself writes are its own: the others changed meanwhile
+// belong to another run on the same folder.
 TEST(DemoMenuReport, CompletionCodesPerDesigner) {
   struct Row {
     int function;
     const char* status;
-    bool wroteFiles;
+    const char* changed;  // a file changed in the folder during the run, or ""
     const char* says;
+    const char* written;
     bool keptNothing;
   };
   const Row rows[] = {
-      {1, "4", false, "\"4\" FINISHED", false},
-      {1, "3", false, "\"3\" FINISHED (KEY LOCKED)", false},
-      {1, "E", false, "\"E\" ABORTED, NOTHING KEPT", true},
-      {6, "E", true, "\"E\" FINISHED, THE RELATIONS ARE SAVED", false},
-      {6, "E", false, "\"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)", true},
-      {7, "7", true, "\"7\" A NEW PROCEDURE TO RECORD", false},
-      {7, "8", true, "\"8\" THE PROCEDURE'S DESCRIPTOR CHANGED", false},
-      {7, "E", true, "\"E\" FINISHED, NOTHING NEW TO RECORD", false},
-      {7, "E", false, "\"E\" NOTHING NEW TO RECORD, OR ABORTED", true},
-      {45, " ", false, "\" \" LAYOUT ACCEPTED", false},
-      {44, " ", false, "\" \" LAYOUT REJECTED: A RULE IS BROKEN", false},
-      {4, "E", false, "\"E\" ABORTED, NOTHING KEPT", true},
-      {4, " ", false, "\" \" NOT RUN YET", false},
+      {1, "4", "", "\"4\" FINISHED", "NONE", false},
+      {1, "3", "", "\"3\" FINISHED (KEY LOCKED)", "NONE", false},
+      {1, "E", "", "\"E\" ABORTED, NOTHING KEPT", "NONE", true},
+      {1, "4", "SALES/ORDERS.CTR", "\"4\" FINISHED", "NONE", false},
+      {6, "E", "SALES/ORDERS.CTR", "\"E\" FINISHED, THE RELATIONS ARE SAVED", "SALES/ORDERS.CTR", false},
+      {6, "E", "", "\"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)", "NONE", true},
+      {6, "E", "SALES/MONTHLY.PRC", "\"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)", "NONE", true},
+      {7, "7", "SALES/MONTHLY.PRC", "\"7\" A NEW PROCEDURE TO RECORD", "SALES/MONTHLY.PRC", false},
+      {7, "8", "SALES/MONTHLY.PRC", "\"8\" THE PROCEDURE'S DESCRIPTOR CHANGED", "SALES/MONTHLY.PRC", false},
+      {7, "E", "SALES/MONTHLY.PRC", "\"E\" FINISHED, THE PROCEDURE IS SAVED", "SALES/MONTHLY.PRC", false},
+      {7, "E", "SALES/monthly.bak", "\"E\" FINISHED, THE PROCEDURE IS SAVED", "SALES/monthly.bak", false},
+      {7, "E", "", "\"E\" NOTHING NEW TO RECORD, OR ABORTED", "NONE", true},
+      {7, "E", "SALES/ORDERS.CTR", "\"E\" NOTHING NEW TO RECORD, OR ABORTED", "NONE", true},
+      {45, " ", "", "\" \" LAYOUT ACCEPTED", "NONE", false},
+      {44, " ", "", "\" \" LAYOUT REJECTED: A RULE IS BROKEN", "NONE", false},
+      {4, "E", "", "\"E\" ABORTED, NOTHING KEPT", "NONE", true},
+      {4, " ", "", "\" \" NOT RUN YET", "NONE", false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.function) + " \"" + row.status + "\"" + (row.wroteFiles ? ", files written" : ""));
+    SCOPED_TRACE(std::to_string(row.function) + " \"" + row.status + "\", changed: " + row.changed);
     SharedBlock b;
     b.DesignFunction = row.function;
     b.DesignStatus = row.status;
-    const RunNotes notes{{{"SALES/X", "1"}}, {}};
-    const std::map<std::string, std::string> now = {{"SALES/X", row.wroteFiles ? "2" : "1"}};
-    const std::vector<std::string> lines = describeRun(b, notes, now);
+    const RunNotes notes{{{"SALES/A.DAT", "1"}}, {}, "1"};
+    std::map<std::string, std::string> now = notes.files;
+    if (*row.changed) now[row.changed] = "2";
+    const std::vector<std::string> written = filesWrittenBy(b, notes, now);
+    const bool kept = keptNothing(b, written);
+    EXPECT_EQ(kept, row.keptNothing);
+    RunFindings found;
+    found.keptNothing = kept;
+    const std::vector<std::string> lines = describeRun(b, notes, now, found);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], std::string("COMPLETION CODE: ") + row.says);
-    EXPECT_EQ(lines[2], row.wroteFiles ? "FILES WRITTEN:   SALES/X" : "FILES WRITTEN:   NONE");
-    // "NOTHING NEW TO RECORD, OR ABORTED" never stands beside files written.
-    if (row.wroteFiles) {
-      EXPECT_EQ(lines[1].find("ABORTED"), std::string::npos);
+    EXPECT_EQ(lines[2], std::string("FILES WRITTEN:   ") + row.written);
+    // "NOTHING NEW TO RECORD" and "NOTHING SAVED" never stand beside files written.
+    if (!written.empty()) {
+      EXPECT_EQ(lines[1].find("NOTHING"), std::string::npos);
     }
-    EXPECT_EQ(keptNothing(b, changedFiles(notes.files, now)), row.keptNothing);
+  }
+}
+
+// A run the menu did not start (no notes of its own) is told from the block
+// alone: an abort of the screen or the form leaves the run's changes in it,
+// and which files were written is not known.
+TEST(DemoMenuReport, ARunNotStartedHereIsToldFromTheBlock) {
+  const std::pair<int, const char*> rows[] = {
+      {1, "\"E\" ABORTED, THE BLOCK KEEPS THIS RUN'S CHANGES"},
+      {4, "\"E\" ABORTED, THE BLOCK KEEPS THIS RUN'S CHANGES"},
+      {6, "\"E\" ENDED (SAVED OR NOT: NOT STARTED FROM THIS MENU)"},
+      {7, "\"E\" ENDED, NOTHING NEW TO RECORD"},
+  };
+  for (const auto& [function, says] : rows) {
+    SCOPED_TRACE(function);
+    SharedBlock b;
+    b.DesignFunction = function;
+    b.DesignStatus = "E";
+    const std::vector<std::string> lines = describeRun(b, std::nullopt, {{"SALES/ORDERS.CTR", "2"}});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::string("COMPLETION CODE: ") + says);
+    EXPECT_EQ(lines[2], "FILES WRITTEN:   NOT KNOWN (NOT STARTED FROM THIS MENU)");
   }
 }
 
@@ -175,7 +209,7 @@ TEST(DemoMenuReport, SpecificationLinesHoldForThisRunOnly) {
   // Field 12 compiled by an earlier run.
   SharedBlock before = demoBlock("ORDERS.json");
   before.FieldSpecCode(3, 1, 12) = 1;
-  const RunNotes notes{{}, specSignatures(before)};
+  const RunNotes notes{{}, specSignatures(before), "1"};
   SharedBlock back = before;
   back.DesignStatus = "4";
   back.FieldSpecs(1) = "COMPUTE #0 + 1";
@@ -211,19 +245,23 @@ TEST(DemoMenuReport, BrokenLayoutRuleIsNamed) {
   RunFindings found;
   found.brokenRule = "84-FIELD ( 12 )-AMOUNT AND A VERY LONG LABEL OF THE FIELD MUST BE LOCATED BELOW 'COLUMN' FIELDS";
   const std::vector<std::string> lines = describeRun(b, std::nullopt, {}, found);
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[2], "BROKEN RULE:     84-FIELD ( 12 )-AMOUNT AND A VERY LONG LABEL OF THE FIELD");
   EXPECT_EQ(lines[3], "                 MUST BE LOCATED BELOW 'COLUMN' FIELDS");
 }
 
 // The copy kept while a run goes on puts the block back as it was, with
 // the note pad's lines the run handed back; the menu's folder is its own.
+// A copy belongs to the run whose notes it carries, none other.
 TEST(DemoMenuReport, BlockPutBackAsBeforeTheRun) {
   const fs::path dir = fs::temp_directory_path() / ("demo-menu-back-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path block = dir / "ORDERS.json";
   SharedBlock before = demoBlock("ORDERS.json");
   const auto filesBefore = folderFiles(dir, block);
+  const std::string runId = newRunId();
+  EXPECT_NE(runId, newRunId());
+  storeRunNotes(before, {filesBefore, specSignatures(before), runId});
   fs::create_directories(beforeRunCopy(block).parent_path());
   writeHostFileAtomically(beforeRunCopy(block), formatBlock(before));
   EXPECT_TRUE(changedFiles(filesBefore, folderFiles(dir, block)).empty()) << "the copy is no file of the design";
@@ -233,13 +271,22 @@ TEST(DemoMenuReport, BlockPutBackAsBeforeTheRun) {
   back.FieldTable(6, 1) = 1;
   back.NoteLines(1) = "CHECK THE TOTALS";
   writeHostFileAtomically(block, formatBlock(back));
-  ASSERT_TRUE(restoreBeforeRun(block, back));
+
+  SharedBlock stranger = back;
+  storeRunNotes(stranger, {filesBefore, specSignatures(before), "another run"});
+  EXPECT_FALSE(beforeRunBlock(block, stranger)) << "another run's notes";
+  EXPECT_FALSE(beforeRunBlock(block, demoBlock("ORDERS.json"))) << "no notes at all";
+
+  std::optional<SharedBlock> kept = beforeRunBlock(block, back);
+  ASSERT_TRUE(kept);
+  restoreBeforeRun(block, std::move(*kept), back);
   SharedBlock now = parseBlock(readHostFile(block));
   EXPECT_EQ(now.FieldTable(6, 1), before.FieldTable(6, 1));
   EXPECT_EQ(now.DesignStatus, before.DesignStatus);
   EXPECT_EQ(now.NoteLines(1), "CHECK THE TOTALS");
+  dropBeforeRunCopy(block);
   EXPECT_FALSE(fs::exists(beforeRunCopy(block)));
-  EXPECT_FALSE(restoreBeforeRun(block, back)) << "no copy, nothing put back";
+  EXPECT_FALSE(beforeRunBlock(block, back)) << "no copy, nothing to put back";
   fs::remove_all(dir);
 }
 

@@ -54,21 +54,21 @@ class TourInTmux : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     std::string seen;
     while (std::chrono::steady_clock::now() < deadline) {
-      seen = tmux("capture-pane -p -t t");
+      seen = tmux("capture-pane -p -t " + pane);
       if (seen.find(text) != std::string::npos) return seen;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ADD_FAILURE() << "the pane never showed \"" << text << "\"; it shows:\n" << seen;
     return seen;
   }
-  void send(const std::string& key) { tmux("send-keys -t t " + key); }
+  void send(const std::string& key) { tmux("send-keys -t " + pane + " " + key); }
   // Types text into the entry that waits (an entry empties the keyboard
   // when it starts, so text goes only to an entry already waiting).
-  void type(const std::string& text) { tmux("send-keys -t t -l " + quoted(text)); }
+  void type(const std::string& text) { tmux("send-keys -t " + pane + " -l " + quoted(text)); }
   // The cursor, 1-based (row, column).
   std::pair<int, int> cursor() {
     int row = 0, column = 0;
-    std::sscanf(tmux("display-message -p -t t '#{cursor_y} #{cursor_x}'").c_str(), "%d %d", &row, &column);
+    std::sscanf(tmux("display-message -p -t " + pane + " '#{cursor_y} #{cursor_x}'").c_str(), "%d %d", &row, &column);
     return {row + 1, column + 1};
   }
   // Waits until the cursor stands at (row, column): the entry there waits.
@@ -80,7 +80,7 @@ class TourInTmux : public ::testing::Test {
     }
     ADD_FAILURE() << "the cursor never reached " << row << "," << column << "; it is at " << cursor().first << ","
                   << cursor().second << " on\n"
-                  << tmux("capture-pane -p -t t");
+                  << tmux("capture-pane -p -t " + pane);
   }
   // Sends a key that ends an entry and waits for the next entry to wait.
   void step(const std::string& key) {
@@ -89,7 +89,7 @@ class TourInTmux : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline && cursor() == was)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_NE(cursor(), was) << "the cursor stayed after " << key << " on\n" << tmux("capture-pane -p -t t");
+    EXPECT_NE(cursor(), was) << "the cursor stayed after " << key << " on\n" << tmux("capture-pane -p -t " + pane);
   }
   // Enter from entry to entry until the one at (row, column) waits.
   void enterUntil(int row, int column) {
@@ -100,7 +100,7 @@ class TourInTmux : public ::testing::Test {
   std::string menuSaying(const std::string& text) {
     std::string menu = waitFor(text);
     waitFor("CHOICE (1-4, E TO END)");
-    return tmux("capture-pane -p -t t");
+    return tmux("capture-pane -p -t " + pane);
   }
   // `make run` in the pane; the shell says how it ended and whether the
   // terminal's modes came back.
@@ -118,8 +118,23 @@ class TourInTmux : public ::testing::Test {
   std::string file(const std::string& name) { return varnok::readHostFile(work() / name); }
   fs::path work() const { return dir / "varnok" / "demo"; }
 
+  // A program of the build in a new window `name` (the first makes the
+  // session), on the working copy under `dir`; later calls to the helpers
+  // talk to it.
+  void startInWindow(const std::string& name, const std::string& program, const std::string& args = "") {
+    const std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) + " " +
+                                quoted((fs::path(VARNOK_BINARY_DIR) / program).string()) + " " + args;
+    if (pane == "t")
+      tmux("new-session -d -s t -n " + name + " -x 80 -y 25 " + command);
+    else
+      tmux("new-window -d -t t -n " + name + " " + command);
+    pane = "t:" + name;
+  }
+  fs::path menuCopy(const std::string& block) const { return work() / ".quintel" / block; }
+
   fs::path dir;
   std::string server;
+  std::string pane = "t";
 };
 
 TEST_F(TourInTmux, MakeRunGoesThroughTheMenuToTwoDesignersAndEnds) {
@@ -179,6 +194,7 @@ TEST_F(TourInTmux, TheReadmeTourThroughEveryDesigner) {
   std::string menu = menuSaying("COMPLETION CODE: \"4\" FINISHED");
   expectLines(menu, {"DESIGN FUNCTION: 1 (EDIT THE SCREEN'S ATTRIBUTES)", "FILES WRITTEN:   NONE",
                      "SPECS CHANGED:   FIELDS 1 12", "SPECS COMPILED:  FIELD 12", "SPECS WITH ERRORS: FIELD 1"});
+  EXPECT_FALSE(fs::exists(menuCopy("ORDERS.json"))) << "the menu's copy goes once the run is back";
   Json orders = block("ORDERS.json");
   EXPECT_EQ(orders["FieldSpecs"][0], "COMPUTE #0 + 1");
   EXPECT_EQ(orders["FieldSpecs"][11], "COMPUTE #10 * #11 + 5");
@@ -246,8 +262,9 @@ TEST_F(TourInTmux, TheReadmeTourThroughEveryDesigner) {
   waitFor("C:OLDORD       D");
   waitFor("E-END");
   send("E");
-  menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, NOTHING NEW TO RECORD");
+  menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, THE PROCEDURE IS SAVED");
   expectLines(menu, {"DESIGN FUNCTION: 7 (DESIGN THE PROCEDURE)", "FILES WRITTEN:   SALES/MONTHLY.PRC"});
+  EXPECT_FALSE(fs::exists(menuCopy("MONTHLY.json")));
   const std::string procedure = file("SALES/MONTHLY.PRC");
   EXPECT_NE(procedure.find("\"C:ORDERS  \",\"C:OLDORD  \",\"D     \",\"M\"\r\n"), std::string::npos) << procedure;
 
@@ -303,6 +320,63 @@ TEST_F(TourInTmux, TheReadmeTourThroughEveryDesigner) {
   for (const char* noise : {"Built target", "directory", "%]"})
     EXPECT_EQ(end.find(noise), std::string::npos) << noise << " in\n" << end;
   EXPECT_TRUE(fs::exists(work() / "GEN" / "SALES" / "QUINTEL"));
+}
+
+// VARNOK run by hand on the working copy hands over to the demo's menu,
+// which has no copy of that block: an abort of the screen design leaves
+// the run's changes (a value list at field 7, STATE) in the block, and the
+// menu says so.
+TEST_F(TourInTmux, AnAbortNotStartedFromTheMenuKeepsItsChanges) {
+  startInWindow("v", "varnok");
+  waitFor("FIELD NO: 1");
+  waitForCursor(22, 11);
+  type("07");
+  waitFor("FIELD NO: 7");
+  waitForCursor(22, 11);
+  enterUntil(24, 9);
+  type("TX/NM");
+  step("Enter");
+  send("F3");
+  waitFor("DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)");
+  send("Y");
+  const std::string menu = menuSaying("COMPLETION CODE: \"E\" ABORTED, THE BLOCK KEEPS THIS RUN'S CHANGES");
+  expectLines(menu, {"FILES WRITTEN:   NOT KNOWN (NOT STARTED FROM THIS MENU)"});
+  EXPECT_EQ(menu.find("NOTHING KEPT"), std::string::npos) << menu;
+  EXPECT_EQ(block("ORDERS.json")["FieldSpecs"][6], "TX/NM/OR/WA") << "typed over CA/NV/OR/WA";
+}
+
+// Two menus on one working copy: each lists the files its own run wrote.
+TEST_F(TourInTmux, TwoMenusOnOneWorkingCopyReportTheirOwnRuns) {
+  startInWindow("a", "quintel-demo");
+  waitFor("CHOICE (1-4, E TO END)");
+  send("2");
+  waitFor("LIST OF FILES IN THIS APPLICATION");
+
+  startInWindow("b", "quintel-demo");
+  waitFor("CHOICE (1-4, E TO END)");
+  send("3");
+  waitFor("PROCEDURE=C:MONTHLY");
+  waitFor("E-END");
+  step("A");
+  step("4");
+  waitForCursor(20, 11);
+  type("C:ORDERS");
+  step("Enter");
+  type("C:OLDORD");
+  step("Enter");
+  type("D");
+  send("Enter");
+  waitFor("C:OLDORD       D");
+  waitFor("E-END");
+  send("E");
+  std::string menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, THE PROCEDURE IS SAVED");
+  expectLines(menu, {"FILES WRITTEN:   SALES/MONTHLY.PRC"});
+
+  pane = "t:a";
+  send("End");
+  menu = menuSaying("COMPLETION CODE: \"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)");
+  expectLines(menu, {"FILES WRITTEN:   NONE"});
+  EXPECT_EQ(menu.find("SALES/MONTHLY"), std::string::npos) << "the other menu's run wrote it:\n" << menu;
 }
 
 }  // namespace

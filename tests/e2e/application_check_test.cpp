@@ -5,8 +5,12 @@
 // demo file goes through varnok-dump and --load byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <vector>
 
 #include "demo_folder.hpp"
@@ -61,6 +65,9 @@ const Case kCases[] = {
     {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
      "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK",
      "relations: C:ORDERS: error: 129-DUPLICATE ENTRY IN LINE  3  POSITION  3", kError, 129},
+    {"chain", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:ITEMS",
+     "Slot8=\"C:STOCK   C:STOCKNO \" Slot9=\"C:ITEMS",
+     "relations: C:ORDERS: error: 103- RELATE  4   TO   3   IS INCORRECT FILE CHAINING WAS BROKEN", kError, 103},
     // a file the application no longer has: the designer takes no file
     // number beyond the application's
     {"chain file", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot7=\"C:ORDERS  C:ORDERNO \" Slot8=\"C:ITEMS",
@@ -76,6 +83,8 @@ const Case kCases[] = {
      "procedure: entry 2: error: output option \"DP    \" is not accepted", kError, 0},
     {"view name", "MONTHLY.json", "SALES/MONTHLY.PRC", "ViewName=\"C:CUSTCITY\"", "ViewName=\"CUSTCITY  \"",
      "procedure: entry 3: error: view CUSTCITY has no drive prefix and name", kError, 0},
+    {"table name", "MONTHLY.json", "SALES/MONTHLY.PRC", "TableName=\"C:BIGORD  \"", "TableName=\"BIGORD    \"",
+     "procedure: entry 2: error: selection table BIGORD has no drive prefix and name", kError, 0},
     // what the designer takes: a view message 03 lets pass by its access
     // name, with no screen record; an instruction the designer would have
     // set otherwise (it never refuses one)
@@ -236,6 +245,81 @@ TEST_F(DemoCopy, EachChangeGivesExactlyItsFinding) {
 
 // The form: FieldTable cells of the invoice block changed (item, column,
 // value).
+// The message numbers the relations designer shows on the demo's relation
+// grid, at its start and at a finish: each message waits for a key, which
+// the next run of the same keys plus a blank answers; End once the start's
+// messages are through. Runs on a copy of the block, which no run writes.
+std::vector<int> designerMessages(const fs::path& block) {
+  const std::regex number("(\\d{3})- ?[A-Z]");
+  std::vector<int> numbers;
+  std::vector<std::string> seen;
+  std::string keys;
+  bool ended = false;
+  for (int step = 0; step < 20; ++step) {
+    const ProgramResult r =
+        runProgram("varnok-replay", {"--out", (block.parent_path() / "out.json").string(), "-k", keys, block.string()});
+    if (r.exitCode != 3) break;  // handed over: the finish found nothing more
+    std::istringstream rows(r.out);
+    std::string area, row;
+    for (int n = 1; std::getline(rows, row); ++n)
+      if (n >= 22) area += row + "\n";
+    // A message answered may stay on the screen until the next one.
+    std::smatch m;
+    const bool message = area.find("PRESS ANY KEY") != std::string::npos &&
+                         std::find(seen.begin(), seen.end(), area) == seen.end() && std::regex_search(area, m, number);
+    if (!message) {
+      if (ended) break;  // back to editing: the finish is done
+      keys += "{End}";
+      ended = true;
+      continue;
+    }
+    seen.push_back(area);
+    numbers.push_back(std::stoi(m[1]));
+    keys += " ";
+  }
+  return numbers;
+}
+
+TEST_F(DemoCopy, TheRelationCheckSaysWhatTheDesignerSays) {
+  // Slot j of record k (200 bytes) at bytes 20j - 7 .. 20j + 12.
+  auto slot = [](int record, int j) { return static_cast<size_t>(200 * (record - 1) + 20 * j - 8); };
+  const std::string supplier = "C:SUPPLIERC:SUPPNO  ";
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> edit;  // the file's bytes; nothing: removed
+    std::vector<int> numbers;
+  } cases[] = {
+      {"the demo as built", [](std::string&) {}, {}},
+      {"line 2 blanked", [](std::string& b) { b.replace(200, 200, 200, ' '); }, {130, 103}},
+      {"line 1 without its target", [&](std::string& b) { b.replace(slot(1, 9), 20, 20, ' '); }, {103, 104}},
+      {"line 2 from a file not in the chain", [&](std::string& b) { b.replace(slot(2, 8), 20, supplier); }, {103}},
+      {"a file twice in line 3", [&](std::string& b) { b.replace(slot(3, 7), 20, b.substr(slot(3, 8), 20)); }, {129}},
+      {"empty", [](std::string& b) { b.clear(); }, {104}},
+      {"missing", nullptr, {104}},
+  };
+  const std::string built = readFile(at("SALES/ORDERS.CTR"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.edit) {
+      std::string bytes = built;
+      c.edit(bytes);
+      writeFile(at("SALES/ORDERS.CTR"), bytes);
+    } else {
+      fs::remove(at("SALES/ORDERS.CTR"));
+    }
+    const ProgramResult check = runProgram("varnok-check", {"--relations", "--json", at("RELATIONS.json").string()});
+    EXPECT_EQ(check.exitCode, c.numbers.empty() ? 0 : 1) << check.err;
+    std::vector<int> found;
+    for (const auto& f : nlohmann::json::parse(check.out)) {
+      EXPECT_EQ(f["severity"], "error");
+      found.push_back(f["number"].is_number() ? f["number"].get<int>() : 0);
+    }
+    // The check first: the designer deletes a file that holds no relations.
+    EXPECT_EQ(found, c.numbers) << check.out;
+    EXPECT_EQ(designerMessages(at("RELATIONS.json")), c.numbers);
+  }
+}
+
 struct FormCase {
   const char* name;
   std::vector<std::array<int, 3>> edits;
@@ -314,15 +398,19 @@ TEST_F(DemoCopy, AViewTheDesignerTakesIsAWarning) {
 
 TEST_F(DemoCopy, EveryDemoFileSurvivesDumpAndLoadByteForByte) {
   int files = 0;
+  fs::create_directory(at("back"));
   for (const auto& e : fs::directory_iterator(at("SALES"))) {
-    ProgramResult d = runProgram("varnok-dump", {"--block", at("ORDERS.json").string(), e.path().string()});
+    const std::string block = at("ORDERS.json").string();
+    ProgramResult d = runProgram("varnok-dump", {"--block", block, e.path().string()});
     if (d.exitCode == 2 && d.err.find("not a design file") != std::string::npos) continue;
     ASSERT_EQ(d.exitCode, 0) << e.path() << d.err;
     EXPECT_EQ(d.out.find("Bytes="), std::string::npos) << e.path() << ": every record has its named fields";
     writeFile(at("dump.txt"), d.out);
-    ProgramResult l = runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("back.bin").string()});
+    // Into a file of the same name: a dump loads only into its own kind.
+    const fs::path back = at("back") / e.path().filename();
+    ProgramResult l = runProgram("varnok-dump", {"--block", block, "--load", at("dump.txt").string(), back.string()});
     ASSERT_EQ(l.exitCode, 0) << l.err;
-    EXPECT_EQ(readFile(at("back.bin")), readFile(e.path())) << e.path();
+    EXPECT_EQ(readFile(back), readFile(e.path())) << e.path();
     ++files;
   }
   EXPECT_EQ(files, 9);
@@ -361,9 +449,47 @@ TEST_F(DemoCopy, ARecordTheLayoutCannotHoldIsKeptWhole) {
     ASSERT_EQ(d.exitCode, 0) << d.err;
     EXPECT_NE(d.out.find("tail 1 Bytes="), std::string::npos) << d.out;
     writeFile(at("dump.txt"), d.out);
-    ASSERT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("back.bin").string()}).exitCode, 0);
-    EXPECT_EQ(readFile(at("back.bin")), readFile(at(f)));
+    const fs::path same = at("back-" + fs::path(f).filename().string());
+    ASSERT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), same.string()}).exitCode, 0);
+    EXPECT_EQ(readFile(same), readFile(at(f)));
   }
+}
+
+TEST_F(DemoCopy, ADumpLoadsOnlyIntoAFileOfItsKind) {
+  // Each dump is made of a demo file; the target is left byte for byte.
+  const struct {
+    const char* dumpOf;  // nullptr: the text itself
+    const char* text;
+    const char* into;
+    const char* said;
+  } cases[] = {
+      {"SALES/MONTHLY.PRC", "", "SALES/SCREEN.ADM",
+       "a dump of kind procedure cannot be loaded into SCREEN.ADM, a file of kind admin"},
+      {nullptr, "varnok-dump relations 200\n", "SALES/MONTHLY.PRC",
+       "a dump of kind relations cannot be loaded into MONTHLY.PRC, a file of kind procedure"},
+      {nullptr, "varnok-dump relations 198\n", "SALES/ORDERS.CTR",
+       "with records of 198 bytes cannot be loaded into ORDERS.CTR, whose records are 200 bytes"},
+      {"SALES/ORDERS.SCR", "", "SALES/ORDERS.TXT", "which is no design file this program knows"},
+      // A header alone would leave an empty file where the kind has none.
+      {nullptr, "varnok-dump procedure 0\n", "SALES/MONTHLY.PRC", "an empty file is no such file"},
+      {nullptr, "varnok-dump selection 170\n", "SALES/OPENORD.SEL", "an empty file is no such file"},
+  };
+  writeFile(at("SALES/ORDERS.TXT"), "notes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.into);
+    const std::string text = c.dumpOf ? runProgram("varnok-dump", {at(c.dumpOf).string()}).out : c.text;
+    writeFile(at("dump.txt"), text);
+    const std::string before = readFile(at(c.into));
+    ProgramResult l = runProgram("varnok-dump", {"--load", at("dump.txt").string(), at(c.into).string()});
+    EXPECT_EQ(l.exitCode, 2);
+    EXPECT_NE(l.err.find(c.said), std::string::npos) << l.err;
+    EXPECT_EQ(std::count(l.err.begin(), l.err.end(), '\n'), 1) << l.err;
+    EXPECT_EQ(readFile(at(c.into)), before);
+  }
+  // An administration file without records is a whole one.
+  writeFile(at("dump.txt"), "varnok-dump admin 80\n");
+  EXPECT_EQ(runProgram("varnok-dump", {"--load", at("dump.txt").string(), at("SALES/FORM.ADM").string()}).exitCode, 0);
+  EXPECT_EQ(readFile(at("SALES/FORM.ADM")), "");
 }
 
 }  // namespace

@@ -13,11 +13,25 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string demoWith(const std::function<void(Json&)>& change) {
-  Json j = Json::parse(readFile(fs::path(VARNOK_BINARY_DIR) / "demo" / "ORDERS.json"));
+std::string demoWith(const std::function<void(Json&)>& change, const char* block = "ORDERS.json") {
+  Json j = Json::parse(readFile(fs::path(VARNOK_BINARY_DIR) / "demo" / block));
   change(j);
   return j.dump(1) + "\n";
 }
+
+// The demo's block with `item` set to a value as the text gives it, which
+// the tree library would not write (a number of any length).
+std::string demoWithText(const char* item, const std::string& value) {
+  const std::string marker = "\"@value@\"";
+  std::string text = demoWith([&](Json& j) { j[item] = "@value@"; });
+  return text.replace(text.find(marker), marker.size(), value);
+}
+
+std::string setTo(const char* item, int value, const char* block = "ORDERS.json") {
+  return demoWith([&](Json& j) { j[item] = value; }, block);
+}
+
+const std::string kLongDecimal = "0." + std::string(348, '0') + "1";
 
 TEST(BadBlock, EveryProgramRefusesItNamingTheItemAndLeavesTheFileAlone) {
   ASSERT_TRUE(fs::exists(fs::path(VARNOK_BINARY_DIR) / "demo" / "ORDERS.json")) << "demo not built";
@@ -33,6 +47,37 @@ TEST(BadBlock, EveryProgramRefusesItNamingTheItemAndLeavesTheFileAlone) {
        "FieldTable: missing from the block file; " + editor},
       {"FieldTable a text", demoWith([](Json& j) { j["FieldTable"] = "5,3,20"; }),
        "FieldTable: expected an array, found string"},
+      // Numbers the reader must take as they are, however long.
+      {"a long decimal", demoWithText("EditMode", kLongDecimal), "EditMode: expected an integer, found number"},
+      {"0e55", demoWithText("EditMode", "0e55"), "EditMode: expected an integer, found number"},
+      {"a long integer", demoWithText("EditMode", std::string(400, '9')),
+       "block file is not valid JSON: a number too large (line 2, column 14)"},
+      {"an integer past 64 bits", demoWithText("EditMode", "-99999999999999999999"),
+       "EditMode: integer -99999999999999999999 outside -32768..32767"},
+      // Texts with no characters in them.
+      {"a lone surrogate", "{\"$drives\": {\"C\": \"\\uDC00\"}}\n",
+       "$drives: a text holds a lone surrogate escape (line 1, column 19)"},
+      {"a lone high surrogate", "{\"EditMode\": 0, \"QuintelExtra\": \"\\uD800x\"}\n",
+       "QuintelExtra: a text holds a lone surrogate escape (line 1, column 34)"},
+      // Values the designers cannot index or draw with.
+      {"FieldCount past the tables", setTo("FieldCount", 32767),
+       "FieldCount: 32767 is outside its allowed range 0..2000"},
+      {"no work width", setTo("WorkWidth", 0), "WorkWidth: 0 is outside its allowed range 3..79"},
+      {"a negative work width", setTo("WorkWidth", -1), "WorkWidth: -1 is outside its allowed range 3..79"},
+      {"the work area off the screen", setTo("WorkLeft", 32767), "WorkLeft: 32767 is outside its allowed range 1..40"},
+      {"a frame narrower than the work area", setTo("ScreenWidth", -5),
+       "ScreenWidth: -5 is outside its allowed range 79..80"},
+      {"the prompt off the screen", setTo("PromptRow", 23), "PromptRow: 23 is outside its allowed range 1..22"},
+      {"design 0", setTo("DesignIndex", 0, "MONTHLY.json"), "DesignIndex: 0 is outside its allowed range 1..10"},
+      // Drive folders outside the block file's folder.
+      {"a drive above the folder", demoWith([](Json& j) {
+         j["$drives"] = {{"C", "../outside"}};
+       }),
+       "$drives.C: \"../outside\" is not a folder inside the block file's folder"},
+      {"a drive elsewhere", demoWith([](Json& j) {
+         j["$drives"] = {{"D", "/tmp"}};
+       }),
+       "$drives.D: \"/tmp\" is not a folder inside the block file's folder"},
   };
   const struct Program {
     const char* name;

@@ -55,6 +55,8 @@ TEST(DesignLock, SecondRunSaysWhoHasTheDesignAndWritesNothing) {
       {"SALES/ORDERS.CTR", "varnok-replay", {"-k", " ", (demo / "RELATIONS.json").string()}, 1, " C:ORDERS", 3},
       {"RELATIONS.json", "varnok-replay", {"-k", " ", (demo / "RELATIONS.json").string()}, 1, " C:ORDERS", 3},
       {"SALES/MONTHLY.PRC", "varnok-replay", {"-k", " ", (demo / "MONTHLY.json").string()}, 1, " C:MONTHLY", 3},
+      // The backup is written on a save too.
+      {"SALES/MONTHLY.BAK", "varnok-replay", {"-k", " ", (demo / "MONTHLY.json").string()}, 1, " C:MONTHLY", 3},
       {"ORDERS.json", "varnok-replay", {"-k", " ", (demo / "ORDERS.json").string()}, 1, " C:ORDERS", 3},
       {"INVOICE.json", "varnok-replay", {"-k", " ", (demo / "INVOICE.json").string()}, 1, " C:INVOICE", 3},
       {"CHECKED.json",

@@ -67,6 +67,14 @@ TEST(GitDiff, AHelpFileFindsItsBlockOrIsShownAsBytes) {
   fs::create_directory(dir.path() / "alone");
   fs::copy_file(dir.path() / "app/SALES/VARNOK.HLP", dir.path() / "alone/Ab12Cd_VARNOK.HLP");
   fs::copy_file(dir.path() / "app/SALES/VARNOK.HLP", dir.path() / "app/Ab12Cd_VARNOK.HLP");
+  fs::create_directory(dir.path() / "other");
+  fs::copy_file(dir.path() / "app/SALES/VARNOK.HLP", dir.path() / "other/Ab12Cd_VARNOK.TXT");
+  fs::copy_file(dir.path() / "app/SALES/VARNOK.HLP", dir.path() / "other/VARNOK.TXT");
+  std::string block = readFile(dir.path() / "app/ORDERS.json");
+  const std::string named = "\"HelpFileName\": \"C:VARNOK.HLP\"";
+  ASSERT_NE(block.find(named), std::string::npos);
+  block.replace(block.find(named), named.size(), "\"HelpFileName\": \"C:VARNOK.TXT\"");
+  writeFile(dir.path() / "other/ORDERS.json", block);
   const struct {
     const char* file;
     const char* header;
@@ -74,6 +82,9 @@ TEST(GitDiff, AHelpFileFindsItsBlockOrIsShownAsBytes) {
       {"app/SALES/VARNOK.HLP", "varnok-dump help 1452\nindex 1 Code=\"0.00.1\" Record=1\n"},
       {"app/Ab12Cd_VARNOK.HLP", "varnok-dump help 1452\n"},
       {"alone/Ab12Cd_VARNOK.HLP", "varnok-dump bytes 23232\nbytes 0 \"0.00.1 "},
+      // A help file by any name: git's prefix goes whatever the block calls it.
+      {"other/Ab12Cd_VARNOK.TXT", "varnok-dump help 1452\n"},
+      {"other/VARNOK.TXT", "varnok-dump help 1452\n"},
   };
   for (const auto& c : cases) {
     const ProgramResult r = runProgram("varnok-dump", {"--textconv", (dir.path() / c.file).string()});

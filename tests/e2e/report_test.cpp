@@ -4,9 +4,15 @@
 // report goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "demo_folder.hpp"
@@ -40,6 +46,147 @@ std::string row(const std::string& page, const std::string& id) {
   const size_t p = page.find("<tr id=\"" + id + "\"");
   if (p == std::string::npos) return "";
   return page.substr(p, page.find("</tr>", p) - p);
+}
+
+// A table of the report as its structure: the header cells, then each row
+// (its id, and its cells as text, tags taken out).
+struct HtmlTable {
+  std::vector<std::string> headers;
+  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+  // The cell under `header` in the row with `id` (or whose first cell is
+  // `id`, for rows without one); nullopt when there is no such cell.
+  std::optional<std::string> cell(const std::string& id, const std::string& header) const {
+    const auto column = std::find(headers.begin(), headers.end(), header);
+    if (column == headers.end()) return std::nullopt;
+    for (const auto& [rowId, cells] : rows)
+      if ((rowId == id || (!cells.empty() && cells[0] == id)) && cells.size() == headers.size())
+        return cells[static_cast<size_t>(column - headers.begin())];
+    return std::nullopt;
+  }
+};
+
+std::string textOf(const std::string& markup) {
+  std::string text = std::regex_replace(markup, std::regex("<[^>]*>"), "");
+  text = std::regex_replace(text, std::regex("&amp;"), "&");
+  const size_t first = text.find_first_not_of(" \n"), last = text.find_last_not_of(" \n");
+  return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+std::vector<HtmlTable> tablesOf(const std::string& html) {
+  static const std::regex table("<table[^>]*>([\\s\\S]*?)</table>"), row("<tr([^>]*)>([\\s\\S]*?)</tr>"),
+      cell("<t([hd])[^>]*>([\\s\\S]*?)</t[hd]>"), id("id=\"([^\"]*)\"");
+  std::vector<HtmlTable> tables;
+  for (std::sregex_iterator t(html.begin(), html.end(), table), end; t != end; ++t) {
+    HtmlTable parsed;
+    const std::string body = (*t)[1];
+    for (std::sregex_iterator r(body.begin(), body.end(), row); r != end; ++r) {
+      const std::string attributes = (*r)[1], cells = (*r)[2];
+      std::vector<std::string> texts;
+      bool header = false;
+      for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c) {
+        header = (*c)[1] == "h";
+        texts.push_back(textOf((*c)[2]));
+      }
+      std::smatch rowId;
+      if (header)
+        parsed.headers = texts;
+      else
+        parsed.rows.push_back({std::regex_search(attributes, rowId, id) ? rowId[1].str() : "", texts});
+    }
+    tables.push_back(parsed);
+  }
+  return tables;
+}
+
+// The table holding the row.
+const HtmlTable* tableWith(const std::vector<HtmlTable>& tables, const std::string& id) {
+  for (const HtmlTable& t : tables)
+    for (const auto& [rowId, cells] : t.rows)
+      if (rowId == id || (!cells.empty() && cells[0] == id)) return &t;
+  return nullptr;
+}
+
+// Each value stands in the cell under its header, and every row has a cell
+// under every header.
+TEST_F(ReportOfDemo, EveryValueIsInTheCellUnderItsHeader) {
+  ASSERT_EQ(reportAll().exitCode, 0);
+  const std::vector<HtmlTable> tables = tablesOf(page()), index = tablesOf(readFile(at("report/index.html")));
+  const struct {
+    const char* row;
+    const char* header;
+    const char* value;
+  } cases[] = {
+      {"screen-ORDERS-field-1", "Label", "ORDER NO:"},
+      {"screen-ORDERS-field-1", "Picture", "NNNNNN"},
+      {"screen-ORDERS-field-1", "Access", "WRITE"},
+      {"screen-ORDERS-field-1", "Key", "1"},
+      {"screen-ORDERS-field-1", "Colour", "WHITE on BLACK"},
+      {"screen-ORDERS-field-1", "Intensity", "BRIGHT"},
+      {"screen-ORDERS-field-1", "FULL", "yes"},
+      {"screen-ORDERS-field-2", "Intensity", "NORMAL"},
+      {"screen-ORDERS-field-2", "Specification", "ASSIGN 'MM/DD/YY' ON-ADD"},
+      {"screen-ORDERS-field-2", "Check", "accepted"},
+      {"relations-C_ORDERS_CTR-line-1", "Files joined", "CUSTOMER"},
+      {"relations-C_ORDERS_CTR-line-1", "Original file", "ORDERS"},
+      {"relations-C_ORDERS_CTR-line-2", "Files joined", "ORDERS"},
+      {"relations-C_ORDERS_CTR-line-3", "Files joined", "ORDERS, ITEMS"},
+      {"relations-C_ORDERS_CTR-line-3", "Original file", "STOCK"},
+      {"relations-C_ORDERS_CTR-line-3", "DUP", "DUP"},
+      {"procedure-MONTHLY-entry-1", "Selection table", "OPENORD"},
+      {"procedure-MONTHLY-entry-1", "Table built for", "C:ORDERS.SCR"},
+      {"procedure-MONTHLY-entry-1", "Output option", "P-2;F"},
+      {"procedure-MONTHLY-entry-1", "Instruction", "M"},
+      {"form-INVOICE-item-2", "Data field", "1"},
+      {"form-INVOICE-item-2", "Size", "normal"},
+      {"form-INVOICE-item-2", "Section", "HEADER"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " / " + c.header);
+    const HtmlTable* t = tableWith(tables, c.row);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cell(c.row, c.header), std::optional<std::string>(c.value));
+  }
+  const HtmlTable* apps = tableWith(index, "SALE");
+  ASSERT_NE(apps, nullptr);
+  for (const auto& [header, value] : std::vector<std::pair<std::string, std::string>>{{"Blocks", "4"},
+                                                                                      {"Screens", "1"},
+                                                                                      {"Relations", "1"},
+                                                                                      {"Procedures", "1"},
+                                                                                      {"Forms", "1"},
+                                                                                      {"Findings", "0"}})
+    EXPECT_EQ(apps->cell("SALE", header), std::optional<std::string>(value)) << header;
+  for (const std::vector<HtmlTable>& page : {tables, index})
+    for (const HtmlTable& t : page)
+      for (const auto& [id, cells] : t.rows) EXPECT_EQ(cells.size(), t.headers.size()) << id << " " << t.headers[0];
+}
+
+// Each size code of a form item by its name.
+TEST_F(ReportOfDemo, FormItemSizesAreNamed) {
+  const std::string original = readFile(at("INVOICE.json"));
+  for (const auto& [code, name] :
+       std::vector<std::pair<int, std::string>>{{1, "normal"}, {2, "double"}, {3, "half"}, {4, "large"}}) {
+    writeFile(at("INVOICE.json"), original);
+    editBlock("INVOICE.json", [code = code](auto& j) { j["FieldTable"][1][5] = code; });
+    ASSERT_NE(report({"INVOICE.json"}).exitCode, 2);
+    const std::vector<HtmlTable> tables = tablesOf(page());
+    const HtmlTable* items = tableWith(tables, "form-INVOICE-item-2");
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Size"), std::optional<std::string>(name)) << code;
+  }
+}
+
+// The chain's diagram: a node per file and per line, an edge from each file
+// a line joins to the line and from the line to its original file.
+TEST_F(ReportOfDemo, TheChainsDiagramHasAnEdgePerFileOfEachLine) {
+  ASSERT_EQ(reportAll().exitCode, 0);
+  const std::string html = page();
+  static const std::regex edge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
+  std::set<std::string> edges;
+  for (std::sregex_iterator e(html.begin(), html.end(), edge), end; e != end; ++e)
+    edges.insert(std::regex_replace((*e)[1].str(), std::regex("&#45;&gt;"), " -> "));
+  EXPECT_EQ(edges, (std::set<std::string>{"file:CUSTOMER -> line:1", "line:1 -> file:ORDERS", "file:ORDERS -> line:2",
+                                          "line:2 -> file:ITEMS", "file:ORDERS -> line:3", "file:ITEMS -> line:3",
+                                          "line:3 -> file:STOCK"}));
 }
 
 TEST_F(ReportOfDemo, TheCleanDemoShowsEveryDesignAndNoFinding) {
@@ -88,7 +235,8 @@ TEST_F(ReportOfDemo, EachFindingStandsBesideItsObject) {
   } cases[] = {
       {"screen-ORDERS-field-4", "19-EITHER CUSTNO OR C:CUSTOMEX IS NOT FOUND"},
       {"relations-C_ORDERS_CTR-line-3", "file C:STOCK   C:STOCKNO of the relation chain is not an application file"},
-      {"procedure-MONTHLY-entry-2", "58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE"},
+      // A missing table is named once, not taken for one built for another screen (58).
+      {"procedure-MONTHLY-entry-2", "the selection table C:SALES\\BIGORD.SEL does not exist (needed by entry 2)"},
       {"form-INVOICE-item-2", "84-FIELD ( 2 )-ORDER NO: MUST BE LOCATED BELOW 'COLUMN' FIELDS"},
   };
   for (const auto& c : cases) {
@@ -133,6 +281,33 @@ TEST_F(ReportOfDemo, BadFilesAreShownAndTheReportGoesOn) {
   // The design files alone: a missing one is a finding, not bad input.
   r = report({"MONTHLY.json"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
+}
+
+TEST_F(ReportOfDemo, NoPageOverwritesAnother) {
+  // Codes that would name the index, or one page twice on a file system
+  // that ignores case; the last is the demo's own.
+  const char* const codes[] = {"index", "INDEX", "sale"};
+  std::vector<std::string> blocks;
+  for (const char* code : codes) {
+    const std::string block = std::string(code) + "-ORDERS.json";
+    editBlock("ORDERS.json", [&](auto& j) { j["AppCode"] = code; });
+    fs::copy_file(at("ORDERS.json"), at(block));
+    blocks.push_back(block);
+  }
+  editBlock("ORDERS.json", [](auto& j) { j["AppCode"] = "SALE"; });
+  blocks.push_back("ORDERS.json");
+  ASSERT_EQ(report(blocks).exitCode, 0);
+  const std::string index = readFile(at("report/index.html"));
+  EXPECT_NE(index.find("<h1>Applications</h1>"), std::string::npos) << "the index is still the index";
+  const struct {
+    const char* page;
+    const char* code;
+  } pages[] = {{"index-2.html", "index"}, {"INDEX-3.html", "INDEX"}, {"sale.html", "sale"}, {"SALE-2.html", "SALE"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    EXPECT_NE(index.find(std::string("<a href=\"") + p.page + "\">" + p.code + "</a>"), std::string::npos) << index;
+    EXPECT_TRUE(fs::exists(at("report") / p.page));
+  }
 }
 
 TEST(ReportUsage, AnswersLikeTheOtherPrograms) {

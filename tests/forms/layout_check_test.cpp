@@ -39,6 +39,7 @@ TEST(LayoutCheck, RulesAndTheSectionsGivenAtTheEnd) {
   const Case cases[] = {
       {"no sections at all", {{2, 4, 0}, {9, 4, 0}}, {}, {0, 0}},
       {"by the last HEADER row", {{2, 4, 1}, {4, 4, 0}, {1, 4, 0}, {5, 4, 0}, {3, 4, 1}}, {}, {1, 3, 1, 3, 1}},
+      {"on the last HEADER row itself", {{3, 4, 1}, {3, 9, 0}, {4, 4, 0}}, {}, {1, 1, 3}},
       {"by the first TOTAL row", {{8, 4, 3}, {7, 4, 0}, {8, 4, 0}, {9, 4, 0}}, {}, {3, 1, 3, 3}},
       {"around a COLUMN block", {{2, 4, 0}, {5, 4, 2}, {6, 4, 2}, {9, 4, 0}, {4, 4, 1}}, {}, {1, 2, 2, 3, 1}},
       {"text lines in the block join it", {{5, 4, 2}, {6, 0, 0, "-----"}, {7, 4, 2}}, {}, {2, 2, 2}},
@@ -71,9 +72,13 @@ TEST(LayoutCheck, RulesAndTheSectionsGivenAtTheEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SharedBlock b = formOf(c.items);
+    const SharedBlock before = b;
     LayoutCheck check;
     check.run(b);
     EXPECT_EQ(check.findings, c.findings);
+    // The check computes the sections; only apply stores them.
+    EXPECT_EQ(b.FieldTable, before.FieldTable);
+    check.apply(b);
     for (size_t i = 0; i < c.sections.size(); ++i)
       EXPECT_EQ(fieldView(b, static_cast<int>(i) + 1).sectionCode(), c.sections[i]) << "item " << i + 1;
   }

@@ -141,6 +141,11 @@ TEST(BlockFile, MalformedFilesAndWrongTypesAreRefusedNamingTheItem) {
       {R"({"$drives": ["D"]})", "$drives"},
       {R"({"$drives": {"DD": "x"}})", "$drives"},
       {R"({"$drives": {"D": 1}})", "$drives"},
+      // a drive is a letter, with or without its colon
+      {R"({"$drives": {"1": "x"}})", "$drives"},
+      {R"({"$drives": {"?:": "x"}})", "$drives"},
+      {R"({"$drives": {"": "x"}})", "$drives"},
+      {R"({"$drives": {"D;": "x"}})", "$drives"},
   };
   for (const Case& c : cases) {
     std::string msg = refusal(c.json);
@@ -204,11 +209,11 @@ TEST(BlockFile, MissingItemsKeepDefaultsAndShortListsArePadded) {
 }
 
 TEST(BlockFile, ForeignItemsAndDrivesStayWhereTheyWere) {
-  std::string text = R"({"First": 1, "EditMode": 0, "$drives": {"D": "data", "e:": "../shared"},
+  std::string text = R"({"First": 1, "EditMode": 0, "$drives": {"D": "data", "e:": "data/../shared"},
     "FieldCount": 0, "Mid": {"x": [1, "é"]}, "Last": null})";
   SharedBlock b = parseBlock(text);
   std::map<char, std::string> drives = blockDrives(b);
-  EXPECT_EQ(drives, (std::map<char, std::string>{{'D', "data"}, {'E', "../shared"}}));
+  EXPECT_EQ(drives, (std::map<char, std::string>{{'D', "data"}, {'E', "data/../shared"}}));
 
   std::vector<std::string> keys = keysOf(formatBlock(b));
   auto pos = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
@@ -259,7 +264,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
       {R"({"AppCode": 1, "EditMode": "x"})", "EditMode"},  // then the items in the block's order
       {R"({"EditMode": 1} // note)", "JSON"},
       {R"({"EditMode": 1} {})", "JSON"},
-      {R"({"AppCode": "\ud800"})", "JSON"},
+      {R"({"AppCode": "\ud800"})", "AppCode"},
       {"{\"AppCode\": \"\xff\"}", "JSON"},
       {"{\"AppCode\": \"A TEXT CUT INSIDE A CHARACTER \xf0", "JSON"},  // read no further than the text
       {R"({"FieldTable": [[1, [2]]]})", "FieldTable(2, 1)"},
@@ -274,15 +279,15 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
 }
 
 // A foreign item goes back as the file spelled it, even where no JSON
-// library would write it so (a lone surrogate escape, an escaped name, a
-// layout of its own); a block written so reads back to the same bytes.
+// library would write it so (an escaped name, a layout of its own); a block
+// written so reads back to the same bytes.
 TEST(BlockFile, ForeignItemsGoBackExactlyAsTheFileSpelledThem) {
   struct Case {
     const char* key;
     const char* value;
   } cases[] = {
-      {R"("QuintelExtra")", R"(["zA\uDDDD"])"},
-      {R"("\uDDDD")", "1"},
+      {R"("QuintelExtra")", R"(["zA\uD83D\uDE00"])"},
+      {R"("\u00C9")", "1"},
       {R"("Quintel\u0045xtra")", R"({ "b" :[1,2.50, -0e+1],"a":"\u00e9\/" })"},
       {R"("Nested")", "[\n  {\"x\": [[], {}]},\n  \"q\\\"uote\"\n ]"},
       {R"("Last")", "null"},
@@ -300,6 +305,47 @@ TEST(BlockFile, ForeignItemsGoBackExactlyAsTheFileSpelledThem) {
               std::string::npos)
         << written.substr(0, 200);
     EXPECT_EQ(formatBlock(parseBlock(written)), written) << text;
+  }
+}
+
+// Numbers of any length or exponent are read as the text they are: kept
+// exactly in a foreign item, refused as no integer in a known one.
+TEST(BlockFile, NumbersOfAnyLengthAreTakenAsTheirText) {
+  const std::string longDecimal = "0." + std::string(348, '0') + "1";
+  const std::string value = "[" + longDecimal + ", 0e55, -0E-0, 1e-999999999, 123456789012345678901234567890]";
+  const SharedBlock b = parseBlock(R"({"EditMode": -0, "Extra": )" + value + "}");
+  EXPECT_EQ(b.EditMode, 0);
+  ASSERT_EQ(b.foreign.size(), 1u);
+  EXPECT_EQ(b.foreign[0].json, value);
+  EXPECT_NE(formatBlock(b).find(value), std::string::npos);
+  for (const std::string& number : {longDecimal, std::string("0e55"), std::string("1.0"), std::string("2E1")})
+    EXPECT_EQ(refusal(R"({"EditMode": )" + number + "}"), "EditMode: expected an integer, found number") << number;
+  EXPECT_EQ(refusal(R"({"FieldTable": [[1, -)" + std::string(30, '9') + "]]}"),
+            "FieldTable(2, 1): integer -" + std::string(23, '9') + "... outside -32768..32767");
+}
+
+// "$drives" maps letters to folders inside the block file's folder; any other
+// setting is refused, naming the drive.
+TEST(BlockFile, DriveFoldersStayInsideTheBlocksFolder) {
+  struct Case {
+    const char* drives;
+    const char* refused;  // nullptr: accepted
+  } cases[] = {
+      {R"({"D": "data", "e:": "a/../b", "F": ".", "G": "x/./y/"})", nullptr},
+      {R"({"C": ".."})", R"($drives.C: ".." is not a folder inside the block file's folder)"},
+      {R"({"C": "../outside"})", R"($drives.C: "../outside" is not a folder inside the block file's folder)"},
+      {R"({"C": "data/../../x"})", R"($drives.C: "data/../../x" is not a folder inside the block file's folder)"},
+      {R"({"C": "/etc"})", R"($drives.C: "/etc" is not a folder inside the block file's folder)"},
+      {R"({"C": "a\u0000b"})", R"($drives.C: "a b" is not a folder inside the block file's folder)"},
+      {R"({"C": 1})", "$drives.C: expected a folder name"},
+      {R"({"C": ["x"]})", "$drives.C: expected a folder name"},
+      {R"({"CD": "x"})", R"($drives: "CD" is not a drive letter)"},
+      {R"(["x"])", "$drives: expected an object"},
+      {R"({"C": "\uDC00"})", "$drives: a text holds a lone surrogate escape (line 1, column 34)"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"({"EditMode": 0, "$drives": )") + c.drives + "}";
+    EXPECT_EQ(refusal(text), c.refused ? c.refused : "") << c.drives;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace varnok {
 namespace {
@@ -61,12 +63,101 @@ TEST(BlockRequirements, EachDesignerRefusesABlockWithoutAnItemItReadsAndOnlyThat
   }
 }
 
+// Every item each designer reads, written out here on their own: a block
+// without any one of them is refused for that designer, naming it.
+TEST(BlockRequirements, EveryItemOfEveryDesignerIsRequired) {
+  const std::vector<const char*> everyRun = {
+      "EditMode",    "DataPrefix",     "ProgramPrefix",    "DesignStatus",  "CursorBottomLine", "PromptRow",
+      "HintRow",     "InputCharLimit", "CharMapTo",        "CharMapFrom",   "ColorNames",       "BottomRow",
+      "FrameChars",  "WorkLeft",       "WorkWidth",        "ScreenWidth",   "FrameStyle",       "HelpLastCode",
+      "HelpEnabled", "HelpFileName",   "HelpRecordLength", "HelpCodeArea",  "AppDirectory",     "DesignFunction",
+      "MenuTexts",   "HelpLayout",     "HelpIndexInfo",    "HelpPageCodes", "HelpPageRecords",  "NoteLines",
+      "MenuItems"};
+  const struct {
+    int designFunction;
+    Designer designer;
+    std::vector<const char*> items;
+  } designers[] = {
+      {0,
+       Designer::Attributes,
+       {"AccessNames", "IntensityNames", "LookupMax", "MaxCalcStatements", "QuantityLetters", "CalcSlotLimit",
+        "MaxCalcGroups", "CalcOperators", "HideHidden", "DesignFileName", "FieldCount", "AppDrive", "KeyLocked",
+        "ColorBackground", "FeatureLevels", "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"}},
+      {4,
+       Designer::Forms,
+       {"FormScreenName", "FieldCount", "FormPages", "FormTop", "FormLeft", "DialogLeft", "FieldLabel", "FieldTable",
+        "FieldFormat", "FieldSpecs"}},
+      {6,
+       Designer::Relations,
+       {"RelationRecordWords", "ControlFileName", "AppFileCount", "DesignExists", "RelationFileName", "AppAccessKey",
+        "AppAccessName", "AppFileName"}},
+      {7,
+       Designer::Procedures,
+       {"DesignIndex", "DesignFileName", "AppFileCount", "DesignExists", "AppCode", "AppDrive", "MaxProcedureReports",
+        "AppAccessName", "AppFileName", "DesignDescriptors"}},
+  };
+  for (const auto& d : designers) {
+    std::vector<const char*> items = d.items;
+    items.insert(items.end(), everyRun.begin(), everyRun.end());
+    for (const char* item : items) {
+      SCOPED_TRACE(std::string(designerName(d.designer)) + " without " + item);
+      // Without its design function a block is the attribute editor's.
+      const Designer reader = std::string_view(item) == "DesignFunction" ? Designer::Attributes : d.designer;
+      EXPECT_EQ(refusal(blockFor(d.designFunction, item)),
+                std::string(item) + ": missing from the block file; " + designerName(reader) + " reads it");
+    }
+    EXPECT_EQ(requiredItems(d.designer).size(), items.size()) << "an item this table does not list is required";
+  }
+}
+
 TEST(BlockRequirements, TheFirstMissingItemInTheBlocksOrderIsNamed) {
   EXPECT_EQ(refusal("{}"), "EditMode: missing from the block file; the screen attribute editor reads it");
   EXPECT_EQ(refusal(R"({"name":"my-app"})"),
             "EditMode: missing from the block file; the screen attribute editor reads it");
   // A wrong type is refused by the reader first, naming the item.
   EXPECT_EQ(refusal(R"({"FieldTable": "x"})"), "FieldTable: expected an array, found string");
+}
+
+// The edges of what the designers can use, each on either side, and the
+// items whose edge moves with another.
+TEST(BlockRequirements, ValuesOutsideWhatTheDesignersCanUseAreRefusedNamingTheRange) {
+  struct Case {
+    int designFunction;
+    std::vector<std::pair<const char*, int>> values;
+    std::string refused;  // "" accepted
+  } cases[] = {
+      {1, {{"FieldCount", 2000}}, ""},
+      {1, {{"FieldCount", 2001}}, "FieldCount: 2001 is outside its allowed range 0..2000"},
+      {4, {{"FieldCount", -1}}, "FieldCount: -1 is outside its allowed range 0..2000"},
+      {6, {{"FieldCount", 32767}}, ""},  // the relations designer has no fields
+      {1, {{"PromptRow", 22}}, ""},
+      {6, {{"PromptRow", 23}}, "PromptRow: 23 is outside its allowed range 1..22"},
+      {7, {{"PromptRow", 0}}, "PromptRow: 0 is outside its allowed range 1..22"},
+      {1, {{"HintRow", 26}}, "HintRow: 26 is outside its allowed range 1..25"},
+      {1, {{"BottomRow", 0}}, "BottomRow: 0 is outside its allowed range 1..25"},
+      // The work area: right of WorkLeft, inside the screen and the frame.
+      {1, {{"WorkLeft", 40}, {"WorkWidth", 41}, {"ScreenWidth", 80}}, ""},
+      {1, {{"WorkLeft", 41}}, "WorkLeft: 41 is outside its allowed range 1..40"},
+      {1, {{"WorkLeft", 10}, {"WorkWidth", 10}}, "WorkWidth: 10 is outside its allowed range 11..71"},
+      {1, {{"WorkLeft", 10}, {"WorkWidth", 72}}, "WorkWidth: 72 is outside its allowed range 11..71"},
+      {1, {{"WorkLeft", 2}, {"WorkWidth", 60}, {"ScreenWidth", 61}}, ""},
+      {1,
+       {{"WorkLeft", 2}, {"WorkWidth", 60}, {"ScreenWidth", 60}},
+       "ScreenWidth: 60 is outside its allowed range 61..80"},
+      {1, {{"ScreenWidth", 81}}, "ScreenWidth: 81 is outside its allowed range 79..80"},
+      // Procedures only.
+      {7, {{"DesignIndex", 10}}, ""},
+      {7, {{"DesignIndex", 11}}, "DesignIndex: 11 is outside its allowed range 1..10"},
+      {1, {{"DesignIndex", 0}}, ""},
+      {7, {{"MaxProcedureReports", 6}}, "MaxProcedureReports: 6 is outside its allowed range 0..5"},
+      // The first refused item in the block's order.
+      {7, {{"DesignIndex", 0}, {"PromptRow", 30}}, "PromptRow: 30 is outside its allowed range 1..22"},
+  };
+  for (const Case& c : cases) {
+    Json j = Json::parse(blockFor(c.designFunction));
+    for (const auto& [item, value] : c.values) j[item] = value;
+    EXPECT_EQ(refusal(j.dump()), c.refused) << "design function " << c.designFunction << " " << c.values[0].first;
+  }
 }
 
 }  // namespace

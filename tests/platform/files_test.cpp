@@ -232,13 +232,13 @@ TEST_F(HostFolder, AtomicWriteOverAFolderFailsAndCleansUp) {
 TEST_F(HostFolder, FullDiskFailsTheWriteWithItsReasonAndKeepsTheOldFile) {
   make("SALES/ORDERS.CTR", "good");
   int calls = 0;
-  HostFiles files(root, {}, [&](int fd, const char* data, size_t size) -> ssize_t {
-    if (++calls > 2) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return ::write(fd, data, std::min<size_t>(size, 10));
-  });
+  HostFiles files(root, {}, {.write = [&](int fd, const char* data, size_t size) -> ssize_t {
+                    if (++calls > 2) {
+                      errno = ENOSPC;
+                      return -1;
+                    }
+                    return ::write(fd, data, std::min<size_t>(size, 10));
+                  }});
   try {
     files.write("C:\\SALES\\ORDERS.CTR", std::string(5000, 'x'));
     ADD_FAILURE() << "the write went through";
@@ -251,6 +251,63 @@ TEST_F(HostFolder, FullDiskFailsTheWriteWithItsReasonAndKeepsTheOldFile) {
   EXPECT_EQ(namesIn(root / "SALES"), std::vector<std::string>{"ORDERS.CTR"});
   EXPECT_EQ(files.failedWrites(), std::vector<std::string>{"cannot write " + (root / "SALES" / "ORDERS.CTR").string() +
                                                            ": No space left on device"});
+}
+
+// Each step of a save that the system can refuse fails the save with the
+// system's reason and leaves the old file and nothing else: without the sync
+// a crash after the rename could leave an empty file in place of a good one.
+TEST_F(HostFolder, EveryRefusedStepOfASaveFailsItAndKeepsTheOldFile) {
+  struct Case {
+    const char* step;
+    SystemCalls calls;
+    int error;
+  } cases[] = {
+      {"write", {.write = [](int, const char*, size_t) -> ssize_t { return errno = EIO, -1; }}, EIO},
+      {"sync", {.sync = [](int) { return errno = EIO, -1; }}, EIO},
+      {"rename", {.rename = [](const char*, const char*) { return errno = EXDEV, -1; }}, EXDEV},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    make("SALES/ORDERS.CTR", "good");
+    bool called = false;
+    SystemCalls calls = c.calls;
+    // Wrapped, so that a save that skips the step is seen.
+    if (calls.write)
+      calls.write = [&, step = calls.write](int fd, const char* d, size_t n) { return called = true, step(fd, d, n); };
+    if (calls.sync) calls.sync = [&, step = calls.sync](int fd) { return called = true, step(fd); };
+    if (calls.rename)
+      calls.rename = [&, step = calls.rename](const char* a, const char* b) { return called = true, step(a, b); };
+    HostFiles files(root, {}, calls);
+    try {
+      files.write("C:\\SALES\\ORDERS.CTR", "new bytes");
+      ADD_FAILURE() << "the save went through";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.systemCode(), c.error);
+    }
+    EXPECT_TRUE(called);
+    EXPECT_EQ(readHostFile(root / "SALES" / "ORDERS.CTR"), "good");
+    EXPECT_EQ(namesIn(root / "SALES"), std::vector<std::string>{"ORDERS.CTR"});
+    EXPECT_EQ(files.failedWrites().size(), 1u);
+  }
+}
+
+// A read the system breaks off part way is a failure, never the bytes read
+// so far taken for the whole file.
+TEST_F(HostFolder, ReadFailingPartWayIsAFailureNotAShortFile) {
+  make("SALES/ORDERS.CTR", std::string(5000, 'x'));
+  int reads = 0;
+  HostFiles files(root, {}, {.read = [&](int fd, char* data, size_t size) -> ssize_t {
+                    if (++reads > 1) return errno = EIO, -1;
+                    return ::read(fd, data, std::min<size_t>(size, 100));
+                  }});
+  try {
+    files.read("C:\\SALES\\ORDERS.CTR");
+    ADD_FAILURE() << "the read went through";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.systemCode(), EIO);
+  }
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(*HostFiles(root).read("C:\\SALES\\ORDERS.CTR"), std::string(5000, 'x'));
 }
 
 TEST(FileErrors, ReasonIsTheSystemsDescriptionInUpperCase) {

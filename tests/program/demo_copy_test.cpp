@@ -1,6 +1,8 @@
 #include "program/demo_copy.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,14 @@ TEST(DemoCopy, AProgramTheShippedDemoLinksToIsStartedFromTheWorkingCopy) {
   EXPECT_EQ(prepareDemoCopy(shipped, "ORDERS.json"), work / "ORDERS.json");
   EXPECT_FALSE(fs::is_symlink(menu));
   EXPECT_EQ(run(menu), says);
+  // Written once: the next start finds it as it should be and leaves it.
+  const auto inode = [](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto first = inode(menu);
+  prepareDemoCopy(shipped, "ORDERS.json");
+  EXPECT_EQ(inode(menu), first);
 
   // A copy made from a build, refreshed from the installed demo, and back.
   fs::remove(menu);
@@ -66,6 +76,16 @@ TEST(DemoCopy, AProgramTheShippedDemoLinksToIsStartedFromTheWorkingCopy) {
   EXPECT_EQ(readFile(menu), "the built menu");
   EXPECT_EQ(readFile(bin / "quintel-demo"), installed);
   ::unsetenv("XDG_DATA_HOME");
+}
+
+// The build tree's demo starts the menu built beside it through the same
+// small starter, not a copy of the program.
+TEST(DemoCopy, TheBuiltDemoStartsTheBuiltMenu) {
+  const fs::path menu = fs::path(VARNOK_BINARY_DIR) / "demo" / "GEN" / "SALES" / "QUINTEL";
+  const std::string text = readFile(menu);
+  EXPECT_LT(text.size(), 4096u);
+  EXPECT_EQ(text, "#!/bin/sh\nexec '" + (fs::path(VARNOK_BINARY_DIR) / "quintel-demo").string() + "' \"$@\"\n");
+  EXPECT_EQ(::access(menu.c_str(), X_OK), 0);
 }
 
 }  // namespace

@@ -146,9 +146,11 @@ TEST(ChainCheck, MessagesAndLineCount) {
     SharedBlock b = relationsBlock();
     if (std::string(c.what) == "file 5 is file 2 by name") b.AppFileName(5) = "D:ORDERS";
     setGrid(b, c.grid);
-    b.RelationCount = -1;
-    EXPECT_EQ(rows(chainFindings(b)), c.expected) << c.what;
-    EXPECT_EQ(b.RelationCount, c.count) << c.what;
+    const int countBefore = b.RelationCount;
+    const ChainCheck chain = chainFindings(b.RelationMatrix, b);
+    EXPECT_EQ(rows(chain.findings), c.expected) << c.what;
+    EXPECT_EQ(chain.lineCount, c.count) << c.what;
+    EXPECT_EQ(b.RelationCount, countBefore) << c.what;
   }
 }
 

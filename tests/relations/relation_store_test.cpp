@@ -174,13 +174,13 @@ TEST(RelationStore, FullDiskIsReportedWithItsReason) {
   HostFolder folder;
   bool full = false;
   int writes = 0;
-  HostFiles files(folder.path, {}, [&](int fd, const char* data, size_t size) -> ssize_t {
-    if (full && ++writes > 1) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return ::write(fd, data, std::min<size_t>(size, 100));
-  });
+  HostFiles files(folder.path, {}, {.write = [&](int fd, const char* data, size_t size) -> ssize_t {
+                    if (full && ++writes > 1) {
+                      errno = ENOSPC;
+                      return -1;
+                    }
+                    return ::write(fd, data, std::min<size_t>(size, 100));
+                  }});
   RelationsRun r(relationsBlock(), &files);
   r.storeRelations({{{1}, 2, 2, 0}, {{2}, 3, 1, 0}});
   const std::string stored = r.file();

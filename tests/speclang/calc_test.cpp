@@ -48,6 +48,8 @@ TEST(CalcParse, GroupsAndOperands) {
       // The separators of a date constant are no operators.
       {"COMPUTE #2 + 'MM/DD/YY'", 1, {2, 13}, {0, 1}},
       {"COMPUTE #2 - '12-31-1999'", 1, {2, 15}, {0, 2}},
+      // The longest constant taken: sixteen characters (seventeen are refused).
+      {"COMPUTE #2 + 1234567890123456", 1, {2, 19}, {0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spec);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "terminal/escape_sequence.hpp"
+
 namespace varnok {
 namespace {
 
@@ -94,6 +96,30 @@ TEST(KeyDecoder, TurnsTerminalInputIntoDosKeys) {
   };
   for (const Row& r : rows) {
     EXPECT_EQ(formatKeys(decode(r.input)), formatKeys(parseKeyScript(r.expected))) << r.what;
+  }
+}
+
+// F1 with each modifier parameter (1 + Shift 1 + Alt 2 + Ctrl 4), numbered
+// as terminfo numbers the function keys; what DOS has no key for is none.
+TEST(KeyDecoder, EveryModifierOfAFunctionKeyHasItsNumber) {
+  const struct {
+    const char* modifiers;
+    const char* parameters;
+    int function;  // 0: no key
+  } rows[] = {
+      {"none", "1;1", 1},      {"Shift", "1;2", 13},      {"Alt", "1;3", 49},     {"Alt+Shift", "1;4", 61},
+      {"Ctrl", "1;5", 25},     {"Ctrl+Shift", "1;6", 37}, {"Ctrl+Alt", "1;7", 0}, {"Ctrl+Alt+Shift", "1;8", 0},
+      {"no parameter", "", 1}, {"beyond", "1;9", 0},
+  };
+  for (const auto& r : rows) {
+    const std::optional<TermInput> key = escapeSequenceKey(SequenceKind::Csi, r.parameters, U'P');
+    if (r.function == 0) {
+      EXPECT_FALSE(key.has_value()) << r.modifiers;
+    } else {
+      ASSERT_TRUE(key.has_value()) << r.modifiers;
+      EXPECT_EQ(key->kind, TermInput::Function) << r.modifiers;
+      EXPECT_EQ(key->function, r.function) << r.modifiers;
+    }
   }
 }
 

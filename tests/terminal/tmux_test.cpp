@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file_lock.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,8 +105,9 @@ class VarnokInTmux : public ::testing::Test {
   // or the one given; when it ends the pane says how, and whether the
   // terminal's modes came back as they were.
   void start(int rows, const std::string& term = "") {
-    const std::string script = "cd '" + dir.string() + "' && s=$(stty -g) && '" + binary.string() +
-                               "' block.json; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || t=changed; "
+    const std::string script = "cd '" + dir.string() + "' && s=$(stty -g) && '" + binary.string() + "' '" +
+                               block.filename().string() +
+                               "'; r=$?; [ \"$(stty -g)\" = \"$s\" ] && t=same || t=changed; "
                                "echo VARNOK-EXIT-$r-TTY-$t; exec sleep 120";
     std::vector<std::string> args = {"tmux",
                                      "-u",
@@ -321,6 +324,34 @@ TEST_F(VarnokInTmux, StopMessageStandsAloneUnderVt220) {
   const std::string screen = waitFor("VARNOK-EXIT-");
   EXPECT_TRUE(standsAlone(screen, "varnok: stopped by SIGTERM; the block file was not written")) << screen;
   EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
+}
+
+// Every file the design writes is held for the run: a design that another
+// run holds is refused on the screen, nothing is written and the exit code
+// says so.
+TEST_F(VarnokInTmux, ADesignOpenInAnotherRunIsRefusedWithExitCode1) {
+  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir, fs::copy_options::recursive);
+  const struct {
+    const char* held;
+    const char* block;
+  } cases[] = {{"SALES/ORDERS.CTR", "RELATIONS.json"},
+               {"SALES/MONTHLY.PRC", "MONTHLY.json"},
+               {"SALES/MONTHLY.BAK", "MONTHLY.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    block = dir / c.block;
+    const std::string before = blockText();
+    varnok::FileLock held(dir / c.held);
+    ASSERT_EQ(held.state(), varnok::FileLock::State::Held);
+    start(25);
+    waitFor("IS OPEN IN ANOTHER RUN (PROCESS " + std::to_string(getpid()) + ")");
+    send("Enter");
+    const std::string screen = waitFor("VARNOK-EXIT-");
+    EXPECT_NE(screen.find("VARNOK-EXIT-1-TTY-same"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("is open in another run"), std::string::npos) << screen;
+    EXPECT_EQ(blockText(), before);
+    run({"tmux", "-L", server, "kill-server"});
+  }
 }
 
 TEST_F(VarnokInTmux, RefusesATerminalThatCannotPlaceTheCursor) {
