@@ -5,13 +5,35 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "support/temp_files.hpp"
 #include "terminal/pseudo_terminal.hpp"
 
 namespace varnok {
 namespace {
 
+// A terminal type of our own that cannot place its cursor but has a screen
+// to enter, which curses would send as it starts.
+struct NoCursorTerminal {
+  testing::TempDir dir;
+  NoCursorTerminal() {
+    const std::filesystem::path source = dir.path() / "nocup.ti";
+    testing::writeFile(source,
+                       "varnok-nocup|no cursor addressing,\n\tcols#80, lines#25, bel=^G, cr=\\r,\n"
+                       "\tsmcup=\\E[?1049h, rmcup=\\E[?1049l, smkx=\\E[?1h,\n");
+    const std::string tic = "tic -o '" + dir.path().string() + "' '" + source.string() + "' 2>/dev/null";
+    if (std::system(tic.c_str()) != 0) throw std::runtime_error("tic failed");
+    setenv("TERMINFO", dir.path().c_str(), 1);
+  }
+  ~NoCursorTerminal() { unsetenv("TERMINFO"); }
+};
+
 TEST(TerminalSession, RefusesTerminalsThatCannotShowAScreenWithoutTouchingThem) {
-  for (const char* type : {"dumb", "no-such-terminal-type"}) {
+  const NoCursorTerminal ours;
+  for (const char* type : {"dumb", "varnok-nocup", "no-such-terminal-type"}) {
     PseudoTerminal pty(25, 80);
     struct termios before {};
     ASSERT_EQ(tcgetattr(fileno(pty.out()), &before), 0);
@@ -30,6 +52,7 @@ TEST(TerminalSession, RefusesTerminalsThatCannotShowAScreenWithoutTouchingThem) 
     EXPECT_EQ(after.c_oflag, before.c_oflag) << type;
   }
   // A refusal leaves no session behind: the next terminal opens.
+  unsetenv("TERMINFO");
   PseudoTerminal pty(25, 80);
   EXPECT_NO_THROW(Terminal("vt220", pty.out(), pty.in()));
 }
