@@ -1,7 +1,8 @@
 // varnok-report on a generated application, as a ratio to varnok-check
 // --all on the same blocks: a screen of 2,000 fields (a value list, a
 // calculation or an assignment each), a relation file of 8 lines, a
-// procedure of 100 entries and a form of 60 lines, each a block of its own.
+// procedure of 5 entries (the most a block may ask for) and a form of 60
+// lines, each a block of its own.
 // Both programs run as the user runs them; reported: the report's seconds,
 // the checks' seconds and their ratio.
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ namespace {
 using namespace varnok;
 namespace fs = std::filesystem;
 
-constexpr int kFields = 2000, kRelationLines = 8, kEntries = 100, kFormLines = 60;
+constexpr int kFields = 2000, kRelationLines = 8, kEntries = 5, kFormLines = 60;
 
 SharedBlock common() {
   SharedBlock b;
