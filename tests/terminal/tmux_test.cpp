@@ -337,8 +337,12 @@ TEST_F(VarnokInTmux, ADesignOpenInAnotherRunIsRefusedWithExitCode1) {
   } cases[] = {{"SALES/ORDERS.CTR", "RELATIONS.json"},
                {"SALES/MONTHLY.PRC", "MONTHLY.json"},
                {"SALES/MONTHLY.BAK", "MONTHLY.json"}};
+  int round = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.held);
+    // A server of its own for each case: a name used again just after
+    // kill-server can find the old server still going and fail to start.
+    server = "varnok-test-" + std::to_string(getpid()) + "-" + std::to_string(++round);
     block = dir / c.block;
     const std::string before = blockText();
     varnok::FileLock held(dir / c.held);
