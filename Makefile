@@ -5,15 +5,16 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ lld make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev scdoc mandoc
+PACKAGES := cmake g++ lld make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev scdoc mandoc locales
 # `make deb`: CPack's DEB generator, dpkg-shlibdeps for the dependencies
 # (and `file`, with which CPack finds the programs), lintian on the result.
 DEB_PACKAGES := dpkg-dev file lintian
 PREFIX   ?= /usr/local
 DESTDIR  ?=
-# The browser the report's tests load the demo's report in; where it cannot
-# be installed those tests are skipped and say so.
-BROWSER_PACKAGES := chromium
+# The browser the report's tests load the demo's report in, and pdfinfo for
+# the pages it prints; where they cannot be installed those tests are
+# skipped and say so.
+BROWSER_PACKAGES := chromium poppler-utils
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
 TIDYDIR  ?= build-tidy
@@ -164,8 +165,9 @@ bench: build
 
 # A short run of the benchmarks that carry a target (keys/s per designer,
 # start-up and memory beside the floor, bytes per typed character beside
-# plain curses, the report of a large application); fails when one is
-# missed or a benchmark's own check failed.
+# plain curses, the report of a large application, the check of 3,200
+# procedure entries); fails when one is missed or a benchmark's own check
+# failed.
 BENCH_CHECKS := bench_designers bench_terminal bench_report
 bench-check: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \

@@ -70,7 +70,7 @@ constexpr const char* kDemoBlock = "ORDERS.json";
 // A block file, refused unless it gives every item the designer that runs
 // for `designFunction` reads (the menu itself reads only some of those).
 varnok::SharedBlock readBlock(const fs::path& file, std::optional<int> designFunction = std::nullopt) {
-  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file));
+  varnok::ReadBlock read = varnok::readBlockText(varnok::readHostFile(file, varnok::kMaxBlockFileBytes));
   const int function = designFunction.value_or(varnok::choiceForFunction(read.block.DesignFunction).designFunction);
   varnok::requireItems(read, varnok::designerFor(function, 0));
   return std::move(read.block);
@@ -132,18 +132,10 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
   }
   varnok::dropBeforeRunCopy(blockPath);
   if (varnok::designOf(back) == varnok::Design::FormRejected) found.brokenRule = varnok::brokenLayoutRule(back);
-  if (varnok::choiceForFunction(back.DesignFunction).designFunction == 1 && !found.keptNothing)
+  if (varnok::designOf(varnok::choiceForFunction(back.DesignFunction).designFunction) == varnok::Design::Screen &&
+      !found.keptNothing)
     found.specsWithErrors = varnok::fieldsWithSpecErrors(blockPath);
   return varnok::describeRun(back, notes, filesNow, found);
-}
-
-[[noreturn]] void startVarnok(const std::string& program, const fs::path& block) {
-  const std::string arg = block.string();
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
-  std::fflush(stdout);
-  ::execv(program.c_str(), argv);
-  std::fprintf(stderr, "quintel-demo: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-  std::exit(exitValue(ExitCode::Failed));
 }
 
 }  // namespace
@@ -172,7 +164,7 @@ int main(int argc, char** argv) {
     blockPath = fs::absolute(*blockPath);
     block = readBlock(*blockPath);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : e.what()) << "\n";
+    std::cerr << "quintel-demo: " << (blockPath ? varnok::fileFault(*blockPath, e) : varnok::errorText(e)) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -206,9 +198,9 @@ int main(int argc, char** argv) {
     varnok::writeHostFileAtomically(next, text);
     // VARNOK takes the lock itself.
     picked.lock.reset();
-    startVarnok(program, next);
+    varnok::startProgram("quintel-demo", program, next);
   } catch (const std::exception& e) {
-    std::cerr << "quintel-demo: " << e.what() << "\n";
+    std::cerr << "quintel-demo: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::Failed);
   }
 }

@@ -55,15 +55,6 @@ const char* const kUsage =
 
 constexpr const char* kDemoBlock = "ORDERS.json";
 
-[[noreturn]] void startSibling(const fs::path& program, const fs::path& block) {
-  const std::string prog = program.string(), arg = block.string();
-  char* argv[] = {const_cast<char*>(prog.c_str()), const_cast<char*>(arg.c_str()), nullptr};
-  std::fflush(stdout);
-  ::execv(prog.c_str(), argv);
-  std::fprintf(stderr, "varnok: cannot start %s: %s\n", prog.c_str(), std::strerror(errno));
-  std::exit(exitValue(ExitCode::Failed));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
       blockPath =
           varnok::prepareDemoCopy(varnok::shippedDemo(VARNOK_INSTALLED_DEMO, VARNOK_DEMO_DIR, kDemoBlock), kDemoBlock);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::BadInput);
   }
 
@@ -91,6 +82,7 @@ int main(int argc, char** argv) {
     return exitValue(ExitCode::BadInput);
   }
   run->lockForWriting(run->blockFile(), true);
+  const std::optional<varnok::Text> unkept = run->unkeptReason(run->blockFile());
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fputs("varnok: needs a terminal (use varnok-replay for runs without one)\n", stderr);
     return exitValue(ExitCode::Failed);
@@ -101,6 +93,7 @@ int main(int argc, char** argv) {
   varnok::NullDisplay nothing;
   varnok::Display* display = &nothing;
   varnok::RunOutcome outcome;
+  std::optional<varnok::HandBackFailure> handBackFailed;
   try {
     // The session ends with this block: the terminal is restored before any
     // message below is printed, on every way out.
@@ -108,34 +101,50 @@ int main(int argc, char** argv) {
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
     display = &screen;
     varnok::TerminalKeys keys(terminal, screen);
-    outcome = run->run(*display, keys);
+    outcome = run->run(*display, keys, unkept);
+    if (outcome.handedOver && !outcome.refused()) {
+      handBackFailed = run->handBack(run->blockFile());
+      if (handBackFailed) run->tellHandBackFailed(*display, keys, *handBackFailed);
+    }
     // The program shows a screen only when it waits for a key; what it drew
     // after the last wait stays on terminals without an alternate screen.
     screen.show(run->screen());
-    if (outcome.handedOver && !outcome.openElsewhere) run->writeBlock(run->blockFile());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "varnok: %s\n", e.what());
+    std::fprintf(stderr, "varnok: %s\n", varnok::errorText(e).c_str());
     return exitValue(ExitCode::Failed);
   } catch (...) {
-    std::fputs("varnok: the run failed\n", stderr);
+    // Nothing of this program throws anything else; a library might.
+    std::fputs("varnok: the run failed: an exception that is no std::exception\n", stderr);
     return exitValue(ExitCode::Failed);
   }
   // The screen is gone: what the message area said about a failed save is
-  // repeated with the host path.
+  // repeated with the host path, every one of them.
   for (const std::string& failure : run->failedWrites()) std::fprintf(stderr, "varnok: %s\n", failure.c_str());
+  if (handBackFailed) std::fprintf(stderr, "varnok: %s\n", handBackFailed->line.c_str());
   if (outcome.openElsewhere) {
     std::fprintf(stderr, "varnok: %s\n", varnok::openElsewhereLine(*outcome.openElsewhere).c_str());
     return exitValue(ExitCode::Failed);
+  }
+  if (outcome.lockFailed) {
+    std::fprintf(stderr, "varnok: %s\n", outcome.lockFailed->line.c_str());
+    return 1;
+  }
+  if (outcome.leftUnkept) {
+    std::fprintf(stderr, "varnok: %s cannot be written (%s); the run ended at the start, nothing was written\n",
+                 run->blockFile().c_str(), unkept ? unkept->c_str() : "");
+    return 1;
   }
   if (!outcome.handedOver) {
     std::fputs("varnok: the run ended without a hand-over; the block file was not written\n", stderr);
     return exitValue(ExitCode::Failed);
   }
+  if (handBackFailed || !run->failedWrites().empty()) return 1;
 
   const fs::path block = fs::absolute(run->blockFile());
   // The sibling may start a run on this design at once.
   run->releaseLocks();
-  if (std::optional<fs::path> sibling = run->executableFor(outcome.program)) startSibling(*sibling, block);
+  if (std::optional<fs::path> sibling = run->executableFor(outcome.program))
+    varnok::startProgram("varnok", sibling->string(), block);
   std::printf("varnok: handed over to %s with completion code %s\n", varnok::cp437ToUtf8(outcome.program).c_str(),
               varnok::cp437ToUtf8(run->block().DesignStatus).c_str());
   return exitValue(ExitCode::Done);

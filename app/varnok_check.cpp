@@ -42,9 +42,9 @@ const char* const kUsage =
     "               view has a screen record in SCREEN.ADM\n"
     "  --form       check the form's layout (messages 82-85) and its links to\n"
     "               the data fields of its .SCR\n"
-    "  --all        what the block's DesignFunction designs (4 form, 6 relations,\n"
-    "               7 procedure, else the screen's specifications) and the\n"
-    "               relation file whenever the application has one\n"
+    "  --all        what the block's DesignFunction designs (4, 44, 45 form,\n"
+    "               6 relations, 7 procedure, else the screen's specifications)\n"
+    "               and the relation file whenever the block names one\n"
     "  --json       the findings as one JSON array\n"
     "  -h, --help   this text\n"
     "  --version    the version\n"
@@ -113,7 +113,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     std::cerr << "varnok-check: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (sel.json)
@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
       std::cerr << "varnok-check: " << varnok::openElsewhereLine(*busy) << "\n";
       return exitValue(ExitCode::BadInput);
     }
+    if (const std::optional<varnok::LockFailed>& failed = run->lockFailed()) {
+      std::cerr << "varnok-check: " << failed->line << "\n";
+      return 2;
+    }
   }
   // The list presentation of every field's messages, each screen that
   // waits for a key printed once.
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
       }));
     });
   } catch (const std::exception& e) {
-    std::cerr << "varnok-check: check failed: " << e.what() << "\n";
+    std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (out) {

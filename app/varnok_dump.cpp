@@ -62,7 +62,7 @@ std::optional<varnok::SharedBlock> blockBeside(const std::filesystem::path& file
     std::sort(blocks.begin(), blocks.end());
     for (const std::filesystem::path& b : blocks) {
       try {
-        varnok::SharedBlock block = varnok::parseBlock(varnok::readHostFile(b));
+        varnok::SharedBlock block = varnok::parseBlock(varnok::readHostFile(b, varnok::kMaxBlockFileBytes));
         if (varnok::dumpKindOf(name, &block) == varnok::DumpKind::Help && block.HelpRecordLength > 0) return block;
         if (!first) first = std::move(block);
       } catch (const std::exception&) {
@@ -130,6 +130,8 @@ int main(int argc, char** argv) {
       const varnok::FileLock lock(file);
       if (lock.state() == varnok::FileLock::State::Busy)
         return fail(varnok::openElsewhereLine({lock.file(), lock.holder()}));
+      if (lock.state() == varnok::FileLock::State::Failed)
+        return fail(lock.failure() + "; " + file.string() + " is left as it was");
       const std::string text =
           *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
       std::optional<varnok::SharedBlock> block;
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
     std::optional<varnok::SharedBlock> block;
     if (blockFile) {
       try {
-        block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+        block = varnok::parseBlock(varnok::readHostFile(*blockFile, varnok::kMaxBlockFileBytes));
       } catch (const std::exception& e) {
         return fail(varnok::fileFault(*blockFile, e));
       }

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
   std::vector<varnok::Key> keys;
   try {
-    std::string text = script ? *script : varnok::readHostFile(positional[1]);
+    std::string text = script ? *script : varnok::readHostFile(positional[1], varnok::kMaxKeyScriptBytes);
     keys = varnok::parseKeyScript(text);
   } catch (const varnok::FileError& e) {
     std::cerr << "varnok-replay: " << e.what() << "\n";
@@ -85,16 +85,36 @@ int main(int argc, char** argv) {
     return exitValue(ExitCode::BadInput);
   }
   const std::filesystem::path blockOut = out ? std::filesystem::path(*out) : run->blockFile();
+  // Every output is checked before the run: a run whose results cannot be
+  // written must not write the design files first.
+  for (const std::optional<std::string>& picture : {html, svg}) {
+    if (!picture) continue;
+    try {
+      varnok::checkWritable(*picture);
+    } catch (const std::exception& e) {
+      std::cerr << "varnok-replay: " << varnok::fileFault(*picture, e) << "; nothing was run\n";
+      return exitValue(ExitCode::Failed);
+    }
+  }
+  if (out) {
+    try {
+      varnok::checkWritable(blockOut);
+    } catch (const std::exception& e) {
+      std::cerr << "varnok-replay: " << varnok::fileFault(blockOut, e) << "; nothing was run\n";
+      return exitValue(ExitCode::Failed);
+    }
+  }
   run->lockForWriting(blockOut, true);
+  const std::optional<varnok::Text> unkept = run->unkeptReason(blockOut);
 
   varnok::NullDisplay display;
   varnok::ScriptedKeys scripted(std::move(keys));
   varnok::RunOutcome outcome;
   ExitCode status = ExitCode::Done;
   try {
-    outcome = run->run(display, scripted);
+    outcome = run->run(display, scripted, unkept);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-replay: run failed: " << e.what() << "\n";
+    std::cerr << "varnok-replay: run failed: " << varnok::errorText(e) << "\n";
     status = ExitCode::Failed;
   }
 
@@ -119,17 +139,24 @@ int main(int argc, char** argv) {
     std::cerr << "varnok-replay: " << varnok::openElsewhereLine(*outcome.openElsewhere) << "\n";
     return exitValue(ExitCode::Failed);
   }
+  if (outcome.lockFailed) {
+    std::cerr << "varnok-replay: " << outcome.lockFailed->line << "\n";
+    return exitValue(ExitCode::Failed);
+  }
+  if (outcome.leftUnkept) {
+    std::cerr << "varnok-replay: " << blockOut.string() << " cannot be written (" << *unkept
+              << "); the run ended at the start, nothing was written\n";
+    return exitValue(ExitCode::Failed);
+  }
   if (!outcome.handedOver) {
     std::cerr << "varnok-replay: keys exhausted before the hand-over; no block written\n";
     return exitValue(ExitCode::KeysExhausted);
   }
-  try {
-    run->writeBlock(blockOut);
-  } catch (const std::exception& e) {
-    std::cerr << "varnok-replay: " << varnok::fileFault(out ? std::filesystem::path(*out) : run->blockFile(), e)
-              << "\n";
+  if (const std::optional<varnok::HandBackFailure> failed = run->handBack(blockOut)) {
+    std::cerr << "varnok-replay: " << failed->line << "\n";
     return exitValue(ExitCode::Failed);
   }
   std::cerr << "handed over to " << outcome.program << "\n";
-  return exitValue(ExitCode::Done);
+  // A design file not saved is a failed run, though the block went back.
+  return exitValue(run->failedWrites().empty() ? ExitCode::Done : ExitCode::Failed);
 }

@@ -47,11 +47,13 @@ int main(int argc, char** argv) {
 
   std::vector<varnok::BlockReport> blocks;
   bool unreadable = false;
+  // A file several blocks need (SCREEN.ADM) is read once for all of them.
+  varnok::HostReads reads;
   for (const std::string& file : line.operands) {
-    blocks.push_back(varnok::reportBlock(file));
+    blocks.push_back(varnok::reportBlock(file, reads));
     if (!blocks.back().readable) {
       unreadable = true;
-      std::cerr << "varnok-report: " << file << ": " << blocks.back().faults.front().text << "\n";
+      std::cerr << "varnok-report: " << blocks.back().faults.front().text << "\n";
     }
   }
   const std::vector<varnok::ApplicationReport> apps = varnok::groupByApplication(std::move(blocks));
@@ -63,8 +65,11 @@ int main(int argc, char** argv) {
       faults = faults || varnok::hasFaults(app);
     }
     varnok::writeHostFileAtomically(out / varnok::kIndexPage, varnok::indexPage(apps));
+  } catch (const varnok::FileError& e) {
+    std::cerr << "varnok-report: " << e.what() << "\n";
+    return exitValue(ExitCode::BadInput);
   } catch (const std::exception& e) {
-    std::cerr << "varnok-report: cannot write the report in " << out.string() << ": " << e.what() << "\n";
+    std::cerr << "varnok-report: cannot write the report in " << out.string() << ": " << varnok::reasonText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (unreadable) return exitValue(ExitCode::BadInput);

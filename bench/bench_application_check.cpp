@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "frame/format_code.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/console.hpp"
 #include "platform/field_view.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "procedures/procedure_file.hpp"
 #include "program/application_check.hpp"
 #include "program/batch_check.hpp"

@@ -1,10 +1,13 @@
 // varnok-report on a generated application, as a ratio to varnok-check
 // --all on the same blocks: a screen of 2,000 fields (a value list, a
 // calculation or an assignment each), a relation file of 8 lines, a
-// procedure of 5 entries (the most a block may ask for) and a form of 60
-// lines, each a block of its own.
-// Both programs run as the user runs them; reported: the report's seconds,
-// the checks' seconds and their ratio.
+// procedure of 100 entries (or as many as asked) and a form of 60 lines,
+// each a block of its own. Both programs run as the user runs them;
+// reported: the report's seconds, the checks' seconds and their ratio.
+//
+// With 3,200 entries: varnok-check --all on the procedure's block, per
+// entry (check_us_per_entry, at most 5 us), and the report of the whole
+// application (report_3200_s, below 1 s).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 
@@ -14,9 +17,9 @@
 #include <vector>
 
 #include "frame/format_code.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "procedures/procedure_file.hpp"
 #include "relations/relation_file.hpp"
 #include "support/temp_files.hpp"
@@ -26,7 +29,8 @@ namespace {
 using namespace varnok;
 namespace fs = std::filesystem;
 
-constexpr int kFields = 2000, kRelationLines = 8, kEntries = 5, kFormLines = 60;
+constexpr int kFields = 2000, kRelationLines = 8, kEntries = 100, kFormLines = 60;
+constexpr int kManyEntries = 3200;
 
 SharedBlock common() {
   SharedBlock b;
@@ -40,7 +44,7 @@ SharedBlock common() {
 }
 
 // The application's blocks and files under `dir`; returns the blocks.
-std::vector<fs::path> writeApplication(const fs::path& dir) {
+std::vector<fs::path> writeApplication(const fs::path& dir, int entryCount = kEntries) {
   fs::create_directories(dir / "APP");
   std::vector<fs::path> blocks;
   auto put = [&](const char* name, const SharedBlock& b) {
@@ -93,7 +97,7 @@ std::vector<fs::path> writeApplication(const fs::path& dir) {
   SharedBlock procedure = common();
   procedure.DesignFunction = 7;
   procedure.DesignFileName = "C:MONTHLY.PRC";
-  procedure.MaxProcedureReports = kEntries;
+  procedure.MaxProcedureReports = entryCount;
   procedure.DesignExists = 1;
   procedure.padToMinimumSizes();
   AdminRecord record;
@@ -101,7 +105,7 @@ std::vector<fs::path> writeApplication(const fs::path& dir) {
   record.OwnerCode = "BIG ";
   record.EntryType = "DB";
   writeHostFileAtomically(dir / "APP/SCREEN.ADM", record.toBytes());
-  std::vector<ProcedureEntry> entries(kEntries);
+  std::vector<ProcedureEntry> entries(static_cast<size_t>(entryCount));
   for (ProcedureEntry& e : entries) {
     e.ViewName = "C:ORDERS  ";
     e.OutputOption = "P     ";
@@ -176,6 +180,35 @@ void BM_ReportAgainstCheckAll(benchmark::State& state) {
   state.counters["form_items"] = rows("<tr id=\"form-INVOICE-item-");
 }
 BENCHMARK(BM_ReportAgainstCheckAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole run of varnok-check --all on the procedure's block, start-up
+// and block included, over its entries; and the report of every block.
+void BM_ManyEntries(benchmark::State& state) {
+  varnok::testing::TempDir dir;
+  const std::vector<fs::path> blocks = writeApplication(dir.path(), kManyEntries);
+  const std::string bin = VARNOK_BINARY_DIR;
+  const std::string check = bin + "/varnok-check --all '" + (dir.path() / "MONTHLY.json").string() + "' >/dev/null";
+  std::string report = bin + "/varnok-report --out '" + (dir.path() / "report").string() + "'";
+  for (const fs::path& b : blocks) report += " '" + b.string() + "'";
+  report += " 2>/dev/null";
+  double checkSeconds = 0, reportSeconds = 0;
+  for (auto _ : state) {
+    const double c = seconds(check);
+    checkSeconds += c;
+    reportSeconds += seconds(report);
+    state.SetIterationTime(c);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["check_us_per_entry"] = checkSeconds / n / kManyEntries * 1e6;
+  state.counters["report_3200_s"] = reportSeconds / n;
+  const std::string page = varnok::testing::readFile(dir.path() / "report" / "BIG.html");
+  double entries = 0;
+  for (size_t p = page.find("<tr id=\"procedure-MONTHLY-entry-"); p != std::string::npos;
+       p = page.find("<tr id=\"procedure-MONTHLY-entry-", p + 1))
+    ++entries;
+  if (entries != kManyEntries) state.SkipWithError("the report does not hold every entry");
+}
+BENCHMARK(BM_ManyEntries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

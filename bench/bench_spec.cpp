@@ -70,7 +70,6 @@ class SpecBench {
       b.FieldFormat(f) = s.format;
       b.FieldSpecs(f) = s.spec;
     }
-    v.ScreenAdmPath = "C:\\SALES\\SCREEN.ADM";
   }
   void checkAll() {
     spec.state.CalcCounter = 1;

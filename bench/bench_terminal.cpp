@@ -21,6 +21,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "curses_floor.hpp"
@@ -227,6 +228,73 @@ void BM_FirstScreen(benchmark::State& state) {
   state.SetLabel("medians of rotated rounds");
 }
 BENCHMARK(BM_FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// --- Wake-ups while idle ----------------------------------------------------
+
+long voluntarySwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::atol(line.c_str() + 24);
+  return -1;
+}
+
+// The program waiting for a key on its first screen, left alone for five
+// seconds: every time it woke up in that time is a voluntary context switch
+// of its own (a wait that ended without a key). VARNOK_IDLE_PROGRAM names
+// another build's varnok to measure instead.
+void BM_IdleWakeUps(benchmark::State& state) {
+  const char* other = std::getenv("VARNOK_IDLE_PROGRAM");
+  const std::string program = other ? other : VARNOK_BINARY_DIR "/varnok";
+  long wakeUps = -1;
+  try {
+    stage();
+    for (auto _ : state) {
+      struct winsize size {};
+      size.ws_row = 25;
+      size.ws_col = 80;
+      int master = -1;
+      const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+      if (pid < 0) throw std::runtime_error("forkpty failed");
+      if (pid == 0) {
+        setenv("TERM", kTerm, 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        execl(program.c_str(), program.c_str(), stage().block.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      std::string seen;
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (seen.find(kLastText) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        struct pollfd p {
+          master, POLLIN, 0
+        };
+        char buf[8192];
+        if (poll(&p, 1, 50) > 0) {
+          const ssize_t n = read(master, buf, sizeof buf);
+          if (n <= 0) break;
+          seen.append(buf, static_cast<size_t>(n));
+        }
+      }
+      // A moment for the last bytes and the step into the wait.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const long before = voluntarySwitches(pid);
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      const long after = voluntarySwitches(pid);
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+      close(master);
+      if (seen.find(kLastText) == std::string::npos) throw std::runtime_error(program + " never drew its first screen");
+      if (before < 0 || after < 0) throw std::runtime_error("no context switches read for " + program);
+      wakeUps = after - before;
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  state.counters["idle_wakeups"] = static_cast<double>(wakeUps);
+  state.SetLabel("wake-ups in 5 idle seconds (target: idle_wakeups <= 0)");
+}
+BENCHMARK(BM_IdleWakeUps)->Iterations(1)->Unit(benchmark::kSecond);
 
 // --- Bytes per typed character ---------------------------------------------
 

@@ -25,6 +25,9 @@ const Target kTargets[] = {
     {"memory_ratio", 1.30, false, "peak memory over the floor"},
     {"bytes_ratio", 1.0, false, "bytes for one typed character over plain curses"},
     {"report_s", 1.0, false, "seconds for the report of the 2,000-field application"},
+    {"idle_wakeups", 0.0, false, "wake-ups of the key wait in 5 idle seconds"},
+    {"check_us_per_entry", 5.0, false, "varnok-check --all per procedure entry of 3,200, in us"},
+    {"report_3200_s", 1.0, false, "varnok-report of 2,000 fields and 3,200 entries, in s"},
 };
 
 }  // namespace

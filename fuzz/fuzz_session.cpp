@@ -21,11 +21,11 @@
 #include "fuzz_guard.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_run.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/console.hpp"
 #include "platform/field_view.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
-#include "procedures/admin_file.hpp"
 #include "program/program.hpp"
 #include "support/standard_block.hpp"
 

@@ -81,7 +81,6 @@ void runChecks(const SharedBlock& original, int editMode, int counter, int step)
   keys.answerExhaustedWith(" ");
   Console con(display, keys);
   Varnok v(b, con, files);
-  v.ScreenAdmPath = "C:\\SALES\\SCREEN.ADM";
   SpecChecker spec(v);
   spec.state.CalcCounter = counter;
   // The caller checks the fields its tables hold.

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/admin_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "source_lines.hpp"
 
 namespace {

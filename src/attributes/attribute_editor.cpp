@@ -28,9 +28,9 @@ bool isCalculation(const Text& s) {
 
 const Text& helpPageOfItem(int k) {
   static const Text kPages[] = {"1.04", "1.04.2", "1.04.3", "1.04.4", "1.04.5"};
-  if (k <= 2) return kPages[k - 1];
-  if (k <= 5) return kPages[2];
-  if (k <= 8) return kPages[3];
+  if (k <= panel::Format) return kPages[k - 1];
+  if (k <= panel::Colour) return kPages[2];
+  if (k <= panel::AutoDuplicate) return kPages[3];
   return kPages[4];
 }
 }  // namespace
@@ -117,7 +117,7 @@ void AttributeEditor::showField() {
   FormatText = expandFormat(b, f);
   // A decimal quantity keeps its number of places as the run length.
   if (code.size() == 2 && !b.QuantityLetters.empty() && code[1] == b.QuantityLetters[0]) {
-    int places = codeAt(code, 1) - 35;
+    int places = runCount(code, 1);
     int point = length - places;
     if (places < length && point >= 1 && point <= static_cast<int>(FormatText.size()))
       FormatText[static_cast<size_t>(point - 1)] = '.';
@@ -132,15 +132,15 @@ void AttributeEditor::showPanel() {
   const int f = CurrentField;
   const FieldView field = fieldView(b, f);
   blankPromptRow();
-  if (field.access() <= 0) field.access() = 1;
-  if (field.intensity() <= 0) field.intensity() = 1;
+  if (field.access() <= 0) field.set(Access::Read);
+  if (field.intensity() <= 0) field.set(Intensity::Normal);
   if (field.colourNumber() <= 0) {
     field.colourNumber() = 8;
     field.backgroundNumber() = 1;
   }
   showAttributePanel();
   markField();
-  AttributeItem = 1;
+  AttributeItem = panel::FieldNumber;
 }
 
 void AttributeEditor::markField() {
@@ -173,12 +173,12 @@ AttributeEditor::Step AttributeEditor::editItem() {
   const bool labelOnly = fieldView(b, f).inputLength() <= 0;
   if (labelOnly) {
     // Only FIELD NO, COLOR and INTENSITY mean anything without an input area.
-    if (k >= 2 && k <= 4) k = 5;
-    if (k > 6) return Step::NextField;
+    if (k >= panel::Format && k <= panel::Key) k = panel::Colour;
+    if (k > panel::Intensity) return Step::NextField;
   }
   // The SPECS line is not offered below that feature level, however the
   // item is reached.
-  if (k == 9 && b.FeatureLevels(10) <= 2) return Step::EndField;
+  if (k == panel::Specs && b.FeatureLevels(10) <= 2) return Step::EndField;
   AttributeItem = k;
 
   const int row = itemRow(k);
@@ -188,41 +188,32 @@ AttributeEditor::Step AttributeEditor::editItem() {
   const Text& text = showItem(k);
 
   con.locate(row, column);
-  const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text, b.HelpEnabled != 0);
-  switch (entry.end) {
-    case EntryEnd::Finish:
-      v_.paint(Colour::Normal);
-      return Step::Finish;
-    case EntryEnd::Previous:
-      if (k == 1) {
-        AttributeItem = 1;
-      } else if (k == 5 && labelOnly) {
-        AttributeItem = 1;
-      } else {
-        AttributeItem = k - 1;
-        if (AttributeItem == 4 && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0)) AttributeItem = 3;
-      }
-      return Step::EditItem;
-    case EntryEnd::Restart:
-      return Step::ShowPanel;
-    case EntryEnd::Abort:
-      return Step::Abort;
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      return Step::ShowPanel;
-    case EntryEnd::Help:
-      v_.paint(Colour::Normal);
-      v_.showHelp(helpPageOfItem(k));
-      return Step::Start;
-    case EntryEnd::Accepted:
-    case EntryEnd::PageUp:
-    case EntryEnd::PageDown:
-      break;
+  DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text);
+  // The panel's items take F4 for help with any HelpEnabled but 0.
+  if (entry.result.exit == EditExit::F4 && b.HelpEnabled < 0) entry.end = EntryEnd::Help;
+  if (entry.end == EntryEnd::Finish || entry.end == EntryEnd::Help) v_.paint(Colour::Normal);
+  EntryRoutes<Step> routes;
+  routes.restart = Step::ShowPanel;
+  routes.finish = Step::Finish;
+  routes.abort = Step::Abort;
+  routes.notes = Step::ShowPanel;
+  routes.help = Step::Start;
+  routes.helpPage = helpPageOfItem(k);
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
+  if (entry.end == EntryEnd::Previous) {
+    if (k == panel::FieldNumber || (k == panel::Colour && labelOnly)) {
+      AttributeItem = panel::FieldNumber;
+    } else {
+      AttributeItem = k - 1;
+      if (AttributeItem == panel::Key && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0))
+        AttributeItem = panel::Access;
+    }
+    return Step::EditItem;
   }
   const Step next = applyItem(entry.result.text);
   // What was typed over the item's text is replaced by what it stored
   // ("R" over WRITE stores READ, not RRITE).
-  if (k >= 3 && k <= 8) showItem(k);
+  if (k >= panel::Access && k <= panel::AutoDuplicate) showItem(k);
   return next;
 }
 
@@ -243,33 +234,33 @@ AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
   const FieldView field = fieldView(b, f);
   const char first = t.empty() ? ' ' : t[0];
   switch (AttributeItem) {
-    case 1: {
+    case panel::FieldNumber: {
       long n = roundNumber(leadingNumber(t));
       if (n == f) return nextItem();
       if (n >= 1 && n <= b.FieldCount) CurrentField = static_cast<int>(n);
       return Step::ShowField;
     }
-    case 2:
+    case panel::Format:
       if (t == "Y") return formatFromPanel();
       return nextItem();
-    case 3:
+    case panel::Access:
       if (first == 'W')
-        field.access() = 2;
+        field.set(Access::Write);
       else if (first == 'R')
-        field.access() = 1;
+        field.set(Access::Read);
       else
         return Step::EditItem;
       if (field.labelLength() == 0) {
         // Without a label the field cannot be a key.
         field.key() = 0;
-        return nextItem(5);
+        return nextItem(panel::Colour);
       }
-      if (b.KeyLocked == 1) return nextItem(5);
+      if (b.KeyLocked == 1) return nextItem(panel::Colour);
       return nextItem();
-    case 4:
+    case panel::Key:
       field.key() = t == "Y" ? 1 : 0;
       return nextItem();
-    case 5: {
+    case panel::Colour: {
       int p = instr(b.ColorNames, left(t, 3));
       if (p == 0) return Step::EditItem;
       int colour = static_cast<int>(roundNumber((p - 1) / 5.0 + 1));
@@ -279,25 +270,25 @@ AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
       field.backgroundNumber() = colour <= b.ColorBackground.size() ? b.ColorBackground(colour) : 1;
       return nextItem();
     }
-    case 6:
+    case panel::Intensity:
       if (first == 'B')
-        field.intensity() = 2;
+        field.set(Intensity::Bright);
       else if (first == 'H')
-        field.intensity() = 3;
+        field.set(Intensity::Hidden);
       else if (first == 'N')
-        field.intensity() = 1;
+        field.set(Intensity::Normal);
       else
         return Step::EditItem;
-      if (field.key() > 0 && field.intensity() == 3) field.intensity() = 1;
+      if (field.key() > 0 && field.is(Intensity::Hidden)) field.set(Intensity::Normal);
       return nextItem();
-    case 7:
+    case panel::Full:
       field.full() = t == "Y" ? 1 : 0;
       if (b.FieldFormat(f).empty()) {
         spec_.clearFieldSpecs(f);
-        return nextItem(9);
+        return nextItem(panel::Specs);
       }
       return nextItem();
-    case 8:
+    case panel::AutoDuplicate:
       field.autoDuplicate() = first == 'Y' ? 1 : 0;
       if (b.FeatureLevels(10) <= 2) return Step::EndField;
       return nextItem();
@@ -308,7 +299,7 @@ AttributeEditor::Step AttributeEditor::applyItem(const Text& t) {
 
 AttributeEditor::Step AttributeEditor::nextItem(int skipTo) {
   int k = skipTo > 0 ? skipTo : AttributeItem + 1;
-  if (k > 9) return Step::EndField;
+  if (k > panel::Specs) return Step::EndField;
   AttributeItem = k;
   return Step::EditItem;
 }
@@ -334,7 +325,7 @@ AttributeEditor::Step AttributeEditor::formatFromPanel() {
   showAttributePanel();
   v_.paint(Colour::Normal);
   if (end == FormatEnd::Back) return Step::ShowPanel;
-  AttributeItem = 2;
+  AttributeItem = panel::Format;
   return nextItem();
 }
 
@@ -365,7 +356,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
   if (contains(t, "COMPUTE-DATE ")) {
     // A date calculation needs a date picture first.
     if (b.FieldFormat(f).size() != 10) {
-      AttributeItem = 2;
+      AttributeItem = panel::Format;
       return formatFromPanel();
     }
     FormatText = expandFormat(b, f);
@@ -376,7 +367,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
         spec_.clearFieldSpecs(f);
       else
         b.FieldSpecs(f) = typed;
-      AttributeItem = 2;
+      AttributeItem = panel::Format;
       return formatFromPanel();
     }
   }
@@ -395,7 +386,7 @@ AttributeEditor::Step AttributeEditor::enterSpecs(const Text& t) {
     v_.con.waitKey();
     // The list presentation cleared the screen for its messages: the design
     // comes back before the specification is edited again.
-    if (b.EditMode == 0) showNumberedScreen();
+    if (editModeOf(b) == EditMode::Fields) showNumberedScreen();
     return Step::ShowField;
   }
   return nextItem();

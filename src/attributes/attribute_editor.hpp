@@ -15,6 +15,12 @@ namespace varnok {
 class Varnok;
 class SpecChecker;
 
+// The attribute panel's items by their number: AttributeItem, and the index
+// of ItemColumns and ItemWidths.
+namespace panel {
+enum Item : int { FieldNumber = 1, Format, Access, Key, Colour, Intensity, Full, AutoDuplicate, Specs };
+}  // namespace panel
+
 class AttributeEditor {
  public:
   AttributeEditor(Varnok& v, SpecChecker& spec) : v_(v), spec_(spec) {}
@@ -31,7 +37,7 @@ class AttributeEditor {
   bool assignKeyPositions();
 
   int CurrentField = 1;
-  int AttributeItem = 1;
+  int AttributeItem = panel::FieldNumber;
   Text FormatText;  // CurrentField's picture, one letter per position
   // Where the panel's nine items stand and how wide they are.
   List<int> ItemColumns{"ItemColumns", 9};

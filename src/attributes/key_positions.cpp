@@ -26,8 +26,8 @@ bool AttributeEditor::assignKeyPositions() {
     if (field.key() > 0) {
       field.key() = p;
       p += field.inputLength();
-      field.access() = 2;
-      if (field.intensity() == 3) field.intensity() = 1;
+      field.set(Access::Write);
+      if (field.is(Intensity::Hidden)) field.set(Intensity::Normal);
     }
   }
   const int total = p - 1;

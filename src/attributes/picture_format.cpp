@@ -79,6 +79,13 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
   con.locate(b.PromptRow + 2, b.WorkLeft);
   con.print(kFormatExample);
 
+  EntryRoutes<FormatEnd> routes;
+  routes.restart = FormatEnd::Back;
+  routes.finish = FormatEnd::Finish;
+  routes.abort = FormatEnd::Abort;
+  routes.notes = FormatEnd::Panel;
+  routes.help = FormatEnd::Restart;
+  routes.helpPage = kFormatHelpPage;
   for (;;) {
     // The editor works on exactly the field's positions.
     Text picture = left(FormatText, length);
@@ -88,28 +95,9 @@ AttributeEditor::FormatEnd AttributeEditor::enterFormat() {
     v_.paint(Colour::Normal);
     con.locate(row, start);
     // From the first picture entry on, the rest of the run edits in mode 2.
-    const DialogEntry entry =
-        editDialogField(v_, start, start + length - 1, picture, b.HelpEnabled > 0, ModeAfter::Picture);
-    switch (entry.end) {
-      case EntryEnd::Restart:
-        return FormatEnd::Back;
-      case EntryEnd::Finish:
-        return FormatEnd::Finish;
-      case EntryEnd::Abort:
-        return FormatEnd::Abort;
-      case EntryEnd::Notes:
-        v_.takeNotes();
-        return FormatEnd::Panel;
-      case EntryEnd::Previous:
-        continue;
-      case EntryEnd::Help:
-        v_.showHelp(kFormatHelpPage);
-        return FormatEnd::Restart;
-      case EntryEnd::Accepted:
-      case EntryEnd::PageUp:
-      case EntryEnd::PageDown:
-        break;
-    }
+    const DialogEntry entry = editDialogField(v_, start, start + length - 1, picture, ModeAfter::Picture);
+    if (const std::optional<FormatEnd> end = routeEntryEnd(v_, entry, routes)) return *end;
+    if (entry.end == EntryEnd::Previous) continue;
 
     // The stored format changes only when the picture is taken.
     const PictureCode result = encodePicture(entry.result.text, length, b.QuantityLetters);

@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "platform/app_path.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/optional_files.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -31,24 +33,16 @@ const DesignChoice& choiceForFunction(int designFunction) {
   return designChoices().front();
 }
 
-Text designFilePath(const SharedBlock& b, const Text& fileName) {
-  return left(fileName, 2) + b.AppDirectory + mid(fileName, 3);
-}
-
 SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBack, SharedBlock design,
                          FileLayer& files) {
   design.DesignFunction = choice.designFunction;
-  design.EditMode = 0;
-  design.DesignStatus = " ";
+  setEditMode(design, EditMode::Fields);
+  // Assigned as a Text: g++ 12 warns falsely (-Wrestrict) on the literal here.
+  design.DesignStatus = Text(1, ' ');
   // The procedure designer reads its file only when the procedure exists;
   // the relations stay editable, as no views are built on them in the demo.
   if (designOf(choice.designFunction) == Design::Procedure) {
-    bool exists = false;
-    try {
-      exists = files.exists(designFilePath(design, design.DesignFileName));
-    } catch (const FileError&) {
-    }
-    design.DesignExists = exists ? 1 : 0;
+    design.DesignExists = isThere(files, appPath(design, design.DesignFileName)) ? 1 : 0;
   } else if (designOf(choice.designFunction) == Design::Relations) {
     design.DesignExists = 0;
   }

@@ -35,7 +35,4 @@ const DesignChoice& choiceForFunction(int designFunction);
 SharedBlock fillBlockFor(const DesignChoice& choice, const SharedBlock& handedBack, SharedBlock design,
                          FileLayer& files);
 
-// A design file's DOS path: AppDirectory inserted after the drive prefix.
-Text designFilePath(const SharedBlock& b, const Text& fileName);
-
 }  // namespace varnok

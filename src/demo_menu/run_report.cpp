@@ -220,7 +220,7 @@ std::optional<SharedBlock> beforeRunBlock(const fs::path& blockFile, const Share
   if (!fs::is_regular_file(copy, ec)) return std::nullopt;
   const std::optional<RunNotes> ours = runNotes(handedBack);
   if (!ours || ours->runId.empty()) return std::nullopt;
-  SharedBlock before = parseBlock(readHostFile(copy));
+  SharedBlock before = parseBlock(readHostFile(copy, kMaxBlockFileBytes));
   const std::optional<RunNotes> kept = runNotes(before);
   if (!kept || kept->runId != ours->runId) return std::nullopt;
   return before;

@@ -33,12 +33,12 @@ void FormDesigner::runFormDesigner() {
         break;
       case Step::ShowItem:
         showFormItem(CurrentItem);
-        CurrentEntry = 1;
+        CurrentEntry = dialog_entry::Number;
         step = Step::Entry;
         break;
       case Step::ItemDialog:
         showItemDialog(CurrentItem);
-        CurrentEntry = 1;
+        CurrentEntry = dialog_entry::Number;
         step = Step::Entry;
         break;
       case Step::Entry:
@@ -99,7 +99,7 @@ void FormDesigner::refuse(const Text& why) {
 }
 
 void FormDesigner::setEntryColumns() {
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = dialog_entry::Number; k <= dialog_entry::Section; ++k) {
     ItemColumns(k) = v_.b.DialogLeft + kEntries[k - 1].column;
     ItemWidths(k) = kEntries[k - 1].width;
   }

@@ -11,6 +11,7 @@
 // stack.
 #pragma once
 #include "forms/data_screen.hpp"
+#include "forms/form_items.hpp"
 #include "forms/form_window.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
@@ -63,7 +64,7 @@ class FormDesigner {
   const Text& dataFieldLabel(int j) const;
   int ListTop = 1;
   int CurrentItem = 1;
-  int CurrentEntry = 1;  // 1 item number, 2 name or number, 3 size, 4 section
+  int CurrentEntry = dialog_entry::Number;  // the item dialog's entry being edited
 
   FormWindow window;
 

@@ -19,6 +19,12 @@ struct FormSection {
   enum Value : int { None = 0, Header = 1, Column = 2, Total = 3 };
 };
 
+// The item dialog's four entries by their number: CurrentEntry, and the
+// index of ItemColumns and ItemWidths.
+namespace dialog_entry {
+enum Entry : int { Number = 1, Name, Size, Section };
+}  // namespace dialog_entry
+
 // Item and data field numbers show in two places, right-aligned.
 inline const Text kNumberPicture = "##";
 

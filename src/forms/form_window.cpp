@@ -167,7 +167,7 @@ void FormWindow::drawWindowArea() {
   // The cursor below the window's last row, where printing row by row
   // would leave it.
   if (lastLine >= b.FormTop) con.locate(lastLine - b.FormTop + 2, b.WorkLeft);
-  if (b.FrameStyle != 2) {
+  if (frameModeOf(b.FrameStyle) == FrameMode::Whole) {
     v_.paint(Colour::Reverse);
     for (int i = 0; i < kRulerRows; ++i) {
       // One character of CharMapTo, none past its end, in the kept

@@ -111,11 +111,11 @@ void FormDesigner::showItemDialog(int f) {
 Text FormDesigner::entryValue(int k) {
   const int f = CurrentItem;
   switch (k) {
-    case 1:
+    case dialog_entry::Number:
       return right(numberText(static_cast<long>(f)), 2);
-    case 2:
+    case dialog_entry::Name:
       return nameValue(f);
-    case 3:
+    case dialog_entry::Size:
       return sizeValue(f);
     default:
       return sectionValue(f);
@@ -128,7 +128,7 @@ FormDesigner::Step FormDesigner::editEntry() {
   const int f = CurrentItem;
   const bool textItem = !isFormField(b, f);
   int k = CurrentEntry;
-  if (textItem && k == 2) k = 3;  // a text item has no name
+  if (textItem && k == dialog_entry::Name) k = dialog_entry::Size;  // a text item has no name
   CurrentEntry = k;
 
   v_.paint(Colour::Reverse);
@@ -146,21 +146,21 @@ FormDesigner::Step FormDesigner::editEntry() {
   v_.paint(Colour::Normal);
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
-  const DialogEntry entry =
-      editDialogField(v_, column, column + ItemWidths(k) - 1, value, b.HelpEnabled > 0, ModeAfter::Picture);
+  const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, value, ModeAfter::Picture);
+  EntryRoutes<Step> routes;
+  routes.restart = Step::ShowItem;
+  routes.finish = Step::Check;
+  routes.abort = Step::Abort;
+  routes.notes = Step::ShowItem;
+  routes.help = Step::ItemDialog;
+  routes.helpPage = k <= dialog_entry::Name ? kNameHelpPage : kSizeHelpPage;
+  routes.afterHelp = [this] { redrawWindow(true); };
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
   switch (entry.end) {
-    case EntryEnd::Restart:
-      return Step::ShowItem;
-    case EntryEnd::Finish:
-      return Step::Check;
-    case EntryEnd::Abort:
-      return Step::Abort;
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      return Step::ShowItem;
     case EntryEnd::Previous:
       // Entry 1 comes before a text item's size.
-      CurrentEntry = textItem && k == 3 ? 1 : std::max(1, k - 1);
+      CurrentEntry =
+          textItem && k == dialog_entry::Size ? dialog_entry::Number : std::max<int>(dialog_entry::Number, k - 1);
       return Step::Entry;
     case EntryEnd::PageUp:
       ListTop = listTopAfterPageUp(ListTop, DataFieldCount);
@@ -170,10 +170,7 @@ FormDesigner::Step FormDesigner::editEntry() {
       ListTop = listTopAfterPageDown(ListTop, DataFieldCount);
       showDataFieldList();
       return Step::Entry;
-    case EntryEnd::Help:
-      v_.showHelp(k <= 2 ? kNameHelpPage : kSizeHelpPage);
-      return redrawWindow(true);
-    case EntryEnd::Accepted:
+    default:
       break;
   }
   if (entry.result.exit == EditExit::F5) return redrawWindow(false);
@@ -194,19 +191,19 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
   SharedBlock& b = v_.b;
   const int f = CurrentItem;
   switch (CurrentEntry) {
-    case 1: {
+    case dialog_entry::Number: {
       const long n = roundNumber(leadingNumber(buffer));
       if (n == f) {
-        CurrentEntry = 2;
+        CurrentEntry = dialog_entry::Name;
         return Step::Entry;
       }
       if (n >= 1 && n <= b.FieldCount) CurrentItem = static_cast<int>(n);
       return Step::ShowItem;
     }
-    case 2:
+    case dialog_entry::Name:
       switch (linkFormItem(f, buffer)) {
         case Link::Done:
-          CurrentEntry = 3;
+          CurrentEntry = dialog_entry::Size;
           return Step::Entry;
         case Link::Unchanged:
           return Step::ShowItem;
@@ -214,7 +211,7 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
           return Step::ItemDialog;
       }
       return Step::ShowItem;
-    case 3: {
+    case dialog_entry::Size: {
       int& size = fieldView(b, f).sizeCode();
       switch (firstOf(buffer)) {
         case 'D':
@@ -234,7 +231,7 @@ FormDesigner::Step FormDesigner::acceptEntry(const Text& buffer) {
       }
       fitSizeToSection(b, f);
       if (!isFormField(b, f)) return Step::NextItem;
-      CurrentEntry = 4;
+      CurrentEntry = dialog_entry::Section;
       return Step::Entry;
     }
     default: {
@@ -292,7 +289,7 @@ FormDesigner::Link FormDesigner::linkFormItem(int f, const Text& text) {
   con.locate(b.PromptRow + 1, b.DialogLeft);
   con.print(kNotDataField + name + kIsItOk);
   const AnswerResult answer = v_.prompts.readAnswer();
-  if (answer.answer == Answer::F4 && b.HelpEnabled > 0) {
+  if (answer.answer == Answer::F4 && helpEnabled(b)) {
     v_.showHelp(kNameHelpPage);
     window.drawFormWindow();
     ListTop = 1;

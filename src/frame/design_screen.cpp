@@ -22,7 +22,7 @@ void DesignScreen::setFieldColor(int f) {
     k = 2;
     bg = 1;
   }
-  int fg = field.intensity() == 2 ? k + 7 : k - 1;
+  int fg = field.is(Intensity::Bright) ? k + 7 : k - 1;
   // The design menu program supplies background numbers 1-8; anything else
   // is shown on black rather than on whatever the number would wrap to.
   int screenBg = bg >= 1 && bg <= 8 ? bg - 1 : 0;
@@ -32,16 +32,14 @@ void DesignScreen::setFieldColor(int f) {
 void DesignScreen::showDesignScreen() {
   const SharedBlock& b = v_.b;
   Console& con = v_.con;
-  const bool labelsOnly = b.EditMode == 6;
-  if (labelsOnly) {
-    v_.frame.FrameMode = 2;
-    v_.frame.drawFramePreset();
-  } else {
+  const bool labelsOnly = editModeOf(b) == EditMode::Labels;
+  if (labelsOnly)
+    v_.frame.drawFrame(FrameMode::LowerPart);
+  else
     v_.frame.drawFrame();
-  }
   for (int f = 1; f <= b.FieldCount; ++f) {
     const ConstFieldView field = fieldView(b, f);
-    if (b.HideHidden != 0 && field.intensity() == 3) continue;
+    if (b.HideHidden != 0 && field.is(Intensity::Hidden)) continue;
     setFieldColor(f);
     con.locate(field.row(), field.column());
     Text label = b.FieldLabel(f);

@@ -29,22 +29,34 @@ EntryEnd entryEnd(const EditResult& entry, bool helpEnabled) {
   }
 }
 
-EditModeGuard::EditModeGuard(SharedBlock& b, int mode) : b_(b), saved_(b.EditMode), left_(b.EditMode) {
-  b.EditMode = mode;
+EditModeGuard::EditModeGuard(SharedBlock& b, EditMode mode) : b_(b), saved_(editModeOf(b)), left_(saved_) {
+  setEditMode(b, mode);
 }
 
-EditModeGuard::~EditModeGuard() { b_.EditMode = left_; }
+EditModeGuard::~EditModeGuard() { setEditMode(b_, left_); }
 
-void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? kPictureMode : saved_; }
+void EditModeGuard::leave(ModeAfter after) { left_ = after == ModeAfter::Picture ? EditMode::Picture : saved_; }
 
-DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled, ModeAfter after) {
+bool helpEnabled(const SharedBlock& b) { return b.HelpEnabled > 0; }
+
+DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, ModeAfter after) {
   // Built in place: an entry is made for every cell or item the designer
   // passes, and moving the result out again cost as much as a key.
   EditModeGuard mode(v.b);
   DialogEntry entry{v.editor.editField(start, end, text), EntryEnd::Accepted};
   mode.leave(after);
-  entry.end = entryEnd(entry.result, helpEnabled);
+  entry.end = entryEnd(entry.result, helpEnabled(v.b));
   return entry;
+}
+
+void showDialogHelp(Varnok& v, const Text& page, const std::function<void()>& redraw) {
+  v.showHelp(page);
+  if (redraw) redraw();
+}
+
+void takeDialogNotes(Varnok& v, const std::function<void()>& redraw) {
+  v.takeNotes();
+  if (redraw) redraw();
 }
 
 bool askAbort(Varnok& v, const AbortQuestion& q) {
@@ -61,7 +73,7 @@ bool askAbort(Varnok& v, const AbortQuestion& q) {
     con.print(q.question);
     if (q.echoInGrey) v.paint(Colour::Normal);
     const AnswerResult answer = v.prompts.readAnswer();
-    if (answer.answer == Answer::F4 && v.b.HelpEnabled > 0) {
+    if (answer.answer == Answer::F4 && helpEnabled(v.b)) {
       v.showHelp(q.helpPage);
       if (q.redraw) q.redraw();
       continue;

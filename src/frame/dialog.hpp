@@ -4,9 +4,11 @@
 // exit codes, so the keys mean the same everywhere.
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "frame/exit_codes.hpp"
 #include "frame/field_editor.hpp"
+#include "platform/design_codes.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -24,14 +26,9 @@ enum class EntryEnd { Accepted, Restart, Finish, Abort, Help, Notes, PageUp, Pag
 // Alt+F4 Notes; PgUp/PgDn; Back (before the first position) Previous.
 EntryEnd entryEnd(const EditResult& entry, bool helpEnabled);
 
-// The EditMode of entries in the message area, and the one a picture
-// format entry leaves for the rest of the run (the form item dialog and the
-// procedure entry leave it too).
-inline constexpr int kMessageAreaMode = 20;
-inline constexpr int kPictureMode = 2;
-
 // What EditMode an entry leaves behind: the mode in force before it, or
-// kPictureMode.
+// EditMode::Picture, which a picture format entry leaves for the rest of the
+// run (the form item dialog and the procedure entry leave it too).
 enum class ModeAfter { Restored, Picture };
 
 // Runs the entries of its scope in EditMode `mode` and restores the mode in
@@ -39,7 +36,7 @@ enum class ModeAfter { Restored, Picture };
 // that ends the run unwinds past `leave` and finds the old mode restored.
 class EditModeGuard {
  public:
-  explicit EditModeGuard(SharedBlock& b, int mode = kMessageAreaMode);
+  explicit EditModeGuard(SharedBlock& b, EditMode mode = EditMode::MessageArea);
   ~EditModeGuard();
   EditModeGuard(const EditModeGuard&) = delete;
   EditModeGuard& operator=(const EditModeGuard&) = delete;
@@ -48,8 +45,8 @@ class EditModeGuard {
 
  private:
   SharedBlock& b_;
-  int saved_;
-  int left_;  // the mode the scope leaves
+  EditMode saved_;
+  EditMode left_;  // the mode the scope leaves
 };
 
 // A designer's entry in the message area and what its key means.
@@ -58,11 +55,62 @@ struct DialogEntry {
   EntryEnd end;
 };
 
+// HelpEnabled above 0: F4 shows a help page.
+bool helpEnabled(const SharedBlock& b);
+
 // Edits `text` from column `start` to `end` on the cursor row in the
 // message area's mode, leaves the mode `after` names and reads the key that
-// ended the entry with entryEnd (F4 as Help when `helpEnabled`).
-DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, bool helpEnabled,
-                            ModeAfter after = ModeAfter::Restored);
+// ended the entry with entryEnd (F4 as Help when the block's helpEnabled).
+DialogEntry editDialogField(Varnok& v, int start, int end, const Text& text, ModeAfter after = ModeAfter::Restored);
+
+// Where a dialog's shared keys lead, in the designer's own steps: F1
+// (restart), F2 and End (finish), F3 (abort), F4 with help (the page shown,
+// then `afterHelp`) and Alt+F4 (the note pad, then `afterNotes`). A key
+// without a step here is left to the caller, as are Previous, PageUp,
+// PageDown and Accepted.
+template <class Step>
+struct EntryRoutes {
+  std::optional<Step> restart, finish, abort;
+  std::optional<Step> help;
+  Text helpPage;
+  std::function<void()> afterHelp;
+  std::optional<Step> notes;
+  std::function<void()> afterNotes;
+  // False: End accepts the entry as Enter does, and only F2 finishes.
+  bool endFinishes = true;
+};
+
+// The help page, then `redraw` (if any): what a routed F4 does.
+void showDialogHelp(Varnok& v, const Text& page, const std::function<void()>& redraw);
+// The note pad, then `redraw` (if any): what a routed Alt+F4 does.
+void takeDialogNotes(Varnok& v, const std::function<void()>& redraw);
+
+// The step `routes` gives the key that ended `entry`, after its help page or
+// note pad; nothing when the key is the caller's.
+template <class Step>
+std::optional<Step> routeEntryEnd(Varnok& v, const DialogEntry& entry, const EntryRoutes<Step>& routes) {
+  switch (entry.end) {
+    case EntryEnd::Restart:
+      return routes.restart;
+    case EntryEnd::Finish:
+      if (!routes.endFinishes && entry.result.exit == EditExit::End) return std::nullopt;
+      return routes.finish;
+    case EntryEnd::Abort:
+      return routes.abort;
+    case EntryEnd::Help:
+      if (routes.help) showDialogHelp(v, routes.helpPage, routes.afterHelp);
+      return routes.help;
+    case EntryEnd::Notes:
+      if (routes.notes) takeDialogNotes(v, routes.afterNotes);
+      return routes.notes;
+    case EntryEnd::Accepted:
+    case EntryEnd::PageUp:
+    case EntryEnd::PageDown:
+    case EntryEnd::Previous:
+      break;
+  }
+  return std::nullopt;
+}
 
 inline const Text kAbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
 inline const Text kAbortHelpPage = "0.03.9";

@@ -31,8 +31,6 @@ void Exits::completePrefixes() {
   const Prefixes completed = completedPrefixes(b);
   b.DataPrefix = completed.data;
   b.ProgramPrefix = completed.program;
-  v_.ScreenAdmPath = screenAdmPath(b);
-  v_.FormAdmPath = formAdmPath(b);
 }
 
 void Exits::startUp() {

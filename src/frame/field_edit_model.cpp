@@ -49,7 +49,7 @@ void FieldEditModel::press(const Key& key) {
 
 void FieldEditModel::pressNormal(const Key& key) {
   const bool extended = key.size() == 2;
-  const int mode = settings_.editMode;
+  const EditMode mode = settings_.editMode;
   const auto ch = static_cast<unsigned char>(extended ? key[1] : key[0]);
   if (!extended && settings_.letterEndsInput && isMark(ch)) return;
 
@@ -58,15 +58,15 @@ void FieldEditModel::pressNormal(const Key& key) {
 
   // Alt+1 .. Alt+8 put characters 120-127 into a one-character field as
   // they are; the translation would change them.
-  if (mode == 6 && start_ == end_ && extended && ch >= scan::Alt1 && ch <= scan::Alt8) {
+  if (mode == EditMode::Labels && start_ == end_ && extended && ch >= scan::Alt1 && ch <= scan::Alt8) {
     noTranslation_ = true;
     store(static_cast<char>(ch));
     return;
   }
 
   if (extended) {
-    const bool arrows = mode == 0 || mode == 6;
-    const bool oneChar = mode == 6 && start_ == end_;
+    const bool arrows = mode == EditMode::Fields || mode == EditMode::Labels;
+    const bool oneChar = mode == EditMode::Labels && start_ == end_;
     switch (ch) {
       case scan::F1:
         return leave(EditExit::F1);
@@ -83,7 +83,7 @@ void FieldEditModel::pressNormal(const Key& key) {
       default:
         break;
     }
-    if (ch == scan::F6 && mode == 0) {
+    if (ch == scan::F6 && mode == EditMode::Fields) {
       exitKey_ = EditExit::F6;
       return endEntry();
     }
@@ -91,13 +91,15 @@ void FieldEditModel::pressNormal(const Key& key) {
     if (oneChar && ch == scan::F8) return leave(EditExit::F8);
     if (oneChar && ch == scan::F9) return leave(EditExit::F9);
     if (oneChar && ch == scan::F10) return leave(EditExit::F10);
-    if (mode == 20 && ch == scan::PgUp) return leave(EditExit::PgUp);
-    if (mode == 20 && ch == scan::PgDn) return leave(EditExit::PgDn);
+    if (mode == EditMode::MessageArea && ch == scan::PgUp) return leave(EditExit::PgUp);
+    if (mode == EditMode::MessageArea && ch == scan::PgDn) return leave(EditExit::PgDn);
     if (ch == scan::Up && arrows) return leave(EditExit::Up);
     if (ch == scan::Left && column_ == start_ && arrows) return leave(EditExit::Up);
     if (ch == scan::Down && arrows) return leave(EditExit::Down);
-    if (ch == scan::End && (mode == 0 || mode == 2 || mode == 6 || mode == 20)) return leave(EditExit::End);
-    if (ch == scan::Home && mode == 0) return leave(EditExit::Home);
+    if (ch == scan::End && (mode == EditMode::Fields || mode == EditMode::Picture || mode == EditMode::Labels ||
+                            mode == EditMode::MessageArea))
+      return leave(EditExit::End);
+    if (ch == scan::Home && mode == EditMode::Fields) return leave(EditExit::Home);
     if (ch == scan::Right) {
       exitKey_ = EditExit::Right;
       return cursorRight(static_cast<char>(ch));
@@ -105,7 +107,7 @@ void FieldEditModel::pressNormal(const Key& key) {
     if (ch == scan::Left) {
       // Stepping back only moves the cursor; nothing is erased.
       if (--column_ < start_) {
-        if (mode == 6 || mode == 20) return leave(EditExit::Back);
+        if (mode == EditMode::Labels || mode == EditMode::MessageArea) return leave(EditExit::Back);
         column_ = start_;
       }
       return;
@@ -122,7 +124,7 @@ void FieldEditModel::pressNormal(const Key& key) {
 
   if (ch == kBackspace) {
     if (--column_ < start_) {
-      if (mode == 6 || mode == 20) return leave(EditExit::Back);
+      if (mode == EditMode::Labels || mode == EditMode::MessageArea) return leave(EditExit::Back);
       column_ = start_;
     }
     return;

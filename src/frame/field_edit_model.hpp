@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/exit_codes.hpp"
+#include "platform/design_codes.hpp"
 #include "platform/keys.hpp"
 #include "platform/text.hpp"
 
@@ -24,7 +25,7 @@ void translateInput(Text& s, int n, std::string_view from, std::string_view to);
 class FieldEditModel {
  public:
   struct Settings {
-    int editMode = 0;
+    EditMode editMode = EditMode::Fields;
     int inputCharLimit = 126;
     bool letterEndsInput = false;
     // Views of the maps, which outlive the entry (the block's, or literals):

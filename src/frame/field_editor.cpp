@@ -5,12 +5,12 @@
 
 namespace varnok {
 
-EditResult FieldEditor::editField(int start, int end, const Text& text) {
+EditResult FieldEditor::editField(int start, int end, const Text& text, LetterEnds letterEnds) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = con.cursorRow();
   FieldEditModel model(start, end, con.cursorColumn(), text,
-                       {b.EditMode, b.InputCharLimit, LetterEndsInput, b.CharMapFrom, b.CharMapTo});
+                       {editModeOf(b), b.InputCharLimit, letterEnds == LetterEnds::Yes, b.CharMapFrom, b.CharMapTo});
   con.emptyKeyboard();
   while (!model.finished()) {
     con.locate(row, model.column(), true, 0, model.cursorLastLine(b.CursorBottomLine));

@@ -20,14 +20,16 @@ struct EditResult {
   Text keyText;
 };
 
+// Whether a letter typed on the first position ends the entry at once (the
+// menu choice's entry).
+enum class LetterEnds { No, Yes };
+
 class FieldEditor {
  public:
   explicit FieldEditor(Varnok& v) : v_(v) {}
   // Edits `text` on the cursor row from column `start` to column `end` (the
   // cursor is on the field's first position), with the block's EditMode.
-  EditResult editField(int start, int end, const Text& text);
-
-  bool LetterEndsInput = false;  // the letter-ends-input option (menu choice entry)
+  EditResult editField(int start, int end, const Text& text, LetterEnds letterEnds = LetterEnds::No);
 
  private:
   Varnok& v_;

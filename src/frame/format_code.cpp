@@ -14,7 +14,7 @@ constexpr int kExpansionWidth = 80;
 
 bool isQuantityLetter(const SharedBlock& b, char c) { return b.QuantityLetters.find(c) != Text::npos; }
 
-Text formatPair(int count, char letter) { return chr(count + 35) + Text(1, letter); }
+Text formatPair(int count, char letter) { return chr(count + kRunCountBias) + Text(1, letter); }
 
 Text expandFormat(const SharedBlock& b, int f, int n) {
   const Text& code = b.FieldFormat(f);
@@ -25,7 +25,7 @@ Text expandFormat(const SharedBlock& b, int f, int n) {
   int q = 1;
   int last = std::min(n, static_cast<int>(code.size()));
   for (int i = 1; i <= last; i += 2) {
-    int run = quantity ? fieldView(b, f).inputLength() : codeAt(code, i) - 35;
+    int run = quantity ? fieldView(b, f).inputLength() : runCount(code, i);
     Text letter = charAt(code, i + 1);
     if (!letter.empty())
       for (int pos = std::max(q, 1); pos < q + run && pos <= kExpansionWidth; ++pos)

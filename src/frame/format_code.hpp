@@ -15,7 +15,12 @@ inline Text expandFormat(const SharedBlock& b, int f) {
 }
 // True when c (one character) is one of QuantityLetters.
 bool isQuantityLetter(const SharedBlock& b, char c);
+// What a run's count character adds to the count.
+inline constexpr int kRunCountBias = 35;
 // The format code of one run: the character with code count + 35, then letter.
 Text formatPair(int count, char letter);
+// The count of the pair whose count character is at position i (1-based)
+// of `code`; a quantity pair's count is its number of decimal places.
+inline int runCount(const Text& code, int i) { return codeAt(code, i) - kRunCountBias; }
 
 }  // namespace varnok

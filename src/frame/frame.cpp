@@ -26,27 +26,26 @@ const Text& keptBlanks(Text& kept, int n) {
   return kept;
 }
 
-void Frame::drawFrame() {
-  FrameMode = v_.b.FrameStyle;
-  drawFramePreset();
-}
+FrameMode frameModeOf(int frameStyle) { return frameStyle == 2 ? FrameMode::LowerPart : FrameMode::Whole; }
 
-Frame::Inputs Frame::inputs() const {
+void Frame::drawFrame() { drawFrame(frameModeOf(v_.b.FrameStyle)); }
+
+Frame::Inputs Frame::inputs(FrameMode mode) const {
   const SharedBlock& b = v_.b;
   return {v_.con.screen().color(),
-          FrameMode,
+          mode,
           b.ScreenWidth,
           b.HintRow,
           b.PromptRow,
           b.BottomRow,
-          b.EditMode,
+          editModeOf(b),
           b.WorkLeft,
           {b.FrameChars(1), b.FrameChars(2), b.FrameChars(3), b.FrameChars(4), b.FrameChars(5), b.FrameChars(6)}};
 }
 
-void Frame::drawFramePreset() {
+void Frame::drawFrame(FrameMode mode) {
   Screen& screen = v_.con.screen();
-  Inputs now = inputs();
+  Inputs now = inputs(mode);
   if (drawn_ && now == drawnFrom_) {
     // The cursor's visibility and shape are not the frame's: they stay.
     const Cursor kept = screen.cursor();
@@ -55,15 +54,14 @@ void Frame::drawFramePreset() {
     screen.cursor().firstLine = kept.firstLine;
     screen.cursor().lastLine = kept.lastLine;
   } else {
-    draw();
+    draw(mode);
     drawnScreen_ = screen;
     drawnFrom_ = std::move(now);
     drawn_ = true;
   }
-  FrameMode = 0;
 }
 
-void Frame::draw() {
+void Frame::draw(FrameMode mode) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   con.clearScreen();
@@ -72,7 +70,7 @@ void Frame::draw() {
   con.print(spaces(b.ScreenWidth));
 
   int firstSideRow = 2;
-  if (FrameMode == 2) {
+  if (mode == FrameMode::LowerPart) {
     firstSideRow = b.PromptRow;
   } else {
     con.locate(1, 1);
@@ -85,7 +83,7 @@ void Frame::draw() {
   for (int side = 0; side < 2; ++side) {
     int column = side == 0 ? 1 : b.ScreenWidth;
     for (int r = firstSideRow; r <= b.BottomRow; ++r) {
-      if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || b.EditMode != 2)) continue;
+      if (r == b.BottomRow && b.BottomRow > 24 && (side == 1 || editModeOf(b) != EditMode::Picture)) continue;
       putCell(con, r, column, r >= b.PromptRow ? kBlankSide : b.FrameChars(2));
     }
   }

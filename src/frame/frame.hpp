@@ -1,9 +1,9 @@
 // The frame around every screen: reverse-video border, the three-row message
-// area below it and the hint bar. Holds the one-shot frame mode and the last
-// frame drawn.
+// area below it and the hint bar. Keeps the last frame drawn.
 #pragma once
 #include <array>
 
+#include "platform/design_codes.hpp"
 #include "platform/screen.hpp"
 #include "platform/text.hpp"
 
@@ -24,25 +24,33 @@ void putCell(Console& con, int row, int column, const Text& text);
 // was an allocation.
 const Text& keptBlanks(Text& kept, int n);
 
+// What of the frame a drawing draws: all of it, or only its lower part (the
+// bottom border, the message area's sides and the hint bar) below a cleared
+// work area. The block's FrameStyle keeps the mode as a number, 2 for the
+// lower part.
+enum class FrameMode { Whole, LowerPart };
+FrameMode frameModeOf(int frameStyle);
+
 class Frame {
  public:
   explicit Frame(Varnok& v) : v_(v) {}
-  // 2 = draw only the lower part of the frame; set back to 0 by every drawing.
-  int FrameMode = 0;
-  void drawFrame();         // frame mode = FrameStyle, then draw
-  void drawFramePreset();   // draw with the frame mode just set
+  void drawFrame();  // in the mode the block's FrameStyle names
+  void drawFrame(FrameMode mode);
   void clearMessageArea();  // three message rows blanked in the colour in force
 
  private:
   // Everything a drawing reads: equal inputs draw equal screens.
   struct Inputs {
     Attr clearColor;
-    int mode, screenWidth, hintRow, promptRow, bottomRow, editMode, workLeft;
+    FrameMode mode;
+    int screenWidth, hintRow, promptRow, bottomRow;
+    EditMode editMode;
+    int workLeft;
     std::array<Text, 6> chars;
     bool operator==(const Inputs&) const = default;
   };
-  Inputs inputs() const;
-  void draw();
+  Inputs inputs(FrameMode mode) const;
+  void draw(FrameMode mode);
 
   Varnok& v_;
   Text messageBlank_;  // the message area's blank row

@@ -31,7 +31,7 @@ Answer answerOf(int scanCode) {
 
 Text notReadWhole(const Text& kind, const Text& name) { return kind + " FILE " + name + " CANNOT BE READ WHOLE"; }
 
-void Prompts::showNotice(const Text& text, const Text& secondRow) {
+void Prompts::noticeRows(const Text& text, const Text& secondRow) {
   Console& con = v_.con;
   v_.paint(Colour::Message);
   v_.frame.clearMessageArea();
@@ -40,7 +40,18 @@ void Prompts::showNotice(const Text& text, const Text& secondRow) {
     con.locate(v_.b.PromptRow + 1, v_.b.WorkLeft);
     con.print(secondRow);
   }
+}
+
+void Prompts::showNotice(const Text& text, const Text& secondRow) {
+  noticeRows(text, secondRow);
   pressAnyKey();
+  v_.paint(Colour::Normal);
+}
+
+void Prompts::showOwnNotice(const Text& text, const Text& secondRow) {
+  noticeRows(text, secondRow);
+  v_.con.locate(v_.con.cursorRow() + 1, v_.b.WorkLeft);
+  waitWith(kPressAnyKey.substr(2));
   v_.paint(Colour::Normal);
 }
 
@@ -48,8 +59,14 @@ Key Prompts::pressAnyKey() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (con.cursorColumn() > b.WorkWidth - 28) con.locate(con.cursorRow() + 1, b.WorkLeft);
+  return waitWith(kPressAnyKey);
+}
+
+Key Prompts::waitWith(const Text& prompt) {
+  SharedBlock& b = v_.b;
+  Console& con = v_.con;
   con.showCursor(true);
-  con.print(kPressAnyKey);
+  con.print(prompt);
   int row = con.cursorRow(), column = con.cursorColumn();
   int endColumn = row >= b.BottomRow ? b.WorkWidth : b.WorkWidth + 1;
   if (endColumn > column) {
@@ -88,13 +105,13 @@ AnswerResult Prompts::readAnswer() {
   return r;
 }
 
-void Prompts::offerMenu(int count) {
+ShownMenu Prompts::offerMenu(int count) {
   Screen& screen = v_.con.screen();
   if (!menuAsDrawn(count)) {
     const Screen before = screen;
-    drawMenu(count);
-    rememberMenu(count, before);
-    return;
+    const ShownMenu shown = drawMenu(count);
+    rememberMenu(shown, before);
+    return shown;
   }
   // The menu is offered again after every entry, nearly always as it was:
   // its cells are put back as the drawing left them (the drawing does not
@@ -103,10 +120,8 @@ void Prompts::offerMenu(int count) {
   const Cell* from = &menu_.cells.cell(1, 1);
   Cell* to = &screen.cell(1, 1);
   for (const auto& [first, n] : menu_.runs) std::copy_n(from + first, n, to + first);
-  MenuCount = count;
-  ShownCount = menu_.shownCount;
-  InputColumn = menu_.inputColumn;
   printHintRow();
+  return menu_.shown;
 }
 
 bool Prompts::menuAsDrawn(int count) const {
@@ -125,8 +140,9 @@ bool Prompts::menuAsDrawn(int count) const {
   return true;
 }
 
-void Prompts::rememberMenu(int count, const Screen& before) {
+void Prompts::rememberMenu(const ShownMenu& shown, const Screen& before) {
   const SharedBlock& b = v_.b;
+  const int count = shown.count;
   Screen& screen = v_.con.screen();
   MenuPicture& m = menu_;
   m.cells = screen;
@@ -173,23 +189,20 @@ void Prompts::rememberMenu(int count, const Screen& before) {
     }
     m.items.push_back(std::move(item));
   }
-  m.inputColumn = InputColumn;
-  m.shownCount = ShownCount;
+  m.shown = shown;
   m.drawn = true;
 }
 
-void Prompts::drawMenu(int count) {
+ShownMenu Prompts::drawMenu(int count) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.paint(Colour::Menu);
   v_.frame.clearMessageArea();
   con.locate(b.PromptRow, b.WorkLeft + 3);
   con.print("ENTER =>");
-  InputColumn = con.cursorColumn();
+  ShownMenu shown{1, con.cursorColumn(), count};
   con.print("__");
 
-  MenuCount = count;
-  ShownCount = 1;
   int row = b.PromptRow, column = b.WorkLeft + 22;
   for (int i = 1; i <= count; ++i) {
     int n = b.MenuItems(i);
@@ -204,9 +217,10 @@ void Prompts::drawMenu(int count) {
     con.print("-");
     con.print(b.MenuTexts(2, n));
     column += kItemSpacing;
-    ++ShownCount;
+    ++shown.shownCount;
   }
   printHintRow();
+  return shown;
 }
 
 void Prompts::printHintRow() {
@@ -218,18 +232,16 @@ void Prompts::printHintRow() {
   v_.paint(Colour::Normal);
 }
 
-MenuAnswer Prompts::readMenuChoice() {
+MenuAnswer Prompts::readMenuChoice(const ShownMenu& shown) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  con.locate(b.PromptRow, InputColumn);
+  const int column = shown.inputColumn;
+  con.locate(b.PromptRow, column);
   v_.paint(Colour::Entry);
   con.print("__");
-  con.locate(b.PromptRow, InputColumn);
+  con.locate(b.PromptRow, column);
 
-  FieldEditor& editor = v_.editor;
-  editor.LetterEndsInput = true;
-  MenuAnswer r{editor.editField(InputColumn, InputColumn, Text(" ")), 0};
-  editor.LetterEndsInput = false;
+  MenuAnswer r{v_.editor.editField(column, column, Text(" "), LetterEnds::Yes), 0};
 
   switch (r.entry.exit) {
     case EditExit::F1:
@@ -242,7 +254,7 @@ MenuAnswer Prompts::readMenuChoice() {
     default:
       break;
   }
-  for (int i = 1; i <= MenuCount; ++i) {
+  for (int i = 1; i <= shown.count; ++i) {
     int n = b.MenuItems(i);
     if (b.MenuTexts(3, n) == "Y" && instr(r.entry.text, b.MenuTexts(1, n)) > 0) {
       r.choice = i;

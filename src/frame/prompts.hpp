@@ -23,6 +23,14 @@ struct AnswerResult {
   Text key;
 };
 
+// What offerMenu showed: 1 + the number of items displayed, the column of
+// the choice's input field, and the count of MenuItems entries offered.
+struct ShownMenu {
+  int shownCount = 0;
+  int inputColumn = 0;
+  int count = 0;
+};
+
 // A menu choice: how its entry ended and the position in MenuItems of the
 // chosen item (0 for none).
 struct MenuAnswer {
@@ -43,19 +51,23 @@ class Prompts {
   // A message of one or two rows in the message area, 15 on 0, followed by
   // the press-any-key prompt; the colour is 7 on 0 afterwards.
   void showNotice(const Text& text, const Text& secondRow = "");
+  // One of the program's own notices (an open design, a file not read
+  // whole), which no design message precedes: its rows as showNotice shows
+  // them, then the key prompt on the row below, on its own and without the
+  // comma that joins it to a design's message.
+  void showOwnNotice(const Text& text, const Text& secondRow = "");
   AnswerResult readAnswer();
-  // Shows the menu of the first `count` entries of MenuItems; sets
-  // ShownCount and InputColumn.
-  void offerMenu(int count);
-  // Reads the choice at InputColumn.
-  MenuAnswer readMenuChoice();
-
-  int MenuCount = 0;   // the count last offered
-  int ShownCount = 0;  // 1 + the number of items displayed
-  int InputColumn = 0;
+  // Shows the menu of the first `count` entries of MenuItems.
+  ShownMenu offerMenu(int count);
+  // Reads the choice in the input field of the menu `shown`.
+  MenuAnswer readMenuChoice(const ShownMenu& shown);
 
  private:
-  void drawMenu(int count);
+  // The message rows of a notice in its colour, the cursor after the last.
+  void noticeRows(const Text& text, const Text& secondRow);
+  // `prompt` at the cursor, the rest of the row blanked, then the key read.
+  Key waitWith(const Text& prompt);
+  ShownMenu drawMenu(int count);
   void printHintRow();  // the menu's last row: the hint row blanked
   // The menu as last drawn: what it was drawn from, the cells the drawing
   // wrote (runs of cell indexes) and their values.
@@ -71,10 +83,10 @@ class Prompts {
     std::vector<MenuItem> items;
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     Screen cells;
-    int inputColumn = 0, shownCount = 0;
+    ShownMenu shown;
   };
   bool menuAsDrawn(int count) const;
-  void rememberMenu(int count, const Screen& before);
+  void rememberMenu(const ShownMenu& shown, const Screen& before);
   MenuPicture menu_;
   Text hintBlank_;  // the hint row's blanks
   Varnok& v_;

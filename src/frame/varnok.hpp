@@ -13,6 +13,7 @@
 #include "frame/field_editor.hpp"
 #include "frame/frame.hpp"
 #include "frame/prompts.hpp"
+#include "platform/app_path.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/palette.hpp"
@@ -55,10 +56,6 @@ class Varnok {
   FileLayer& files;
   Hooks hooks;
 
-  // Administration file paths, computed at start-up.
-  Text ScreenAdmPath;
-  Text FormAdmPath;
-
   Frame frame;
   Prompts prompts;
   FieldEditor editor;
@@ -75,12 +72,13 @@ class Varnok {
   bool mono() const { return isMonochrome(b.ColorNames); }
   // Draws on in the role's colours for this display.
   void paint(Colour role) const { varnok::paint(con, role, mono()); }
+  // The administration files, where start-up finds them (whether or not the
+  // block's prefixes have been completed yet).
+  Text screenAdmPath() const { return varnok::screenAdmPath(b); }
+  Text formAdmPath() const { return varnok::formAdmPath(b); }
   // A design file's path on disk: AppDirectory inserted after the name's
   // two-character drive prefix.
   Text appPath(const Text& name) const;
 };
-
-// The same, before a run has its context (the programs' start).
-Text appPath(const SharedBlock& b, const Text& name);
 
 }  // namespace varnok

@@ -63,6 +63,8 @@ void HelpViewer::showHelp(const Text& code) {
     file_ = nullptr;
     file->close();
   } catch (const FileError&) {
+    // The design's error trap: the viewer ends without a word, and its
+    // caller draws its own screen again as after any help page.
   }
 }
 
@@ -73,9 +75,9 @@ void HelpViewer::leafThrough() {
     b.MenuItems.ensure(4);
     b.MenuTexts.ensure(3, std::ranges::max(kMenuEntries));
     for (int i = 1; i <= 4; ++i) b.MenuItems(i) = kMenuEntries[i - 1];
-    prompts.offerMenu(4);
-    if (prompts.ShownCount == 1) return;
-    const MenuAnswer menu = prompts.readMenuChoice();
+    const ShownMenu shown = prompts.offerMenu(4);
+    if (shown.shownCount == 1) return;
+    const MenuAnswer menu = prompts.readMenuChoice(shown);
     const EditExit key = menu.entry.exit;
     const int choice = menu.choice;
     if (key == EditExit::F2 || key == EditExit::F3 || choice == LeaveHelp) return;
@@ -164,8 +166,7 @@ bool HelpViewer::findHelpPage(const std::string& code) {
 
 void HelpViewer::showHelpPage() {
   SharedBlock& b = v_.b;
-  v_.frame.FrameMode = 2;
-  v_.frame.drawFramePreset();
+  v_.frame.drawFrame(FrameMode::LowerPart);
   const int areas = std::min(b.HelpEnabled, b.HelpLayout.rows());
   for (int a = 1; a <= areas; ++a) {
     const int length = layout(b, 3, a);

@@ -408,8 +408,8 @@ class BlockReader {
 
   // The refusal that stopped the parser, if it was ours.
   const std::string& stopped() const { return stopped_; }
-  // The item being read, for a message.
-  std::string where() const { return depth_ <= 1 && topKey_.empty() ? "block file" : topKey_; }
+  // The item being read, for a message ("block file" between items).
+  std::string where() const { return topKey_.empty() ? "block file" : topKey_; }
 
   // Throws the refusal of a text that is JSON but no block.
   void refuseWhatWasFound() const {
@@ -511,6 +511,7 @@ class BlockReader {
   void endOfValue() {
     guarded([&] { finishItem(); });
     if (!failed_) errors_.erase(currentIndex_);
+    topKey_.clear();  // what follows is the next item's
   }
 
   void arrayEnds() {
@@ -592,6 +593,7 @@ class BlockReader {
   // an earlier value under the same name, in place).
   bool ended() {
     inForeign_ = false;
+    topKey_.clear();
     MemberText member = memberAt(foreignKey_);
     for (SharedBlock::Foreign& f : foreign)
       if (f.name == foreignName_) {
@@ -689,8 +691,8 @@ const char* syntaxError(rapidjson::ParseErrorCode code) {
 
 // The one way the block file's JSON is read, for the block and for its
 // settings alike: strict JSON (no comments, no trailing commas), UTF-8
-// checked, numbers as text, read in place; the nesting is bounded by the handler's depth
-// check, which keeps the parser's recursion short. A refusal of the
+// checked, numbers as text, read in place; the nesting is bounded by the
+// handler's depth check, which keeps the parser's recursion short. A refusal of the
 // handler's own (its stopped()) is thrown as it is; anything else the
 // reader finds names `what`, the line and the column.
 template <class Handler>

@@ -1,6 +1,7 @@
-// The two run-control values of the shared block by name: DesignFunction,
-// what the design menu program asks this program to do (and what the form
-// designer answers), and DesignStatus, the completion code handed back. The
+// The run-control values of the shared block by name: DesignFunction, what
+// the design menu program asks this program to do (and what the form
+// designer answers), DesignStatus, the completion code handed back, and
+// EditMode, the context of the field editor's entries and of the checks. The
 // block keeps the numbers and the one-character text; they are read and
 // written only through these functions.
 #pragma once
@@ -51,6 +52,21 @@ inline Design heldDesign(int designFunction) {
 inline Design heldDesign(const SharedBlock& b) { return heldDesign(b.DesignFunction); }
 constexpr int designFunctionCode(Design d) { return static_cast<int>(d); }
 inline void setDesignFunction(SharedBlock& b, Design d) { b.DesignFunction = designFunctionCode(d); }
+
+// A value not named here (9 and above, or one a caller made up) keeps its
+// number and is none of these contexts.
+enum class EditMode : int {
+  Fields =
+      0,  // the design menu program's walk through the fields: arrows, Home and F6 end an entry, statements compiled
+  Picture = 2,       // kept for the rest of the run after a picture format entry
+  Labels = 6,        // labels only, and the special keys of a one-character field
+  MessageArea = 20,  // every entry in the message area: PgUp and PgDn end it
+};
+inline EditMode editModeOf(const SharedBlock& b) { return static_cast<EditMode>(b.EditMode); }
+inline void setEditMode(SharedBlock& b, EditMode mode) { b.EditMode = static_cast<int>(mode); }
+// A negative EditMode: the run starts with the screen attribute editor's
+// abort question, whatever the design function.
+inline bool startsWithAbortQuestion(const SharedBlock& b) { return b.EditMode < 0; }
 
 inline Text completionCode(Completion c) { return Text(1, static_cast<char>(c)); }
 inline void setCompletion(SharedBlock& b, Completion c) { b.DesignStatus = completionCode(c); }

@@ -27,6 +27,12 @@ enum class FieldColumn : int {
   SelfReference = 16,    // set by the statement compiler: a calculation names its own field
 };
 
+// The values of the access and intensity columns. A cell may hold others:
+// 0 before the attribute panel gives its defaults, or what the design menu
+// program passed.
+enum class Access : int { Read = 1, Write = 2 };
+enum class Intensity : int { Normal = 1, Bright = 2, Hidden = 3 };
+
 // Cells is Table<int> or const Table<int>: a view of a block that may be
 // written, or of one only read.
 template <class Cells>
@@ -49,6 +55,10 @@ class BasicFieldView {
   auto& key() const { return (*this)[FieldColumn::KeyPosition]; }
   auto& autoDuplicate() const { return (*this)[FieldColumn::AutoDuplicate]; }
   auto& selfReference() const { return (*this)[FieldColumn::SelfReference]; }
+  bool is(Access a) const { return access() == static_cast<int>(a); }
+  bool is(Intensity i) const { return intensity() == static_cast<int>(i); }
+  void set(Access a) const { access() = static_cast<int>(a); }
+  void set(Intensity i) const { intensity() = static_cast<int>(i); }
   // A form's item: the size it prints in and its section of the report.
   auto& sizeCode() const { return (*this)[FieldColumn::Access]; }
   auto& sectionCode() const { return (*this)[FieldColumn::Intensity]; }

@@ -6,12 +6,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/files.hpp"
 
@@ -59,6 +61,33 @@ bool stillNamed(int fd, const fs::path& lockFile) {
          held.st_ino == named.st_ino;
 }
 
+// The lock files this process holds. An exit through std::exit (a stop
+// signal ends the program from its key wait) unwinds no FileLock; it still
+// runs this list's remover.
+std::vector<fs::path>& heldLockFiles() {
+  static std::vector<fs::path> files;
+  return files;
+}
+
+extern "C" void removeHeldLockFiles() {
+  for (const fs::path& f : heldLockFiles()) ::unlink(f.c_str());
+  heldLockFiles().clear();
+}
+
+void noteHeld(const fs::path& lockFile) {
+  std::vector<fs::path>& files = heldLockFiles();
+  // Registered after the list is made, so that it runs before the list is
+  // destroyed.
+  static const bool kRegistered = std::atexit(removeHeldLockFiles) == 0;
+  (void)kRegistered;
+  files.push_back(lockFile);
+}
+
+void noteReleased(const fs::path& lockFile) {
+  std::vector<fs::path>& files = heldLockFiles();
+  files.erase(std::remove(files.begin(), files.end(), lockFile), files.end());
+}
+
 }  // namespace
 
 fs::path FileLock::lockFileFor(const fs::path& file) {
@@ -73,28 +102,54 @@ fs::path FileLock::resolved(const fs::path& file) {
   return ec ? absolute : real;
 }
 
+void FileLock::fail(const std::string& reason) {
+  state_ = State::Failed;
+  failureReason_.clear();
+  for (char c : reason) failureReason_ += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  failure_ = "cannot lock " + file_.string() + " (lock file " + lockFile_.string() + "): " + reason;
+}
+
 FileLock::FileLock(const fs::path& file) : FileLock(resolved(file), Resolved{}) {}
 
 FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFile)) {
   lockFile_ = lockFileFor(file_);
+  // Without blocking: a FIFO put in the lock file's place must not hold the
+  // open for ever.
+  const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
   for (;;) {
-    int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | flags, 0666);
     if (fd < 0 && errno == EACCES) {
       // Someone else's lock file in a shared folder still locks.
-      fd = ::open(lockFile_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      fd = ::open(lockFile_.c_str(), O_RDONLY | flags);
     }
-    if (fd < 0) return;  // Unprotected: nobody can make a lock file here either
+    if (fd < 0) {
+      const int error = errno;
+      // A folder this run cannot write in, or one still to be made: nobody
+      // holds a lock there, and this run's save there fails or makes it.
+      // Someone else's lock file this run may not even read, in a folder it
+      // can write in, is no such case.
+      const bool folderWritable = ::access(lockFile_.parent_path().c_str(), W_OK) == 0;
+      if ((error == EACCES && !folderWritable) || error == EROFS || error == ENOENT) return;
+      // ELOOP: O_NOFOLLOW met a link in the lock file's place.
+      fail(error == ELOOP ? "a symbolic link is in the lock file's place" : std::strerror(error));
+      return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      fail("the lock file is not a regular file");
+      return;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
-      if (error == EINTR) {
-        ::close(fd);
-        continue;
-      }
       if (error == EWOULDBLOCK) {
         state_ = State::Busy;
         holder_ = flockHolder(fd);
+      } else if (error != EINTR) {
+        fail(std::strerror(error));
       }
       ::close(fd);
+      if (error == EINTR) continue;
       return;
     }
     if (!stillNamed(fd, lockFile_)) {
@@ -103,6 +158,7 @@ FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFi
     }
     fd_ = fd;
     state_ = State::Held;
+    noteHeld(lockFile_);
     // Only a killed run of this file can have left these.
     removeLeftoverTemporaries(file_);
     return;
@@ -114,6 +170,7 @@ void FileLock::release() {
   // Removed while still locked: a run waiting on this lock file finds it
   // gone and makes a new one.
   ::unlink(lockFile_.c_str());
+  noteReleased(lockFile_);
   ::close(fd_);
   fd_ = -1;
   state_ = State::Unprotected;

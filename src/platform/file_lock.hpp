@@ -10,12 +10,19 @@
 // that it can say who has the file open, and nothing is written before the
 // first screen. It is removed when the lock is given up. Its name
 // starts with a dot, which no DOS name does: it is never taken for a file of
-// the design.
+// the design. Every exit of the program removes the lock files it holds,
+// also one through std::exit (a stop signal), which unwinds nothing.
+//
+// Only a folder this run cannot write in (or one not yet made) leaves a
+// file Unprotected: nothing of this run can be saved there either. A lock
+// file that is in the way (a link, a directory, a name too long for the
+// host) or a lock the system refuses Failed: the run must write nothing.
 #pragma once
 #include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace varnok {
 
@@ -25,6 +32,7 @@ class FileLock {
     Held,         // this run may write the file
     Busy,         // another run holds it
     Unprotected,  // no lock file can be made beside it (a read-only or missing folder)
+    Failed,       // the lock file is there but cannot be locked: the file must not be written
   };
 
   // Tries once, without waiting. Links and relative names are resolved
@@ -42,6 +50,11 @@ class FileLock {
   State state() const { return state_; }
   // The process that holds the lock, when it is Busy and the kernel says.
   std::optional<pid_t> holder() const { return holder_; }
+  // Why the lock could not be taken, when it Failed (the host's lock file
+  // and the reason, one line).
+  const std::string& failure() const { return failure_; }
+  // The reason alone, as the message area shows it.
+  const std::string& failureReason() const { return failureReason_; }
   // The file the lock is for, as resolved.
   const std::filesystem::path& file() const { return file_; }
   // Gives the lock up and removes the lock file; nothing when not Held.
@@ -52,10 +65,13 @@ class FileLock {
   static std::filesystem::path resolved(const std::filesystem::path& file);
 
  private:
+  void fail(const std::string& reason);
   std::filesystem::path file_;
   std::filesystem::path lockFile_;
   State state_ = State::Unprotected;
   std::optional<pid_t> holder_;
+  std::string failure_;
+  std::string failureReason_;
   int fd_ = -1;
 };
 

@@ -143,7 +143,8 @@ fs::path HostFiles::hostPath(const Text& dosPath) const {
   fs::path realBase = fs::weakly_canonical(base, ec1);
   fs::path realHost = fs::weakly_canonical(host, ec2);
   if (ec1 || ec2 || !below(realHost, realBase))
-    throw FileError("file name leaves the drive's folder: \"" + dosPath + "\"");
+    throw FileError("file name leaves the drive's folder: \"" + dosPath + "\"",
+                    Text("LINK LEADS OUT OF THE DRIVE'S FOLDER"));
   return host;
 }
 
@@ -153,8 +154,7 @@ std::optional<std::string> HostFiles::read(const Text& dosPath) {
   auto status = fs::status(host, ec);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
   if (ec) throw systemFailure("cannot read", host, ec.value());
-  if (!fs::is_regular_file(status)) throw FileError("not a file: " + host.string());
-  return readHostFile(host, calls_);
+  return readHostFile(host, kMaxDesignFileBytes, calls_);
 }
 
 void HostFiles::write(const Text& dosPath, const std::string& bytes) {
@@ -343,6 +343,8 @@ TextFile& TextFile::operator=(TextFile&& o) noexcept {
     try {
       close();
     } catch (...) {
+      // As in the destructor: a move cannot report; callers that care
+      // close explicitly before they assign.
     }
     files_ = o.files_;
     path_ = std::move(o.path_);
@@ -452,21 +454,73 @@ void setRecordInt16(std::string& record, int offset, int value) {
 
 // ---------------------------------------------------------------- host helpers
 
+namespace {
+
+// The message area's spelling of a reason of our own.
+Text shouted(const std::string& text) {
+  Text out;
+  for (char c : text) out += upper(c);
+  return out;
+}
+
+std::string fileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return "not a regular file";
+}
+
+}  // namespace
+
 // Plain descriptor reads: a file stream would bring the C++ locale machinery
 // into the program, whose pages were a sixth of its peak memory. The bytes go
-// straight into the result, sized from the file's length when it has one, so
-// a block file is read in one call without a bounce buffer.
-std::string readHostFile(const fs::path& path, const SystemCalls& calls) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw systemFailure("cannot read", path, errno);
+// straight into the result, sized from the file's length, so a block file is
+// read in one call without a bounce buffer.
+//
+// Opened without blocking: a FIFO or a terminal given for a file would
+// otherwise hold the open (or the read) for ever. Only a regular file is
+// read, and only one no longer than its format allows; the limit is checked
+// again while reading, for a file that grows under us.
+std::string readHostFile(const fs::path& path, size_t maxBytes, const SystemCalls& calls) {
+  auto notRegular = [&](mode_t mode) {
+    const std::string why = fileKind(mode) + ", not a regular file";
+    return FileError("cannot read " + path.string() + ": " + why, shouted(why));
+  };
   struct stat st {};
-  size_t room = 4096;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    room = static_cast<size_t>(st.st_size) + 1;  // one to spare: the read that finds the end
-  std::string bytes(room, '\0');
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    // A socket cannot be opened at all: it is still named for what it is.
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw notRegular(st.st_mode);
+    throw systemFailure("cannot read", path, error);
+  }
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw systemFailure("cannot read", path, error);
+  }
+  auto refuse = [&](const std::string& why) {
+    ::close(fd);
+    throw FileError("cannot read " + path.string() + ": " + why, shouted(why));
+  };
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw notRegular(st.st_mode);
+  }
+  const auto tooLarge = [&](unsigned long long size) {
+    refuse("too large (" + std::to_string(size) + " bytes, at most " + std::to_string(maxBytes) + ")");
+  };
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) tooLarge(static_cast<unsigned long long>(st.st_size));
+  // One to spare: the read that finds the end.
+  std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
   size_t used = 0;
   for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (used == bytes.size()) {
+      if (used > maxBytes) tooLarge(used);
+      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    }
     const ssize_t n = calls.read ? calls.read(fd, bytes.data() + used, bytes.size() - used)
                                  : ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n == 0) break;
@@ -479,6 +533,7 @@ std::string readHostFile(const fs::path& path, const SystemCalls& calls) {
     used += static_cast<size_t>(n);
   }
   ::close(fd);
+  if (used > maxBytes) tooLarge(used);
   bytes.resize(used);
   return bytes;
 }
@@ -528,14 +583,49 @@ bool writeAll(int fd, std::string_view bytes, const WriteCall& writeCall) {
 
 }  // namespace
 
-void writeHostFileAtomically(const fs::path& requested, const std::string& bytes, const SystemCalls& calls) {
-  // Writing through a link replaces the file it names, not the link.
+namespace {
+
+// The file a write of `requested` replaces: writing through a link replaces
+// the file it names, not the link.
+fs::path writtenPath(const fs::path& requested) {
   std::error_code ec;
-  fs::path path = requested;
-  if (fs::symlink_status(requested, ec).type() == fs::file_type::symlink) {
-    path = fs::weakly_canonical(requested, ec);
-    if (ec) throw systemFailure("cannot write", requested, ec.value());
+  if (fs::symlink_status(requested, ec).type() != fs::file_type::symlink) return requested;
+  fs::path path = fs::weakly_canonical(requested, ec);
+  if (ec) throw systemFailure("cannot write", requested, ec.value());
+  return path;
+}
+
+// What may be replaced: a regular file whose owner may write it, or none. A
+// file without its owner's write permission is read-only, as DOS had it,
+// whoever runs the program (root included).
+void checkReplaceable(const fs::path& path, const struct stat& old) {
+  auto refuse = [&](const std::string& why) {
+    throw FileError("cannot write " + path.string() + ": " + why, shouted(why));
+  };
+  if (!S_ISREG(old.st_mode)) refuse(fileKind(old.st_mode) + ", not a regular file");
+  if ((old.st_mode & S_IWUSR) == 0) refuse("read-only file");
+}
+
+}  // namespace
+
+void checkWritable(const fs::path& requested) {
+  const fs::path path = writtenPath(requested);
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) {
+    checkReplaceable(path, old);
+  } else if (errno != ENOENT) {
+    throw systemFailure("cannot write", path, errno);
   }
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) throw systemFailure("cannot write", path, errno);
+}
+
+void writeHostFileAtomically(const fs::path& requested, const std::string& bytes, const SystemCalls& calls) {
+  const fs::path path = writtenPath(requested);
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing) checkReplaceable(path, old);
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
 
@@ -554,9 +644,16 @@ void writeHostFileAtomically(const fs::path& requested, const std::string& bytes
     ::unlink(temp.c_str());
     throw systemFailure("cannot write", path, err);
   };
-  // A rewritten file keeps its permissions.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
+  // A rewritten file keeps its owner and its permissions (the owner first:
+  // a change of owner clears the set-id bits). One this run cannot give
+  // back to its owner is not replaced.
+  if (replacing) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) fail(errno);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+      fail(errno);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
+  }
   const std::string_view all(bytes);
   const size_t half = bytes.size() / 2;
   if (!writeAll(fd, all.substr(0, half), calls.write)) fail(errno);
@@ -605,20 +702,36 @@ Text systemReason(int systemCode) {
   return reason;
 }
 
-Text FileError::reason() const { return systemReason(systemCode_); }
+Text FileError::reason() const { return reason_.empty() ? systemReason(systemCode_) : reason_; }
+
+FileRead ReadOnceFiles::readThrough(const Text& dosPath) {
+  FileRead r;
+  try {
+    if (!shared_) {
+      r.bytes = files_.read(dosPath);
+      return r;
+    }
+    const std::filesystem::path host = host_->hostPath(dosPath);
+    auto it = shared_->find(host);
+    if (it == shared_->end()) {
+      try {
+        r.bytes = files_.read(dosPath);
+      } catch (const FileError& e) {
+        r.failure = e;
+      }
+      it = shared_->emplace(host, std::move(r)).first;
+    }
+    return it->second;
+  } catch (const FileError& e) {
+    r.failure = e;
+  }
+  return r;
+}
 
 std::optional<std::string> ReadOnceFiles::read(const Text& dosPath) {
   auto it = read_.find(dosPath);
-  if (it == read_.end()) {
-    Read r;
-    try {
-      r.bytes = files_.read(dosPath);
-    } catch (const FileError& e) {
-      r.failure = e;
-    }
-    it = read_.emplace(dosPath, std::move(r)).first;
-  }
-  if (it->second.failure) throw *it->second.failure;
+  if (it == read_.end()) it = read_.emplace(dosPath, readThrough(dosPath)).first;
+  if (it->second.failure) throw FileError(*it->second.failure);
   return it->second.bytes;
 }
 

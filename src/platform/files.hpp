@@ -11,7 +11,9 @@
 // A path that would leave the drive's folder ("..") is a failure.
 //
 // Whole-file writes are atomic: a temporary file beside the target, renamed
-// over it, so a failed save never leaves a half-written file behind. The
+// over it, so a failed save never leaves a half-written file behind. A file
+// without its owner's write permission is read-only and never replaced; a
+// replaced file keeps its owner and mode. The
 // temporary's name starts with a dot, which no DOS name does, so it is never
 // taken for a file of the design.
 #pragma once
@@ -23,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,13 +38,17 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
   // A failure the system gave a reason for (its errno).
   FileError(const std::string& message, int systemCode) : std::runtime_error(message), systemCode_(systemCode) {}
+  // The program's own refusal with the reason the message area shows for it
+  // ("READ-ONLY FILE").
+  FileError(const std::string& message, Text reason) : std::runtime_error(message), reason_(std::move(reason)) {}
   int systemCode() const { return systemCode_; }  // 0: the program's own refusal
-  // The system's reason as the message area shows it ("PERMISSION DENIED");
-  // empty when the failure has none.
+  // The reason as the message area shows it ("PERMISSION DENIED"); empty
+  // when the failure has none.
   Text reason() const;
 
  private:
   int systemCode_ = 0;
+  Text reason_;
 };
 
 // The system's description of an errno in upper case, the same in every
@@ -130,24 +137,35 @@ class MemoryFiles : public FileLayer {
   std::map<std::string, std::string> files_;
 };
 
+// One read of a file: its bytes (none: no such file) or the failure.
+struct FileRead {
+  std::optional<std::string> bytes;
+  std::optional<FileError> failure;
+};
+// Reads of host files by host path, shared by the readers of several blocks
+// of one run (the report), so that a file they all need is read once.
+using HostReads = std::map<std::filesystem::path, FileRead>;
+
 // What the tools that only look at an application read through: each file
 // of `files` read once (a later read of the same path answers from the
 // first, a failure included), and nothing written: write and remove fail.
+// Over host files with `shared`, reads are also shared by host path with
+// the other readers of the run.
 class ReadOnceFiles : public FileLayer {
  public:
   explicit ReadOnceFiles(FileLayer& files) : files_(files) {}
+  ReadOnceFiles(HostFiles& files, HostReads& shared) : files_(files), host_(&files), shared_(&shared) {}
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
   bool exists(const Text& dosPath) override;
 
  private:
-  struct Read {
-    std::optional<std::string> bytes;
-    std::optional<FileError> failure;
-  };
+  FileRead readThrough(const Text& dosPath);
   FileLayer& files_;
-  std::map<Text, Read> read_;
+  HostFiles* host_ = nullptr;
+  HostReads* shared_ = nullptr;
+  std::map<Text, FileRead> read_;
 };
 
 // One item of a text-file line: a string (written in double quotes, trailing
@@ -207,13 +225,30 @@ class RecordFile {
   bool open_ = true;
 };
 
+// The most a file of each format may hold; a longer one is refused before
+// it is read. A block of the largest design the designers can index is a
+// few hundred kilobytes (the demo's biggest is 53 kB): the rest is room for
+// the design menu's own items. A design file is a record file of at most
+// 32767 records (record numbers are 16-bit) of a few hundred bytes, or a
+// text file of far less. A key script is typed one key per wait.
+inline constexpr size_t kMaxBlockFileBytes = size_t{16} << 20;
+inline constexpr size_t kMaxDesignFileBytes = size_t{16} << 20;
+inline constexpr size_t kMaxKeyScriptBytes = size_t{4} << 20;
+
 // Host helpers for the front ends: a whole file read, and a whole file
 // written atomically (temporary file beside it, synced, renamed over it).
-// They go through `calls` where one is given.
-std::string readHostFile(const std::filesystem::path& path,
-                         const SystemCalls& calls = {});  // FileError when unreadable, even part way
+// They go through `calls` where one is given. A read takes only a regular
+// file of at most `maxBytes` (a FIFO, device, socket or directory is refused
+// without waiting on it, naming what it is); FileError when unreadable, even
+// part way.
+std::string readHostFile(const std::filesystem::path& path, size_t maxBytes = kMaxDesignFileBytes,
+                         const SystemCalls& calls = {});
 void writeHostFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                              const SystemCalls& calls = {});
+// Throws the FileError a write of `path` would fail with before anything
+// is written, as far as it can be told beforehand: a file that is not a
+// regular file or is read-only, a folder this run cannot write in.
+void checkWritable(const std::filesystem::path& path);
 // Removes the temporaries a killed save of `path` left beside it. Only the
 // holder of the file's lock (platform/file_lock.hpp) may call it: any other
 // writer of the file could be in the middle of its save.

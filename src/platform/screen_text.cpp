@@ -62,8 +62,14 @@ std::string escaped(char32_t g) {
 
 std::string screenHtml(const Screen& s, const std::string& title) {
   std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-                    "</title>\n<style>body{background:#202020}pre{font-family:monospace;line-height:1.15;"
-                    "display:inline-block;border:1px solid #444}.b{animation:blink 1s steps(1) infinite}"
+                    // Each run is a box exactly one row high: an inline run's
+                    // background is as high as the font, more than a row, and
+                    // the row below would paint over the underscores of an
+                    // input area.
+                    "</title>\n<style>body{background:#202020}pre{font-family:monospace;line-height:1.2;"
+                    "display:inline-block;border:1px solid #444}"
+                    "pre span{display:inline-block;height:1.2em;vertical-align:top}"
+                    ".b{animation:blink 1s steps(1) infinite}"
                     "@keyframes blink{50%{color:transparent}}</style></head><body><pre>";
   for (int r = 1; r <= kScreenRows; ++r) {
     int c = 1;

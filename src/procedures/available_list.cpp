@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/varnok.hpp"
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 
 namespace varnok {
@@ -12,6 +12,10 @@ namespace {
 constexpr int kPanelFirstRow = 3;
 constexpr int kPanelColumn = 23;
 constexpr int kPanelWidth = 32;
+// The panel's captions and its two columns of names.
+constexpr int kCaptionRow = 2;
+constexpr int kViewColumn = kPanelColumn + 1, kViewCaptionColumn = kViewColumn;
+constexpr int kTableColumn = 41, kTableCaptionColumn = 39;
 }  // namespace
 
 int scrolledPanelTop(int panelTop, int count, EntryEnd key) {
@@ -40,7 +44,7 @@ void AvailableList::buildAvailableList() {
   // A failing file ends only its own scan: the rows gathered stay and the
   // next file is still read.
   try {
-    scanAdminFile(v_.files, v_.FormAdmPath, [&](AdminRecord& r) {
+    scanAdminFile(v_.files, v_.formAdmPath(), [&](AdminRecord& r) {
       normaliseDrive(b, r);
       if (r.EntryType != "TB" || r.OwnerCode != owner) return true;
       if (full()) return false;
@@ -48,10 +52,11 @@ void AvailableList::buildAvailableList() {
       return true;
     });
   } catch (const FileError&) {
+    // The tables read before the failure stay listed.
   }
   if (full()) return;
   try {
-    scanAdminFile(v_.files, v_.ScreenAdmPath, [&](AdminRecord& r) {
+    scanAdminFile(v_.files, v_.screenAdmPath(), [&](AdminRecord& r) {
       normaliseDrive(b, r);
       if (r.EntryType == "PC" || r.OwnerCode != owner) return true;
       for (int i = 1; i <= AvailableCount; ++i)
@@ -61,6 +66,7 @@ void AvailableList::buildAvailableList() {
       return true;
     });
   } catch (const FileError&) {
+    // The views read before the failure stay listed.
   }
 }
 
@@ -68,18 +74,18 @@ void AvailableList::showAvailablePanel() {
   Console& con = v_.con;
   const int last = std::min(PanelTop + kPanelRows - 1, AvailableCount);
   v_.paint(Colour::Caption);
-  con.locate(2, 24);
+  con.locate(kCaptionRow, kViewCaptionColumn);
   con.print("VIEW/SCREEN");
-  con.locate(2, 39);
+  con.locate(kCaptionRow, kTableCaptionColumn);
   con.print("SELECTION TABLE");
   v_.paint(Colour::ListRow);
   int row = kPanelFirstRow;
   for (int i = PanelTop; i <= last; ++i, ++row) {
     con.locate(row, kPanelColumn);
     con.print(spaces(kPanelWidth));
-    con.locate(row, 24);
+    con.locate(row, kViewColumn);
     con.print(AvailableViews(i));
-    con.locate(row, 41);
+    con.locate(row, kTableColumn);
     con.print(AvailableTables(i));
   }
   for (; row < kPanelFirstRow + kPanelRows; ++row) {

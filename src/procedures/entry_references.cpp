@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 
 namespace varnok {
@@ -56,6 +56,7 @@ std::optional<Diagnostic> tableReferenceMessage(FileLayer& files, const Text& ta
       recorded = recordedScreenName(*bytes);
     }
   } catch (const FileError&) {
+    // An unreadable table records no screen, which the message below says.
   }
   if (recorded && afterDrive(*recorded) == afterDrive(screenFileName)) return std::nullopt;
   return designMessage({"58- " + table + kIncompatibleTable}, "procedure");

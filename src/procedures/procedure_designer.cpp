@@ -62,8 +62,8 @@ void ProcedureDesigner::runProcedureDesigner() {
       case Step::Offer: {
         int i = 1;
         for (int item : kMenuItems) b.MenuItems(i++) = item;
-        v_.prompts.offerMenu(static_cast<int>(std::size(kMenuItems)));
-        if (v_.prompts.ShownCount == 1) v_.exits.leaveToDesignMenu();
+        menu_ = v_.prompts.offerMenu(static_cast<int>(std::size(kMenuItems)));
+        if (menu_.shownCount == 1) v_.exits.leaveToDesignMenu();
         step = Step::ReadChoice;
         break;
       }
@@ -84,12 +84,12 @@ void ProcedureDesigner::runProcedureDesigner() {
           v_.con.print(k <= 3 ? left(b.DesignFileName, 2) + repeatText("_", c.width - 2) : repeatText("_", c.width));
         }
         initWorkingEntry();
-        step = after(editWorkingEntry(AddEntry, position_));
+        step = editWorkingEntry(AddEntry, position_);
         break;
       case Step::Change:
         WorkingEntry = ProcedureEntries(position_);
         showEntryLine(position_);
-        step = after(editWorkingEntry(ChangeEntry, position_));
+        step = editWorkingEntry(ChangeEntry, position_);
         break;
       case Step::Delete:
         showEntryLine(position_);
@@ -99,7 +99,7 @@ void ProcedureDesigner::runProcedureDesigner() {
         step = confirmDeletion();
         break;
       case Step::Descriptor:
-        step = after(enterDescriptor());
+        step = enterDescriptor();
         break;
       case Step::Abort:
         abortDialog();
@@ -111,56 +111,29 @@ void ProcedureDesigner::runProcedureDesigner() {
   }
 }
 
-ProcedureDesigner::Step ProcedureDesigner::after(Next next) {
-  switch (next) {
-    case Next::Finish:
-      return Step::Finish;
-    case Next::Abort:
-      return Step::Abort;
-    case Next::Menu:
-      break;
-  }
-  return Step::MenuStart;
-}
-
 ProcedureDesigner::Step ProcedureDesigner::readChoice(bool drawHints) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   if (drawHints) showHintLines();
   const MenuAnswer menu = [&] {
     EditModeGuard mode(b);
-    return v_.prompts.readMenuChoice();
+    return v_.prompts.readMenuChoice(menu_);
   }();
-  // F1 at this menu finishes, like F2.
-  const EntryEnd end = entryEnd(menu.entry, b.HelpEnabled > 0);
-  switch (end) {
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      return Step::Offer;
-    case EntryEnd::PageUp:
-    case EntryEnd::PageDown:
-      available.scrollAvailablePanel(end);
-      return Step::ReadChoice;
-    case EntryEnd::Finish:
-      // Only F1 and F2 finish at this menu; End is a key without a choice.
-      if (menu.entry.exit == EditExit::End) break;
-      return Step::Finish;
-    case EntryEnd::Restart:
-      return Step::Finish;
-    case EntryEnd::Abort:
-      return Step::Abort;
-    case EntryEnd::Help:
-      v_.showHelp(kMenuHelpPage);
-      drawProcedureScreen();
-      return Step::MenuStart;
-    default:
-      break;
+  const DialogEntry entry{menu.entry, entryEnd(menu.entry, helpEnabled(b))};
+  // F1 at this menu finishes, like F2; End is a key without a choice.
+  EntryRoutes<Step> routes = dialogRoutes(Step::MenuStart, kMenuHelpPage);
+  routes.restart = Step::Finish;
+  routes.notes = Step::Offer;
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
+  if (entry.end == EntryEnd::PageUp || entry.end == EntryEnd::PageDown) {
+    available.scrollAvailablePanel(entry.end);
+    return Step::ReadChoice;
   }
   const int choice = menu.choice;
   // A key that chose nothing drew in the choice's own field alone, which the
   // next read redraws first: the hint lines still stand as drawn.
   if (choice == 0) return Step::ReadAgain;
-  con.locate(b.PromptRow, v_.prompts.InputColumn);
+  con.locate(b.PromptRow, menu_.inputColumn);
   v_.paint(Colour::Chosen);
   // In two pieces: the joined text was a temporary on every choice.
   con.print(" ");
@@ -191,7 +164,7 @@ ProcedureDesigner::OneKey ProcedureDesigner::readOneKey(Step afterHelp) {
       k.next = Step::Abort;
       break;
     case Answer::F4:
-      if (v_.b.HelpEnabled <= 0) break;
+      if (!helpEnabled(v_.b)) break;
       v_.showHelp(kMenuHelpPage);
       drawProcedureScreen();
       k.next = afterHelp;
@@ -249,54 +222,52 @@ ProcedureDesigner::Step ProcedureDesigner::confirmDeletion() {
   return Step::MenuStart;
 }
 
-ProcedureDesigner::Next ProcedureDesigner::enterDescriptor() {
+EntryRoutes<ProcedureDesigner::Step> ProcedureDesigner::dialogRoutes(Step restart, const Text& helpPage) {
+  EntryRoutes<Step> routes;
+  routes.restart = restart;
+  routes.finish = Step::Finish;
+  routes.abort = Step::Abort;
+  routes.help = restart;
+  routes.helpPage = helpPage;
+  routes.afterHelp = [this] { drawProcedureScreen(); };
+  // End accepts what was typed as Enter does; only F2 finishes.
+  routes.endFinishes = false;
+  return routes;
+}
+
+ProcedureDesigner::Step ProcedureDesigner::enterDescriptor() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
-  for (;;) {
-    v_.paint(Colour::Reverse);
-    con.locate(b.PromptRow - 1, b.WorkLeft);
-    con.print(kDescriptorHint + chr(17) + chr(196) + chr(217) + " Key");
-    v_.paint(Colour::Message);
-    v_.frame.clearMessageArea();
-    con.print(kDescriptorPrompt);
-    const int start = con.cursorColumn();
-    const Text field = withFreePositions(padTo(Descriptor, kDescriptorWidth));
-    con.print(field);
-    con.locate(b.PromptRow, start);
-    const DialogEntry entry = editDialogField(v_, start, start + kDescriptorWidth - 1, field, b.HelpEnabled > 0);
-    v_.paint(Colour::Reverse);
-    con.locate(b.PromptRow - 1, b.WorkLeft);
-    con.print(repeatText(b.FrameChars(1), b.WorkWidth));
+  v_.paint(Colour::Reverse);
+  con.locate(b.PromptRow - 1, b.WorkLeft);
+  con.print(kDescriptorHint + chr(17) + chr(196) + chr(217) + " Key");
+  v_.paint(Colour::Message);
+  v_.frame.clearMessageArea();
+  con.print(kDescriptorPrompt);
+  const int start = con.cursorColumn();
+  const Text field = withFreePositions(padTo(Descriptor, kDescriptorWidth));
+  con.print(field);
+  con.locate(b.PromptRow, start);
+  const DialogEntry entry = editDialogField(v_, start, start + kDescriptorWidth - 1, field);
+  v_.paint(Colour::Reverse);
+  con.locate(b.PromptRow - 1, b.WorkLeft);
+  con.print(repeatText(b.FrameChars(1), b.WorkWidth));
 
-    switch (entry.end) {
-      case EntryEnd::Restart:
-        return Next::Menu;
-      case EntryEnd::Finish:
-        // End accepts the descriptor as Enter does; only F2 finishes here.
-        if (entry.result.exit == EditExit::End) break;
-        return Next::Finish;
-      case EntryEnd::Abort:
-        return Next::Abort;
-      case EntryEnd::Help:
-        v_.showHelp(kDescriptorHelpPage);
-        drawProcedureScreen();
-        continue;
-      default:
-        break;
-    }
-    const Text& typed = entry.result.text;
-    const int cut = instr(typed, "_");
-    const Text text = padTo(cut == 0 ? typed : left(typed, cut - 1), kDescriptorWidth);
-    Text& stored = b.DesignDescriptors(b.DesignIndex);
-    if (hasCompletion(b, Completion::NewProcedure)) {
-      stored = text;
-    } else if (text != padTo(stored, kDescriptorWidth)) {
-      stored = text;
-      setCompletion(b, Completion::DescriptorChanged);
-    }
-    Descriptor = text;
-    return Next::Menu;
+  EntryRoutes<Step> routes = dialogRoutes(Step::MenuStart, kDescriptorHelpPage);
+  routes.help = Step::Descriptor;  // the descriptor is asked for again
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
+  const Text& typed = entry.result.text;
+  const int cut = instr(typed, "_");
+  const Text text = padTo(cut == 0 ? typed : left(typed, cut - 1), kDescriptorWidth);
+  Text& stored = b.DesignDescriptors(b.DesignIndex);
+  if (hasCompletion(b, Completion::NewProcedure)) {
+    stored = text;
+  } else if (text != padTo(stored, kDescriptorWidth)) {
+    stored = text;
+    setCompletion(b, Completion::DescriptorChanged);
   }
+  Descriptor = text;
+  return Step::MenuStart;
 }
 
 void ProcedureDesigner::abortDialog() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "frame/dialog.hpp"
+#include "frame/prompts.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 #include "procedures/available_list.hpp"
@@ -46,12 +47,7 @@ class ProcedureDesigner {
 
   // The menu's choices: positions among the items offered.
   enum MenuChoice : int { AddEntry = 1, DeleteEntry, ChangeEntry, EnterDescriptor, FinishProcedure };
-  // Where a dialog or the entry editor leaves to.
-  enum class Next { Menu, Finish, Abort };
   void initWorkingEntry();
-  // AddEntry puts the working entry in at n; ChangeEntry replaces entry n.
-  Next editWorkingEntry(int choice, int n);
-  Next enterDescriptor();
 
   struct EntryColumn {
     int column = 0;
@@ -83,6 +79,12 @@ class ProcedureDesigner {
   };
   // `drawHints` false: the hint lines are on the screen as last drawn.
   Step readChoice(bool drawHints);
+  // AddEntry puts the working entry in at n; ChangeEntry replaces entry n.
+  Step editWorkingEntry(int choice, int n);
+  Step enterDescriptor();
+  // The shared keys of the designer's dialogs: F1 and a help page (after
+  // which the screen is drawn again) lead to `restart`.
+  EntryRoutes<Step> dialogRoutes(Step restart, const Text& helpPage);
   Step readPosition();
   Step confirmDeletion();
   // A one-key answer: the step its F1, F2, F3 or F4 (with help) leads to,
@@ -93,7 +95,6 @@ class ProcedureDesigner {
     Text key;
   };
   OneKey readOneKey(Step afterHelp);
-  Step after(Next next);
   void showHintLines();
   void showEntryLine(int n);
   void printEntry(int row, int n);  // sequence number and fields at their columns
@@ -111,6 +112,7 @@ class ProcedureDesigner {
   void storeWorkingEntry(int choice, int n);
 
   Varnok& v_;
+  ShownMenu menu_;  // the menu as last offered, read by the choice after it
   int choice_ = 0;
   int position_ = 0;
   ProcedureRead::State loadState_ = ProcedureRead::State::Missing;

@@ -8,16 +8,7 @@ namespace {
 bool contains(const Text& s, char c) { return s.find(c) != Text::npos; }
 }  // namespace
 
-bool sameName(const Text& a, const Text& b) {
-  // Positions 3-10 of each name padded to the name width, compared in place:
-  // the entry checks call this for every application file on every key, and
-  // building the four padded copies was most of their cost.
-  static_assert(ProcedureEntry::kNameWidth == 10, "the name part ends at the name width");
-  auto at = [](const Text& s, size_t i) { return i < s.size() ? s[i] : ' '; };
-  for (size_t i = 2; i < 10; ++i)
-    if (at(a, i) != at(b, i)) return false;
-  return true;
-}
+static_assert(ProcedureEntry::kNameWidth == kDesignNameWidth, "entries hold the design's names");
 
 bool hasNameForm(const Text& buffer) {
   // Read in place, as if padded to the name width: both name columns are

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/design_names.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
 
@@ -25,10 +26,6 @@ struct ProcedureEntry {
 // a file whose name differs (alternate), one equal to its file's name (own),
 // both, or not at all.
 enum class LinkKind { None, Alternate, Own, Both };
-
-// Names compare by their characters 3-10: the drive prefix is ignored,
-// blanks count.
-bool sameName(const Text& a, const Text& b);
 
 // The form every view and selection table name must have: a drive prefix
 // ("C:"), a name after it, and no blank in the first three positions.

@@ -38,7 +38,7 @@ Text& ProcedureDesigner::workingField(int k) {
   }
 }
 
-ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
+ProcedureDesigner::Step ProcedureDesigner::editWorkingEntry(int choice, int n) {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int row = b.PromptRow - 2;
@@ -57,28 +57,18 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
     }
     again = false;
     con.locate(row, c.column);
-    DialogEntry entry =
-        editDialogField(v_, c.column, c.column + c.width - 1, buffer, b.HelpEnabled > 0, ModeAfter::Picture);
+    DialogEntry entry = editDialogField(v_, c.column, c.column + c.width - 1, buffer, ModeAfter::Picture);
+    // Alt+F4 here is no more than the end of the column.
+    if (const std::optional<Step> step = routeEntryEnd(v_, entry, dialogRoutes(Step::MenuStart, kEntryHelpPage)))
+      return *step;
     buffer = std::move(entry.result.text);
 
     const EntryEnd end = entry.end;
     switch (end) {
-      case EntryEnd::Restart:
-        return Next::Menu;
-      case EntryEnd::Finish:
-        // End accepts the column; only F2 finishes from here.
-        if (entry.result.exit == EditExit::End) break;
-        return Next::Finish;
-      case EntryEnd::Abort:
-        return Next::Abort;
-      case EntryEnd::Help:
-        v_.showHelp(kEntryHelpPage);
-        drawProcedureScreen();
-        return Next::Menu;
       case EntryEnd::PageUp:
       case EntryEnd::PageDown:
         available.scrollAvailablePanel(end);
-        return Next::Menu;
+        return Step::MenuStart;
       case EntryEnd::Previous:
         if (k > ViewColumn) {
           --k;
@@ -86,7 +76,6 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
         }
         break;
       default:
-        // Alt+F4 here is no more than the end of the column.
         break;
     }
 
@@ -125,7 +114,7 @@ ProcedureDesigner::Next ProcedureDesigner::editWorkingEntry(int choice, int n) {
         break;
     }
     storeWorkingEntry(choice, n);
-    return Next::Menu;
+    return Step::MenuStart;
   }
 }
 
@@ -134,7 +123,7 @@ ProcedureDesigner::Check ProcedureDesigner::checkView(const Text& buffer) {
   screenFileName_ = nameBeforeBlank(buffer) + ".SCR";
   WorkingEntry.ViewName = buffer;
   link_ = linkKindOf(v_.b, buffer);
-  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.ScreenAdmPath, v_.b, buffer, link_);
+  const std::optional<Diagnostic> message = viewReferenceMessage(v_.files, v_.screenAdmPath(), v_.b, buffer, link_);
   if (!message) return Check::Accepted;
   showMessage(*message);
   return Check::Rejected;

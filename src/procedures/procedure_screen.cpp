@@ -14,6 +14,28 @@ const Text kInstructionHint = "INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- 
 constexpr int kTitleRow = 1, kTitleColumn = 10;
 constexpr int kScrollHintRow = 9;
 
+// The entry table's column headings, on the three rows above it: the first
+// two in the heading colour, the captions below them in their own.
+struct HeadingWord {
+  int row, column;
+  const char* text;
+};
+constexpr int kHeadingRow = 10;
+constexpr int kSeqColumn = 4, kViewColumn = 12, kTableColumn = 26, kOptionColumn = 40, kInstructionColumn = 54;
+constexpr HeadingWord kHeadings[] = {
+    {kHeadingRow, kViewColumn - 1, "SCREEN/"},  {kHeadingRow, kTableColumn - 1, "SELECTION"},
+    {kHeadingRow, kOptionColumn, "OUTPUT"},     {kHeadingRow + 1, kSeqColumn, "SEQ"},
+    {kHeadingRow + 1, kViewColumn, "VIEW"},     {kHeadingRow + 1, kTableColumn, "TABLE"},
+    {kHeadingRow + 1, kOptionColumn, "OPTION"}, {kHeadingRow + 1, kInstructionColumn, "OPTIONAL"},
+};
+constexpr HeadingWord kCaptions[] = {
+    {kHeadingRow + 2, kSeqColumn, "NO."},
+    {kHeadingRow + 2, kViewColumn, "NAME"},
+    {kHeadingRow + 2, kTableColumn, "NAME"},
+    {kHeadingRow + 2, kOptionColumn, "(D/P/W;F)"},
+    {kHeadingRow + 2, kInstructionColumn, "INSTRUCTIONS"},
+};
+
 void printAt(Console& con, int row, int column, const Text& text) {
   con.locate(row, column);
   con.print(text);
@@ -41,20 +63,9 @@ void ProcedureDesigner::showEntryTable() {
   SharedBlock& b = v_.b;
   Console& con = v_.con;
   v_.paint(Colour::Heading);
-  printAt(con, 10, 11, "SCREEN/");
-  printAt(con, 10, 25, "SELECTION");
-  printAt(con, 10, 40, "OUTPUT");
-  printAt(con, 11, 4, "SEQ");
-  printAt(con, 11, 12, "VIEW");
-  printAt(con, 11, 26, "TABLE");
-  printAt(con, 11, 40, "OPTION");
-  printAt(con, 11, 54, "OPTIONAL");
+  for (const HeadingWord& w : kHeadings) printAt(con, w.row, w.column, w.text);
   v_.paint(Colour::Caption);
-  printAt(con, 12, 4, "NO.");
-  printAt(con, 12, 12, "NAME");
-  printAt(con, 12, 26, "NAME");
-  printAt(con, 12, 40, "(D/P/W;F)");
-  printAt(con, 12, 54, "INSTRUCTIONS");
+  for (const HeadingWord& w : kCaptions) printAt(con, w.row, w.column, w.text);
   v_.paint(Colour::Normal);
   if (EntryCount == 0) return;
 

@@ -6,6 +6,7 @@
 
 #include "frame/varnok.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/optional_files.hpp"
 #include "procedures/procedure_designer.hpp"
 
 namespace varnok {
@@ -60,18 +61,13 @@ void ProcedureDesigner::loadProcedure() {
   for (const ProcedureEntry& e : r.entries) ProcedureEntries(++EntryCount) = e;
   // A clean file without entries is a leftover; one that did not read
   // cleanly may hold what the designer needs and stays.
-  if (EntryCount == 0 && r.state == ProcedureRead::State::Clean) {
-    try {
-      v_.files.remove(ProcedureFileName);
-    } catch (const FileError&) {
-    }
-  }
+  if (EntryCount == 0 && r.state == ProcedureRead::State::Clean) tryRemove(v_.files, ProcedureFileName);
   if (r.state == ProcedureRead::State::Damaged) {
     // The designer is told before the entries are shown: what was read is
     // not all the file held, and a save replaces the file.
     const Text design = procedureDesignName(b);
-    v_.prompts.showNotice(notReadWhole("PROCEDURE", withoutExtension(design)) + entriesRead(r.entries.size()),
-                          "THE WHOLE FILE IS KEPT AS " + backupFileName(design) + " WHEN THE PROCEDURE IS SAVED");
+    v_.prompts.showOwnNotice(notReadWhole("PROCEDURE", withoutExtension(design)) + entriesRead(r.entries.size()),
+                             "THE WHOLE FILE IS KEPT AS " + backupFileName(design) + " WHEN THE PROCEDURE IS SAVED");
   }
 }
 
@@ -85,10 +81,7 @@ void ProcedureDesigner::saveProcedure() {
         v_.files.write(backupFileName(ProcedureFileName), *old);
     }
     if (EntryCount == 0) {
-      try {
-        v_.files.remove(ProcedureFileName);
-      } catch (const FileError&) {
-      }
+      tryRemove(v_.files, ProcedureFileName);
       setCompletion(b, Completion::Ended);
     } else {
       std::vector<ProcedureEntry> entries;

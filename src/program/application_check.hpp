@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "frame/diagnostic.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
-#include "procedures/admin_file.hpp"
 
 namespace varnok {
 

@@ -7,18 +7,16 @@
 namespace varnok {
 
 namespace {
-// The list presentation checks a whole screen in EditMode 0: statements are
-// compiled and numbered one by one.
-constexpr int kListMode = 0;
+// The list presentation checks a whole screen in EditMode::Fields:
+// statements are compiled and numbered one by one.
+constexpr EditMode kListMode = EditMode::Fields;
 }  // namespace
 
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program, const std::function<void(const FieldCheck&)>& onChecked) {
   Varnok& v = program.v;
+  // The lookups read SCREEN.ADM where start-up would find it
+  // (Varnok::screenAdmPath); the block's prefixes stay as they came.
   const SharedBlock& b = v.b;
-  // The lookups read SCREEN.ADM where start-up would find it; the block's
-  // prefixes stay as they came.
-  v.ScreenAdmPath = screenAdmPath(b);
-  v.FormAdmPath = formAdmPath(b);
   SpecState& s = program.spec.state;
   s.CalcCounter = 1;
   std::vector<FieldCheck> checked;

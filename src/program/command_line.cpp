@@ -1,7 +1,12 @@
 #include "program/command_line.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/exit_code.hpp"
 #include "platform/files.hpp"
@@ -9,6 +14,15 @@
 #include "varnok_version.hpp"
 
 namespace varnok {
+
+void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block) {
+  const std::string arg = block.string();
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+  std::fflush(stdout);
+  ::execv(program.c_str(), argv);
+  std::fprintf(stderr, "%s: cannot start %s: %s\n", caller, program.c_str(), std::strerror(errno));
+  std::exit(exitValue(ExitCode::Failed));
+}
 
 std::optional<std::string> CommandLine::value(const std::string& option) const {
   std::optional<std::string> v;
@@ -36,12 +50,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
       line.operands.push_back(a);
       continue;
     }
-    if (a == "--help" || a == "-h") {
-      line.help = true;
-      return line;
-    }
-    if (a == "--version") {
-      line.version = true;
+    if (a == "--help" || a == "-h" || a == "--version") {
+      // Asked alone: anything beside it is a slip the user should hear of,
+      // not something to drop unseen.
+      if (argc != 2) {
+        line.error = a + " takes no other arguments";
+        return line;
+      }
+      (a == "--version" ? line.version : line.help) = true;
       return line;
     }
     const OptionRule* rule = nullptr;
@@ -63,9 +79,24 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
   return line;
 }
 
+std::string reasonText(const std::exception& e) {
+  if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
+    return failure->code().message();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "out of memory";
+  return e.what();
+}
+
+std::string errorText(const std::exception& e) {
+  const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&e);
+  if (failure && !failure->path1().empty()) return failure->path1().string() + ": " + reasonText(e);
+  return reasonText(e);
+}
+
 std::string fileFault(const std::filesystem::path& file, const std::exception& e) {
   if (dynamic_cast<const FileError*>(&e)) return e.what();
-  return file.string() + ": " + e.what();
+  const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&e);
+  if (failure && !failure->path1().empty()) return errorText(e);
+  return file.string() + ": " + reasonText(e);
 }
 
 std::string versionText(const std::string& program) {

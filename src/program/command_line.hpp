@@ -1,8 +1,8 @@
 // The command lines of the three programs, read one way: options start with
 // "-" (a lone "-" is an operand), an option either stands alone or takes the
 // next argument as its value, "--help" / "-h" ask for the usage text and
-// "--version" for the version.
-// The first help request or fault in the order of the arguments decides.
+// "--version" for the version, each as the only argument (beside any other
+// it is bad usage). The first fault in the order of the arguments decides.
 #pragma once
 #include <cstddef>
 #include <exception>
@@ -45,7 +45,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLin
 
 // What went wrong with `file`, naming it once: the file layer's messages
 // name the file they are about, the others are given its name in front.
+// No library's own wording reaches the user (see errorText).
 std::string fileFault(const std::filesystem::path& file, const std::exception& e);
+// What went wrong, in our words: a file system failure as the file it
+// concerns and the system's reason, a failed allocation as "out of memory",
+// our own errors as they are.
+std::string errorText(const std::exception& e);
+// The reason alone, without the file a file system failure names.
+std::string reasonText(const std::exception& e);
+
+// Runs `program` with `block` as its one argument in place of this process
+// (what is buffered for stdout is written first). Should that fail, says
+// "caller: cannot start PROGRAM: why" on stderr and exits with
+// ExitCode::Failed.
+[[noreturn]] void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block);
 
 // "program VERSION", and in a build from a git checkout what git describes.
 std::string versionText(const std::string& program);

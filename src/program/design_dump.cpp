@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/admin_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
-#include "procedures/admin_file.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "relations/relation_file.hpp"
 
@@ -393,6 +393,7 @@ class DumpReader {
     try {
       bytes = utf8ToCp437(nlohmann::json::parse(line_.substr(start, col_ - start)).get<std::string>());
     } catch (const nlohmann::json::exception&) {
+      // Not JSON text: refused just below, with the place.
     }
     if (!bytes) {
       col_ = start;
@@ -455,7 +456,10 @@ int dumpRecordLength(DumpKind kind, const SharedBlock* block) {
 std::string dumpDesignFile(DumpKind kind, int length, const std::string& bytes, const SharedBlock* block) {
   const KindName& k = kindName(kind);
   std::ostringstream out;
-  out << kMagic << " " << k.name << " " << (k.records ? length : 0) << "\n";
+  // A text file has lines, no records: its header has no length.
+  out << kMagic << " " << k.name;
+  if (k.records) out << " " << length;
+  out << "\n";
   if (kind == DumpKind::Help && block && block->HelpIndexInfo.size() >= 2) {
     const int pages = std::min({block->HelpIndexInfo(2), block->HelpPageCodes.size(), block->HelpPageRecords.size()});
     for (int i = 1; i <= pages; ++i)
@@ -518,10 +522,13 @@ DumpHeader dumpHeaderOf(const std::string& text) {
   std::istringstream header(text.substr(0, eol));
   std::string magic, kindText;
   int length = -1;
-  header >> magic >> kindText >> length;
+  header >> magic >> kindText;
   const KindName* kind = nullptr;
   for (const KindName& k : kKinds)
     if (kindText == k.name) kind = &k;
+  // A text file's header has no length; the 0 an earlier dump wrote there
+  // is still taken.
+  if (!(header >> length) && kind && !kind->records && header.eof()) length = 0;
   if (magic != kMagic || !kind || length < 0 || length > 65536 || (kind->records && length < 1))
     throw DumpError("line 1, column 1: expected \"" + kMagic + " KIND LENGTH\"");
   return {kind->kind, length};

@@ -1,6 +1,7 @@
 #include "program/design_lock.hpp"
 
 #include "frame/varnok.hpp"
+#include "platform/app_path.hpp"
 #include "platform/design_codes.hpp"
 #include "procedures/procedure_file.hpp"
 #include "relations/relation_file.hpp"
@@ -9,7 +10,7 @@ namespace varnok {
 
 namespace {
 // A negative EditMode runs the attribute editor whatever the design function.
-bool runsItsDesigner(const SharedBlock& b) { return b.EditMode >= 0; }
+bool runsItsDesigner(const SharedBlock& b) { return !startsWithAbortQuestion(b); }
 }  // namespace
 
 std::vector<Text> designFilesWritten(const SharedBlock& b) {
@@ -38,6 +39,8 @@ Text openElsewhereMessage(const Text& design, const OpenElsewhere& busy) {
   return text;
 }
 
+Text lockFailedMessage(const Text& design) { return design + " CANNOT BE LOCKED, NOTHING IS WRITTEN"; }
+
 std::string openElsewhereLine(const OpenElsewhere& busy) {
   std::string line = busy.file.string() + " is open in another run";
   if (busy.pid) line += " (process " + std::to_string(*busy.pid) + ")";
@@ -55,6 +58,11 @@ DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files) {
     FileLock lock(std::move(resolved), FileLock::Resolved{});
     if (lock.state() == FileLock::State::Busy) {
       refused_ = OpenElsewhere{lock.file(), lock.holder()};
+      release();
+      return;
+    }
+    if (lock.state() == FileLock::State::Failed) {
+      failed_ = LockFailed{lock.failure() + "; no file was written", lock.failureReason()};
       release();
       return;
     }

@@ -33,17 +33,29 @@ Text designName(const SharedBlock& b);
 Text openElsewhereMessage(const Text& design, const OpenElsewhere& busy);
 std::string openElsewhereLine(const OpenElsewhere& busy);
 
+// A file whose lock could not be taken for another reason than a holder.
+struct LockFailed {
+  std::string line;  // for stderr: the file, its lock file and why
+  Text reason;       // for the message area
+};
+
+// What the message area says when a lock failed (two rows).
+Text lockFailedMessage(const Text& design);
+
 class DesignLocks {
  public:
   // Takes a lock on each file in turn and stops at the first that another
-  // run holds; the ones taken before it are given up again.
+  // run holds or that cannot be locked; the ones taken before it are given
+  // up again.
   explicit DesignLocks(const std::vector<std::filesystem::path>& files);
   const std::optional<OpenElsewhere>& refused() const { return refused_; }
+  const std::optional<LockFailed>& failed() const { return failed_; }
   void release();
 
  private:
   std::vector<FileLock> held_;
   std::optional<OpenElsewhere> refused_;
+  std::optional<LockFailed> failed_;
 };
 
 }  // namespace varnok

@@ -14,14 +14,19 @@ const std::map<std::string_view, std::vector<ExitStatus>, std::less<>>& table() 
       {"varnok",
        {{{Done}, "Handed over."},
         {{Failed},
-         "Any other failure: no terminal, an unusable TERM, a design open in another run, a run that ended "
-         "without a hand-over."},
+         "Any other failure: no terminal, an unusable TERM, a design open in another run or a lock that cannot be "
+         "taken, a run that ended without a hand-over, a design file or the block not saved (each named on stderr; "
+         "the block is kept in a recovery file, and the design menu is not started)."},
         {{BadInput}, "Bad usage, or an unreadable or malformed block file."},
         {{Interrupted, Terminated, HungUp},
-         "Stopped by SIGINT, SIGTERM or SIGHUP; the block file is then not written."}}},
+         "Stopped by SIGINT, SIGTERM or SIGHUP, by Ctrl+C at the size notice (130) or by a terminal that went away "
+         "(129); the block file is then not written."}}},
       {"varnok-replay",
        {{{Done}, "Handed over; the block was written."},
-        {{Failed}, "A failure during the run, a design open in another run, or a picture that could not be written."},
+        {{Failed},
+         "A failure during the run, a design open in another run or a lock that cannot be taken, a design file or the "
+         "block not saved (the block is kept in a recovery file), or an output that cannot be written (checked "
+         "before the run)."},
         {{BadInput},
          "Bad usage, an unreadable key file or a bad key script, or an unreadable or malformed block file."},
         {{KeysExhausted}, "The keys ran out before a hand-over; no block was written."}}},

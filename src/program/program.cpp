@@ -25,14 +25,37 @@ Program::Program(SharedBlock& block, Console& console, FileLayer& files)
 
 namespace {
 const Text kNothingWritten = "NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED";
+const Text kBlockNotWritable = "THE BLOCK FILE CANNOT BE WRITTEN: ";
+const Text kGoOnUnkept = "NOTHING EDITED NOW CAN BE KEPT. GO ON ANYWAY ? (Y/N)";
 }  // namespace
 
-Text Program::refuse(const Text& message) {
+std::optional<Text> Program::askToGoOnUnkept(const Text& reason) {
   SharedBlock& b = v.b;
   try {
     v.exits.completePrefixes();
     v.frame.drawFrame();
-    v.prompts.showNotice(left(message, b.WorkWidth), kNothingWritten);
+    v.paint(Colour::Message);
+    v.frame.clearMessageArea();
+    v.con.print(left(kBlockNotWritable + reason, b.WorkWidth));
+    v.con.locate(b.PromptRow + 1, b.WorkLeft);
+    v.con.print(kGoOnUnkept);
+    const AnswerResult answer = v.prompts.readAnswer();
+    v.paint(Colour::Normal);
+    if (answer.key == "Y") return std::nullopt;
+    setCompletion(b, Completion::Ended);
+    v.exits.leaveToDesignMenu();
+  } catch (const HandOver& h) {
+    return h.program;
+  }
+}
+
+Text Program::refuse(const Text& message, const Text& secondRow) {
+  SharedBlock& b = v.b;
+  try {
+    v.exits.completePrefixes();
+    v.frame.drawFrame();
+    v.prompts.showOwnNotice(left(message, b.WorkWidth),
+                            left(secondRow.empty() ? kNothingWritten : secondRow, b.WorkWidth));
     setCompletion(b, Completion::Ended);
     v.exits.leaveToDesignMenu();
   } catch (const HandOver& h) {

@@ -2,6 +2,7 @@
 // designer finishes with changed relations.
 #include "frame/varnok.hpp"
 #include "platform/files.hpp"
+#include "platform/optional_files.hpp"
 #include "relations/relation_file.hpp"
 #include "relations/relations_designer.hpp"
 
@@ -24,14 +25,21 @@ bool RelationsDesigner::loadRelations() {
   const RelationFile file = loadRelationFile(files, path, 2 * b.RelationRecordWords, b);
   b.RelationMatrix = file.grid;
   b.RelationCount = file.lineCount;
+  // Something is there that is not a relation file this run may read (a
+  // FIFO, a folder, a link out of the drive, a file it may not read): it is
+  // told, as a damaged file is, and left alone. A name the file layer
+  // refuses outright (no reason to give) names no file: the grid starts
+  // empty and the save reports it.
+  if (file.state == RelationFile::State::Unreadable && !file.reason.empty()) {
+    showMessage(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged,
+                left(file.reason, b.WorkWidth));
+    leave();
+  }
   if (!file.holdsRelations()) {
     // No empty relation file is left behind (a first record that cannot be
     // read holds no relations). Should the delete fail, the grid starts
     // empty all the same; the next save replaces the file.
-    try {
-      if (files.exists(path)) files.remove(path);
-    } catch (const FileError&) {
-    }
+    tryRemove(files, path);
   }
 
   if (b.AppFileCount == 0) {
@@ -41,7 +49,7 @@ bool RelationsDesigner::loadRelations() {
   if (file.state == RelationFile::State::Short) {
     // Editing an empty grid here could let a finish save over the user's
     // relations: the run ends and the file stays as it is.
-    showMessage(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged);
+    v_.prompts.showOwnNotice(notReadWhole("RELATION", withoutExtension(b.RelationFileName)) + kIsDamaged);
     leave();
   }
   return file.state == RelationFile::State::Loaded;

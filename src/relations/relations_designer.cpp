@@ -99,31 +99,26 @@ void RelationsDesigner::leave() {
 }
 
 RelationsDesigner::Step RelationsDesigner::editPass() {
-  SharedBlock& b = v_.b;
   Console& con = v_.con;
   const int column = ColumnTable(Cell);
   const int width = Cell >= kTypeCell ? 1 : 2;
   showCell(Cell, Line);
   con.locate(rowOf(Line), column);
-  const DialogEntry entry =
-      editDialogField(v_, column, column + width - 1, padTo(CellText(Cell, Line), width), b.HelpEnabled > 0);
-  if (const std::optional<Step> step = commonKey(entry.end)) return *step;
+  const DialogEntry entry = editDialogField(v_, column, column + width - 1, padTo(CellText(Cell, Line), width));
+  EntryRoutes<Step> routes = commonRoutes(Cell == kTypeCell  ? kTypeHelpPage
+                                          : Cell == kDupCell ? kDupHelpPage
+                                                             : kHelpPage);
+  routes.finish = Step::Finish;
+  routes.afterNotes = [this] { showTypeLegend(); };
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
+  if (const std::optional<Step> step = scrollKey(entry.end)) return *step;
   switch (entry.end) {
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      showTypeLegend();
-      return Step::KeyHint;
-    case EntryEnd::Finish:
-      return Step::Finish;
     case EntryEnd::Previous:
       // What was typed before stepping back is not taken: the cell shows
       // what it holds again.
       showCell(Cell, Line);
       previousCell();
       return Step::Pass;
-    case EntryEnd::Help:
-      v_.showHelp(Cell == kTypeCell ? kTypeHelpPage : Cell == kDupCell ? kDupHelpPage : kHelpPage);
-      return Step::RedrawWithReset;
     default:
       break;
   }
@@ -140,16 +135,11 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
   con.locate(b.PromptRow + 1, b.WorkLeft);
   con.print(kReadOnlyReason);
   const int column = con.cursorColumn();
-  const DialogEntry entry = editDialogField(v_, column, column, Text(" "), b.HelpEnabled > 0);
+  const DialogEntry entry = editDialogField(v_, column, column, Text(" "));
   v_.paint(Colour::Normal);
-  if (const std::optional<Step> step = commonKey(entry.end)) return *step;
+  if (const std::optional<Step> step = routeEntryEnd(v_, entry, commonRoutes(kHelpPage))) return *step;
+  if (const std::optional<Step> step = scrollKey(entry.end)) return *step;
   switch (entry.end) {
-    case EntryEnd::Help:
-      v_.showHelp(kHelpPage);
-      return Step::RedrawWithReset;
-    case EntryEnd::Notes:
-      v_.takeNotes();
-      return Step::KeyHint;
     case EntryEnd::Finish:
       if (entry.result.exit == EditExit::End) leave();
       return Step::Finish;
@@ -162,13 +152,18 @@ RelationsDesigner::Step RelationsDesigner::readOnlyPass() {
   return Step::Pass;
 }
 
-// The keys that mean the same whether the grid can be edited or not.
-std::optional<RelationsDesigner::Step> RelationsDesigner::commonKey(EntryEnd end) {
+EntryRoutes<RelationsDesigner::Step> RelationsDesigner::commonRoutes(const Text& helpPage) {
+  EntryRoutes<Step> routes;
+  routes.restart = Step::Redraw;
+  routes.abort = Step::Abort;
+  routes.help = Step::RedrawWithReset;
+  routes.helpPage = helpPage;
+  routes.notes = Step::KeyHint;
+  return routes;
+}
+
+std::optional<RelationsDesigner::Step> RelationsDesigner::scrollKey(EntryEnd end) {
   switch (end) {
-    case EntryEnd::Restart:
-      return Step::Redraw;
-    case EntryEnd::Abort:
-      return Step::Abort;
     case EntryEnd::PageUp:
       return scroll(true);
     case EntryEnd::PageDown:

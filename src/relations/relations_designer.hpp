@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/dialog.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 
@@ -19,7 +20,6 @@ namespace varnok {
 
 class Varnok;
 struct Diagnostic;
-enum class EntryEnd;
 
 class RelationsDesigner {
  public:
@@ -69,7 +69,10 @@ class RelationsDesigner {
   Step editPass();
   Step readOnlyPass();
   Step applyEntry(const Text& entry);
-  std::optional<Step> commonKey(EntryEnd end);
+  // The keys that mean the same whether the grid can be edited or not; the
+  // caller adds what finishes and what follows the note pad.
+  EntryRoutes<Step> commonRoutes(const Text& helpPage);
+  std::optional<Step> scrollKey(EntryEnd end);
   Step scroll(bool up);
   void nextCell();
   void previousCell();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "forms/data_screen.hpp"
@@ -13,12 +14,14 @@
 #include "platform/cp437.hpp"
 #include "platform/design_codes.hpp"
 #include "platform/field_view.hpp"
+#include "platform/optional_files.hpp"
 #include "platform/screen_text.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "procedures/procedure_file.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
+#include "program/command_line.hpp"
 #include "program/program.hpp"
 #include "relations/relation_file.hpp"
 #include "report/spec_results.hpp"
@@ -157,11 +160,7 @@ ReportProcedure readProcedure(const SharedBlock& b, FileLayer& files, std::vecto
     entry.instruction = utf8(e.Instruction);
     if (!trim(e.TableName).empty() && hasNameForm(e.TableName)) {
       const Text table = appPath(b, selectionTableFile(b, e.TableName));
-      std::optional<std::string> bytes;
-      try {
-        bytes = files.read(table);
-      } catch (const FileError&) {
-      }
+      const std::optional<std::string> bytes = readIfReadable(files, table);
       if (!bytes) {
         entry.tableScreen = "(no file " + utf8(table) + ")";
       } else if (std::optional<Text> screen = recordedScreenName(bytes->substr(0, 170))) {
@@ -213,24 +212,26 @@ void guarded(const char* object, std::vector<ReportFault>& faults, Check&& check
 
 }  // namespace
 
-BlockReport reportBlock(const std::filesystem::path& blockFile) {
+BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads) {
   BlockReport r;
   r.file = blockFile;
   std::filesystem::path folder = blockFile.parent_path();
   std::optional<BlockRun> run;
   try {
     run.emplace(blockFile);
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
+    // A block or file that cannot be read; a fault of the program itself
+    // (an index or logic error) is not the block's and goes on up.
     r.readable = false;
     r.application = folder.string();
-    r.faults.push_back({"block", e.what()});
+    r.faults.push_back({"block", fileFault(blockFile, e)});
     return r;
   }
   const SharedBlock& block = run->block();
   r.appCode = utf8(trim(block.AppCode));
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
   // Every file is read once, and none is written.
-  ReadOnceFiles files(run->files());
+  ReadOnceFiles files(run->files(), reads);
   const Design design = heldDesign(block);
   try {
     ApplicationCheck check(block, files);
@@ -251,7 +252,7 @@ BlockReport reportBlock(const std::filesystem::path& blockFile) {
       r.form = readForm(block);
     }
     r.findings = check.findings;
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
     r.faults.push_back({"block", std::string("the check failed: ") + e.what()});
   }
   return r;

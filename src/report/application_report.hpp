@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "platform/text.hpp"
 #include "program/application_check.hpp"
 
@@ -87,8 +88,9 @@ struct BlockReport {
 };
 
 // Reads a block and its design, and runs the checks `varnok-check --all`
-// makes on it.
-BlockReport reportBlock(const std::filesystem::path& blockFile);
+// makes on it. The files are read through `reads`, which the blocks of one
+// report share.
+BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads);
 
 // The blocks of one application, in the order they were given.
 struct ApplicationReport {

@@ -54,6 +54,9 @@ th, td { border: 1px solid #b9c3cc; padding: 2px 6px; vertical-align: top; text-
 th { background: #e8eef4; }
 td.nowrap { white-space: nowrap; }
 td.code, .code { font-family: "DejaVu Sans Mono", monospace; white-space: pre; }
+td.code.long { white-space: pre-wrap; overflow-wrap: anywhere; min-width: 12em; }
+td.long { overflow-wrap: anywhere; }
+tr.page-head { display: none; }
 tr.fault td { background: #fbe3e4; }
 tr.warning td { background: #fff4d6; }
 tr:target td { outline: 2px solid #d08700; }
@@ -68,7 +71,17 @@ section.design { break-inside: avoid-page; }
   nav { display: none; }
   body { margin: 0; }
   a { color: inherit; text-decoration: none; }
-  section.design { break-before: page; }
+  /* A design to a page; one that does not fit goes on over the next pages,
+     each headed by its table's first rows, which name the design. */
+  section.design { break-before: page; break-inside: auto; }
+  h2 { margin-top: 0; }
+  table { font-size: 10px; }
+  tr { break-inside: avoid; }
+  tr.page-head { display: table-row; }
+  tr.page-head th { background: none; border: none; font-size: 12px; padding-left: 0; }
+  svg.screen { width: 58%; }
+  figure.form-page { display: inline-block; width: 49%; margin: 0 .5% .3em 0; vertical-align: top; }
+  svg.relations, figure.relations svg { max-height: 60mm; }
   tr.fault td, tr.warning td { background: none; }
   tr.fault td, .bad { font-weight: bold; }
 }
@@ -110,7 +123,7 @@ struct PlaceFindings {
   }
   std::string checkCell() const {
     if (empty()) return "<td></td>";
-    return std::string("<td class=\"") + (error ? "bad" : "warn") + "\">" + html + "</td>";
+    return std::string("<td class=\"") + (error ? "bad long" : "warn long") + "\">" + html + "</td>";
   }
 };
 
@@ -128,6 +141,16 @@ std::string cell(const std::string& text, const char* cls = nullptr) {
   return cls ? "<td class=\"" + std::string(cls) + "\">" + esc(text) + "</td>" : "<td>" + esc(text) + "</td>";
 }
 std::string number(int n) { return "<td>" + std::to_string(n) + "</td>"; }
+
+// A design's table head: the column headings under a row that names the
+// design, shown on paper only, where the head stands again on every page
+// the table goes on to.
+std::string tableHead(const std::string& design, const std::string& headings) {
+  size_t columns = 0;
+  for (size_t p = headings.find("<th>"); p != std::string::npos; p = headings.find("<th>", p + 1)) ++columns;
+  return "<table>\n<thead><tr class=\"page-head\"><th colspan=\"" + std::to_string(columns) + "\">" + esc(design) +
+         "</th></tr>\n" + headings + "</thead>\n";
+}
 std::string yes(bool b) { return b ? "<td>yes</td>" : "<td></td>"; }
 
 std::string screenSection(const BlockReport& b, const ReportScreen& s) {
@@ -153,22 +176,23 @@ std::string screenSection(const BlockReport& b, const ReportScreen& s) {
            "\" y=\"" + std::to_string(y + 7) + "\" fill=\"#000\">" + n + "</text></a>\n";
   }
   out += "</g>\n</svg>\n</figure>\n" + findingsOf(b, "screen");
-  out +=
-      "<table>\n<tr><th>No.</th><th>Row</th><th>Col.</th><th>Length</th><th>Label</th><th>Picture</th>"
-      "<th>Access</th><th>Key</th><th>Colour</th><th>Intensity</th><th>FULL</th><th>AUTO-DUP.</th>"
-      "<th>Specification</th><th>Check</th></tr>\n";
+  out += tableHead("Screen " + s.name,
+                   "<tr><th>No.</th><th>Row</th><th>Col.</th><th>Length</th><th>Label</th><th>Picture</th>"
+                   "<th>Access</th><th>Key</th><th>Colour</th><th>Intensity</th><th>FULL</th><th>AUTO-DUP.</th>"
+                   "<th>Specification</th><th>Check</th></tr>\n");
   for (const ReportField& f : s.fields) {
     const std::string place = "field " + std::to_string(f.number);
     const PlaceFindings more = findingsAt(b, "screen", place);
     out += "<tr id=\"" + id + "-field-" + std::to_string(f.number) + "\"" + more.rowClass(f.failed) + ">" +
            number(f.number) + number(f.row) + number(f.column) + number(f.length) + cell(f.label, "code") +
            cell(f.picture, "code") + cell(f.access) + cell(f.key) + cell(f.colour, "nowrap") + cell(f.intensity) +
-           yes(f.full) + yes(f.autoDuplicate) + cell(f.spec, "code");
+           yes(f.full) + yes(f.autoDuplicate) + cell(f.spec, "code long");
     // A failed field's message is its finding: shown once.
     if (!more.empty())
       out += more.checkCell();
     else
-      out += f.failed ? "<td class=\"bad\">" + esc(f.result) + "</td>" : "<td class=\"ok\">" + esc(f.result) + "</td>";
+      out += f.failed ? "<td class=\"bad long\">" + esc(f.result) + "</td>"
+                      : "<td class=\"ok long\">" + esc(f.result) + "</td>";
     out += "</tr>\n";
   }
   return out + "</table>\n</section>\n";
@@ -188,9 +212,9 @@ std::string relationsSection(const BlockReport& b, const ReportRelations& r) {
     out += "<p>The relation file holds no relations.</p>\n";
   }
   out += findingsOf(b, "relations");
-  out +=
-      "<table>\n<tr><th>Line</th><th>Files joined</th><th>Original "
-      "file</th><th>Type</th><th>DUP</th><th>Check</th></tr>\n";
+  out += tableHead("Relations " + r.file,
+                   "<tr><th>Line</th><th>Files joined</th><th>Original "
+                   "file</th><th>Type</th><th>DUP</th><th>Check</th></tr>\n");
   for (const ReportRelationLine& line : r.lines) {
     const PlaceFindings more = findingsAt(b, "relations", "line " + std::to_string(line.line));
     std::string sources;
@@ -208,9 +232,9 @@ std::string procedureSection(const BlockReport& b, const ReportProcedure& p, con
   std::string out = "<section class=\"design\" id=\"" + id + "\">\n<h2>Procedure " + esc(p.name) + "</h2>\n<p>From " +
                     esc(b.file.filename().string()) + ". Descriptor: <span class=\"code\">" + esc(p.descriptor) +
                     "</span></p>\n" + findingsOf(b, "procedure");
-  out +=
-      "<table>\n<tr><th>Entry</th><th>View or screen</th><th>Selection table</th><th>Table built for</th>"
-      "<th>Output option</th><th>Instruction</th><th>Check</th></tr>\n";
+  out += tableHead("Procedure " + p.name,
+                   "<tr><th>Entry</th><th>View or screen</th><th>Selection table</th><th>Table built for</th>"
+                   "<th>Output option</th><th>Instruction</th><th>Check</th></tr>\n");
   for (const ReportEntry& e : p.entries) {
     const PlaceFindings more = findingsAt(b, "procedure", "entry " + std::to_string(e.number));
     const std::string view = screens.count(e.view) ? "<td class=\"code\"><a href=\"#" + idOf("screen", e.view) + "\">" +
@@ -279,11 +303,11 @@ std::string formSection(const BlockReport& b, const ReportForm& f) {
            (section ? sectionName(section) : "none yet") + "</span> ";
   out += "</p>\n" + findingsOf(b, "form");
   for (int page = 1; page <= f.pages; ++page)
-    out += "<figure><figcaption>Page " + std::to_string(page) + "</figcaption>\n" + formPageSvg(f, id, page) +
-           "</figure>\n";
-  out +=
-      "<table>\n<tr><th>Item</th><th>Row</th><th>Col.</th><th>Length</th><th>Label</th><th>Data field</th>"
-      "<th>Size</th><th>Section</th><th>Check</th></tr>\n";
+    out += "<figure class=\"form-page\"><figcaption>Page " + std::to_string(page) + "</figcaption>\n" +
+           formPageSvg(f, id, page) + "</figure>\n";
+  out += tableHead("Form " + f.name,
+                   "<tr><th>Item</th><th>Row</th><th>Col.</th><th>Length</th><th>Label</th><th>Data field</th>"
+                   "<th>Size</th><th>Section</th><th>Check</th></tr>\n");
   for (const ReportFormItem& item : f.items) {
     const PlaceFindings more = findingsAt(b, "form", "item " + std::to_string(item.number));
     out += "<tr id=\"" + id + "-item-" + std::to_string(item.number) + "\"" + more.rowClass() + ">" +

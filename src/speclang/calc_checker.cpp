@@ -59,17 +59,17 @@ std::optional<Diagnostic> CalcChecker::checkCalcStatement(int f) {
   if (!admitField()) return failure_;
   if (s_.CalcCounter > statementLimit()) {
     // The list presentation drops the statement that has no number left.
-    if (s_.CheckMode == 0) spec_.clearFieldSpecs(f);
+    if (s_.CheckMode == EditMode::Fields) spec_.clearFieldSpecs(f);
     fail("11-MAXIMUM FIELDS (" + integerItem(static_cast<long>(statementLimit())) + ") EXCEEDED");
     return failure_;
   }
   if (!prepareAndCount()) return failure_;
   compiler.clearCalcTables();
   if (!parseGroups() || !parseOperands()) return failure_;
-  if (s_.CheckMode == 0 && !compiler.compileGroups()) return failure_;
-  if (s_.CheckMode != 6 && !compiler.checkOperands()) return failure_;
+  if (s_.CheckMode == EditMode::Fields && !compiler.compileGroups()) return failure_;
+  if (s_.CheckMode != EditMode::Labels && !compiler.checkOperands()) return failure_;
   int step = s_.CalcCountStep;
-  if (s_.CheckMode == 0) {
+  if (s_.CheckMode == EditMode::Fields) {
     b.FieldSpecCode(3, 1, f) = 1000 + s_.CalcCounter;
     compiler.storeGroupSizes();
     step = 1;
@@ -88,7 +88,7 @@ bool CalcChecker::admitField() {
   const Text& code = b.FieldFormat(f);
   if (code.size() == 2 && isQuantityLetter(b, code[1])) return true;
   Text line = "12-FORMAT ERROR ";
-  if (s_.CheckMode != 6) line += "IN FIELD=" + integerItem(static_cast<long>(f)) + "," + b.FieldLabel(f);
+  if (s_.CheckMode != EditMode::Labels) line += "IN FIELD=" + integerItem(static_cast<long>(f)) + "," + b.FieldLabel(f);
   return fail(line);
 }
 

@@ -49,7 +49,7 @@ class CalcChecker {
   int statement() const { return s_.CalcCounter; }
   int field() const { return field_; }
   // The EditMode the check runs in.
-  int mode() const { return s_.CheckMode; }
+  EditMode mode() const { return s_.CheckMode; }
 
   // Records calculation message `line` (with its example) as what the
   // check comes to; returns false.

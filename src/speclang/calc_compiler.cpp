@@ -241,7 +241,7 @@ bool CalcCompiler::checkFieldReference(int k, int s, int e) {
   int n = static_cast<int>(number);
   if (fieldView(b, n).inputLength() == 0 || !numericOrDateField(n)) return invalidOperand(s, e);
   (*operands_)(1, k, n_) = n;
-  if (calc_.mode() == 0 && n == calc_.field()) fieldView(b, n).selfReference() = 1;
+  if (calc_.mode() == EditMode::Fields && n == calc_.field()) fieldView(b, n).selfReference() = 1;
   return true;
 }
 

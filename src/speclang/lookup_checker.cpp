@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "frame/varnok.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/field_view.hpp"
-#include "procedures/admin_file.hpp"
 #include "speclang/spec_messages.hpp"
 
 namespace varnok {
@@ -240,7 +240,7 @@ std::optional<Diagnostic> LookupChecker::resolveLookupFile(int f, int k) {
   }
 
   const std::optional<AdminRecord> match =
-      findLookupMaster(v_.files, v_.ScreenAdmPath, b, b.LookupNames(k, 1), b.LookupNames(k, 2));
+      findLookupMaster(v_.files, v_.screenAdmPath(), b, b.LookupNames(k, 1), b.LookupNames(k, 2));
   if (!match || isBlank(match->SecondName)) return lookupNotFound(f, k);
   LookupControlName(k) = trimRight(match->SecondName);
   b.LookupTable(k, 2) = wrap16(match->ExtraCode + 2);

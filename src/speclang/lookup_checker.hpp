@@ -16,33 +16,6 @@ class Varnok;
 struct AdminRecord;
 struct SharedBlock;
 
-// What a lookup statement names: the key field (at most 12 characters), the
-// master file (drive prefix, name, blanks: 10 characters, no extension) and
-// where "COPY " starts in the statement (0 without a copy list). A statement
-// that fails (message 18) lacks the master file, and the key field too when
-// the fault lies before it.
-struct LookupStatement {
-  std::optional<Text> keyField;
-  std::optional<Text> masterFile;
-  int copyAt = 0;
-};
-
-// The parts of the statement `spec` for the block's drive.
-LookupStatement parseLookupStatement(const SharedBlock& b, const Text& spec);
-
-// The master's record in SCREEN.ADM: its own record wins, otherwise the last
-// match; nothing when there is none or the file fails before a match.
-std::optional<AdminRecord> findLookupMaster(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
-                                            const Text& keyField, const Text& masterFile);
-
-// The control file of a master record, with its extension: ".CTL" for the
-// file's own record, ".CTS" when reached through another record.
-Text lookupControlFile(const AdminRecord& master);
-
-// A control file is usable when it opens, is not empty and the fifth of its
-// first six items is above 1.
-bool usableControlFile(FileLayer& files, const Text& dosPath);
-
 // What the text of a LOOKUP statement names.
 struct LookupDefinition {
   Text keyField;                // at most 12 characters

@@ -8,9 +8,9 @@ namespace varnok {
 
 SpecChecker::SpecChecker(Varnok& v) : lookups(v), assignments(v, *this), calculations(v, *this), v_(v) {}
 
-SpecResult SpecChecker::checkField(int f) { return checkField(f, v_.b.EditMode); }
+SpecResult SpecChecker::checkField(int f) { return checkField(f, editModeOf(v_.b)); }
 
-SpecResult SpecChecker::checkField(int f, int editMode) {
+SpecResult SpecChecker::checkField(int f, EditMode editMode) {
   state.CheckMode = editMode;
   SharedBlock& b = v_.b;
   SpecResult result;
@@ -33,7 +33,7 @@ SpecResult SpecChecker::checkField(int f, int editMode) {
       result.diagnostics.push_back(std::move(*refused));
     return result;
   }
-  if (b.HideHidden == 1 && state.CheckMode == 0) return result;
+  if (b.HideHidden == 1 && state.CheckMode == EditMode::Fields) return result;
   switch (kind) {
     case 1:
       result.diagnostics = assignments.checkAssign(f);
@@ -44,7 +44,7 @@ SpecResult SpecChecker::checkField(int f, int editMode) {
       const int number = state.CalcCounter;
       if (auto refused = calculations.checkCalcStatement(f))
         result.diagnostics.push_back(std::move(*refused));
-      else if (state.CheckMode == 0)
+      else if (state.CheckMode == EditMode::Fields)
         result.statement = number;
       break;
     }

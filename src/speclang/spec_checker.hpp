@@ -47,7 +47,7 @@ class SpecChecker {
   explicit SpecChecker(Varnok& v);
   // Checks the specification of field f in `editMode` (the caller sets
   // state.CalcCountStep first).
-  SpecResult checkField(int f, int editMode);
+  SpecResult checkField(int f, EditMode editMode);
   // The same in the block's EditMode, as the attribute editor checks.
   SpecResult checkField(int f);
   // Tests the characters of FieldSpecs(f) from `first` to `last` against the

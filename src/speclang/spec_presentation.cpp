@@ -152,7 +152,7 @@ void SpecMessageList::show(int f, const std::vector<Diagnostic>& messages) {
 }
 
 void showSpecMessages(Varnok& v, int f, const std::vector<Diagnostic>& messages) {
-  if (v.b.EditMode == 0)
+  if (editModeOf(v.b) == EditMode::Fields)
     SpecMessageList(v).show(f, messages);
   else
     SpecMessageArea(v).show(messages);

@@ -2,16 +2,17 @@
 // run: the number the next statement gets, and how far a successful check
 // moves it (the attribute editor sets the step before each check).
 #pragma once
+#include "platform/design_codes.hpp"
 
 namespace varnok {
 
 struct SpecState {
   int CalcCounter = 1;    // number the next calculation statement gets
   int CalcCountStep = 1;  // added to CalcCounter after a successful check
-  // The EditMode the check runs in: the attribute editor's own, or 0 for
+  // The EditMode the check runs in: the attribute editor's own, or Fields for
   // the list presentation of a whole screen. The block's EditMode is not
   // touched for it.
-  int CheckMode = 0;
+  EditMode CheckMode = EditMode::Fields;
 };
 
 }  // namespace varnok

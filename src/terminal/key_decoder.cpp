@@ -287,7 +287,10 @@ void KeyDecoder::plain(const TermInput& input) {
   }
   // Typed characters outside ASCII become their code page byte; those the
   // code page lacks cannot be typed.
-  if (auto byte = unicodeToCp437(ch); byte && *byte != 0) emit(plainKey(*byte));
+  if (auto byte = unicodeToCp437(ch); byte && *byte != 0)
+    emit(plainKey(*byte));
+  else
+    refused_ = true;
 }
 
 }  // namespace varnok

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/keys.hpp"
 
@@ -83,6 +84,9 @@ class KeyDecoder {
   Key take();
   // Forgets everything typed ahead, a held ESC included.
   void clear();
+  // Whether a character the code page lacks was typed since the last call:
+  // it cannot be entered, and the terminal rings the bell for it.
+  bool takeRefused() { return std::exchange(refused_, false); }
 
  private:
   enum class Sequence { None, Escape, Csi, Ss3, LinuxFunction };
@@ -100,6 +104,7 @@ class KeyDecoder {
   std::string parameters_;  // of the sequence being read
   bool overlong_ = false;   // its parameters overran any key's
   bool loneEscape_ = false;
+  bool refused_ = false;
   std::deque<Key> ready_;
 };
 

@@ -3,10 +3,13 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -106,6 +109,7 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   }
   screen_ = screen;
   out_ = out;
+  inFd_ = fileno(in);
   active_ = true;
   gSessionOpen = true;
   alternateScreen_ = terminalHas("smcup");
@@ -155,6 +159,33 @@ int Terminal::rows() const { return LINES; }
 int Terminal::columns() const { return COLS; }
 
 int Terminal::stopSignal() { return gStopSignal; }
+
+Terminal::HeldSignals::HeldSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int sig : kStopSignals) sigaddset(&held, sig);
+  sigaddset(&held, SIGWINCH);
+  pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+Terminal::HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+Terminal::Wait Terminal::waitForInput(int milliseconds, const HeldSignals& held) const {
+  struct pollfd input {
+    inFd_, POLLIN, 0
+  };
+  struct timespec limit {
+    milliseconds / 1000, (milliseconds % 1000) * 1000000L
+  };
+  // The held signals are let in only while the kernel waits.
+  const int ready = ppoll(&input, 1, milliseconds < 0 ? nullptr : &limit, &held.before());
+  // A wait that fails for another reason than a signal cannot be waited
+  // again: the terminal is as good as gone.
+  if (ready < 0) return errno == EINTR ? Wait::Signal : Wait::HungUp;
+  if (ready == 0) return Wait::TimedOut;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return Wait::HungUp;
+  return Wait::Input;
+}
 
 void Terminal::stopForSignal(int signal) {
   restore();

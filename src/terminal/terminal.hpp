@@ -9,7 +9,11 @@
 // SIGINT, SIGTERM and SIGHUP only raise a flag here; the key wait sees it and
 // calls stopForSignal, which restores the terminal and ends the program with
 // 128 + the signal number (130, 143, 129), leaving the block file untouched.
+// A terminal that goes away without a hang-up signal (end of file, POLLHUP)
+// ends the run the same way as SIGHUP.
 #pragma once
+#include <signal.h>
+
 #include <bitset>
 #include <cstdio>
 #include <stdexcept>
@@ -51,6 +55,26 @@ class Terminal {
 
   // The signal that asked the program to stop, 0 when none has.
   static int stopSignal();
+
+  // The stop signals and SIGWINCH held back for the life of the object, so
+  // that one arriving between the last look at the flags and a wait still
+  // ends that wait.
+  class HeldSignals {
+   public:
+    HeldSignals();
+    ~HeldSignals();
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+    const sigset_t& before() const { return before_; }
+
+   private:
+    sigset_t before_;
+  };
+  enum class Wait { Input, TimedOut, Signal, HungUp };
+  // Blocks in the kernel until the terminal has input, `milliseconds` have
+  // passed (never, when negative), a held signal arrives or the terminal
+  // goes away.
+  Wait waitForInput(int milliseconds, const HeldSignals& held) const;
   // Restores the terminal and ends the program for that signal.
   [[noreturn]] void stopForSignal(int signal);
 
@@ -59,6 +83,7 @@ class Terminal {
   void definePair(const CellStyle& style);
   void* screen_ = nullptr;  // the curses SCREEN
   std::FILE* out_ = nullptr;
+  int inFd_ = -1;
   bool active_ = false;
   bool alternateScreen_ = false;
   bool utf8_ = false;

@@ -15,7 +15,7 @@ namespace varnok {
 
 std::string sizeNotice(int columns, int rows) {
   return "VARNOK needs a terminal of 80 x 25; this one is " + std::to_string(columns) + " x " + std::to_string(rows) +
-         ". Please enlarge it. Keys typed until then are ignored.";
+         ". Please enlarge it. Keys typed until then are ignored; Ctrl+C ends the run and nothing is written.";
 }
 
 namespace {

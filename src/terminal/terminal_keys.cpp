@@ -1,6 +1,7 @@
 #include "terminal/terminal_keys.hpp"
 
 #include <curses.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +10,7 @@ namespace varnok {
 
 namespace {
 
-constexpr int kWaitSlice = 100;  // milliseconds per wait in the kernel
+constexpr char kCtrlC[] = "\x03";
 // How long a lone Esc waits for the digit or function key it makes Alt: a
 // person's pace, not a terminal's.
 constexpr std::chrono::milliseconds kPrefixPatience{1000};
@@ -57,11 +58,12 @@ std::optional<TermInput> fromKeyCode(int code) {
   return std::nullopt;
 }
 
-bool TerminalKeys::readOnce(int milliseconds) {
-  timeout(milliseconds);
+bool TerminalKeys::readNow() {
+  timeout(0);
   wint_t wch = 0;
   const int rc = get_wch(&wch);
   if (rc == ERR) return false;
+  emptyWakes_ = 0;
   if (rc == KEY_CODE_YES) {
     if (wch == KEY_RESIZE) {
       display_.resized();
@@ -71,6 +73,31 @@ bool TerminalKeys::readOnce(int milliseconds) {
     return true;
   }
   decoder_.feed(TermInput::character(static_cast<char32_t>(wch)));
+  if (decoder_.takeRefused()) beep();
+  return true;
+}
+
+bool TerminalKeys::readOnce(int milliseconds) {
+  const Terminal::HeldSignals held;
+  // A signal that came before the signals were held is seen by the caller.
+  if (Terminal::stopSignal() || readNow()) return true;
+  if (milliseconds == 0) return false;
+  switch (terminal_.waitForInput(milliseconds, held)) {
+    case Terminal::Wait::TimedOut:
+      return false;
+    case Terminal::Wait::Signal:
+      return true;  // a resize is read next, a stop seen by the caller
+    case Terminal::Wait::HungUp:
+      hungUp_ = true;
+      return true;
+    case Terminal::Wait::Input:
+      if (readNow()) return true;
+      // A terminal that is readable with nothing to read, twice running, is
+      // at its end (curses reads the end of file as no key); once can be
+      // the first byte of a character whose rest is still coming.
+      if (++emptyWakes_ >= 2) hungUp_ = true;
+      return true;
+  }
   return true;
 }
 
@@ -78,9 +105,12 @@ Key TerminalKeys::next(bool wait) {
   using Clock = std::chrono::steady_clock;
   for (;;) {
     if (int sig = Terminal::stopSignal()) terminal_.stopForSignal(sig);
+    if (hungUp_) terminal_.stopForSignal(SIGHUP);
     // Keys typed while the size notice stands were typed at a screen that
     // was not shown: they are dropped, not kept for the screen to come.
-    while (decoder_.hasKey() && display_.tooSmall()) decoder_.take();
+    // Ctrl+C, which the notice offers, leaves.
+    while (decoder_.hasKey() && display_.tooSmall())
+      if (decoder_.take() == kCtrlC) terminal_.stopForSignal(SIGINT);
     if (decoder_.hasKey()) return decoder_.take();
     switch (decoder_.waiting()) {
       case KeyDecoder::Waiting::Burst:
@@ -97,11 +127,11 @@ Key TerminalKeys::next(bool wait) {
           decoder_.prefixExpired();
           continue;
         }
-        if (readOnce(wait ? static_cast<int>(std::min<long long>(kWaitSlice, left)) : 0)) continue;
+        if (readOnce(wait ? static_cast<int>(left) : 0)) continue;
         break;
       }
       case KeyDecoder::Waiting::Nothing:
-        if (readOnce(wait ? kWaitSlice : 0)) continue;
+        if (readOnce(wait ? -1 : 0)) continue;
         break;
     }
     if (!wait) return {};

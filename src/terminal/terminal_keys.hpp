@@ -1,10 +1,12 @@
 // Keys from a real terminal, decoded into DOS keys (see key_decoder.hpp for
-// the decoding and the alternate bindings). A wait blocks in the kernel in
-// slices of a tenth of a second, so an idle program costs no processor time
-// and still notices a stop signal or a change of the terminal's size. Keys
-// typed while the terminal is too small for the screen are dropped: the
-// notice stands in the screen's place, and they were meant for no screen. The decoder's clocks live here: the rest of
-// an escape sequence gets the Esc delay, a lone Esc a second.
+// the decoding and the alternate bindings). A wait blocks in the kernel
+// until a key, a signal or a change of the terminal's size arrives, so an
+// idle program never wakes; a terminal that goes away (end of file, hang-up)
+// ends the run as SIGHUP does. Keys typed while the terminal is too small
+// for the screen are dropped: the notice stands in the screen's place, and
+// they were meant for no screen; only Ctrl+C is heard there, and ends the
+// run as SIGINT does. The decoder's clocks live here: the rest of an escape
+// sequence gets the Esc delay, a lone Esc a second.
 #pragma once
 #include <chrono>
 #include <optional>
@@ -27,13 +29,18 @@ class TerminalKeys : public KeySource {
   void discardTypeAhead() override;
 
  private:
-  // One read from the terminal; false when nothing came within the time.
+  // One read from the terminal, waiting at most `milliseconds` (without
+  // end when negative); false when nothing came within the time.
   bool readOnce(int milliseconds);
+  // What curses has for us now, without waiting; false when nothing.
+  bool readNow();
 
   Terminal& terminal_;
   TerminalDisplay& display_;
   KeyDecoder decoder_;
   std::chrono::steady_clock::time_point prefixEnds_;  // of a lone Esc
+  bool hungUp_ = false;
+  int emptyWakes_ = 0;  // waits in a row that found the terminal readable and nothing to read
 };
 
 }  // namespace varnok

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "demo_menu/run_report.hpp"
+#include "platform/app_path.hpp"
 #include "platform/block_file.hpp"
 
 namespace fs = std::filesystem;
@@ -71,7 +72,7 @@ TEST(DemoMenuFill, KeysAndReturnedFunctions) {
   EXPECT_EQ(choiceForKey('E'), nullptr);
   for (int function : {44, 45}) EXPECT_EQ(choiceForFunction(function).designFunction, 4);
   EXPECT_EQ(choiceForFunction(0).designFunction, 1) << "any other value is the attribute editor";
-  EXPECT_EQ(designFilePath(demoBlock("MONTHLY.json"), "C:MONTHLY.PRC"), "C:SALES\\MONTHLY.PRC");
+  EXPECT_EQ(appPath(demoBlock("MONTHLY.json"), "C:MONTHLY.PRC"), "C:SALES\\MONTHLY.PRC");
 }
 
 TEST(DemoMenuReport, ChangedFiles) {

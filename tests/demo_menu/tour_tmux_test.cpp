@@ -121,9 +121,10 @@ class TourInTmux : public ::testing::Test {
   // A program of the build in a new window `name` (the first makes the
   // session), on the working copy under `dir`; later calls to the helpers
   // talk to it.
-  void startInWindow(const std::string& name, const std::string& program, const std::string& args = "") {
-    const std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME=" + quoted(dir.string()) + " " +
-                                quoted((fs::path(VARNOK_BINARY_DIR) / program).string()) + " " + args;
+  void startInWindow(const std::string& name, const std::string& program,
+                     const std::string& locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8") {
+    const std::string command = "env " + locale + " XDG_DATA_HOME=" + quoted(dir.string()) + " " +
+                                quoted((fs::path(VARNOK_BINARY_DIR) / program).string());
     if (pane == "t")
       tmux("new-session -d -s t -n " + name + " -x 80 -y 25 " + command);
     else
@@ -377,6 +378,54 @@ TEST_F(TourInTmux, TwoMenusOnOneWorkingCopyReportTheirOwnRuns) {
   menu = menuSaying("COMPLETION CODE: \"E\" NOTHING SAVED (NO CHANGE, OR ABORTED)");
   expectLines(menu, {"FILES WRITTEN:   NONE"});
   EXPECT_EQ(menu.find("SALES/MONTHLY"), std::string::npos) << "the other menu's run wrote it:\n" << menu;
+}
+
+// Characters of the code page typed in a real terminal enter the field as
+// their code page bytes, under a UTF-8 locale and a Latin-1 one alike, and
+// reach the block; one the code page lacks rings the bell and is not typed.
+TEST_F(TourInTmux, CodePageCharactersAreTypedAsThemselves) {
+  // A Latin-1 locale of our own, where the system has the sources for one.
+  const fs::path locales = dir / "locales";
+  fs::create_directories(locales);
+  const bool latin1 = std::system(("localedef -i en_US -f ISO-8859-1 " +
+                                   quoted((locales / "en_US.ISO-8859-1").string()) + " >/dev/null 2>&1")
+                                      .c_str()) == 0;
+  struct Case {
+    const char* name;
+    std::string locale;
+    std::string keys;     // as send-keys takes them
+    std::string refused;  // a character the code page lacks, the same way
+  };
+  std::vector<Case> cases = {{"utf8", "LANG=C.UTF-8 LC_ALL=C.UTF-8", "-l " + quoted("Ä£"), "-l " + quoted("€")}};
+  if (latin1)
+    cases.push_back({"latin1", "LOCPATH=" + quoted(locales.string()) + " LANG=en_US.ISO-8859-1 LC_ALL=en_US.ISO-8859-1",
+                     "-H c4 a3", "-H ae"});  // Ä£, then ®
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startInWindow(c.name, "varnok", c.locale);
+    waitFor("FIELD NO: 1");
+    waitForCursor(22, 11);
+    send("C-n");  // the note pad, whose lines take any text
+    waitFor("TAKE NOTES!");
+    waitForCursor(22, 3);
+    send(c.keys);
+    waitForCursor(22, 5);
+    if (std::string(c.name) == "utf8") waitFor("\n  Ä£\n");
+    EXPECT_EQ(tmux("display-message -p -t " + pane + " '#{window_bell_flag}'"), "0\n");
+    send(c.refused);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline &&
+           tmux("display-message -p -t " + pane + " '#{window_bell_flag}'") != "1\n")
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(tmux("display-message -p -t " + pane + " '#{window_bell_flag}'"), "1\n") << "no bell";
+    EXPECT_EQ(cursor(), std::make_pair(22, 5)) << "the refused character was typed";
+    step("End");
+    send("End");
+    menuSaying("COMPLETION CODE: \"4\" FINISHED");
+    EXPECT_EQ(block("ORDERS.json")["NoteLines"][0].get<std::string>().substr(0, 5), "Ä£ ");
+    // The menu stays in its window, which keeps the session for the next case.
+  }
+  if (!latin1) GTEST_SKIP() << "no Latin-1 locale could be made (localedef and the locale sources)";
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ struct Case {
 const char* const kSkipLookups = "FeatureLevels";
 
 const Case kCases[] = {
+    // a file many places need, missing: one finding naming it, at the first
+    {"no SCREEN.ADM", "MONTHLY.json", "SALES/SCREEN.ADM", "", "",
+     "procedure: entry 1: error: the administration file C:\\SALES\\SCREEN.ADM does not exist (needed by entry 1, "
+     "entry 2, entry 3)",
+     kError, 0},
+    {"no table", "MONTHLY.json", "SALES/OPENORD.SEL", "", "",
+     "procedure: entry 1: error: the selection table C:SALES\\OPENORD.SEL does not exist (needed by entry 1)", kError,
+     0},
+    {"no screen definition", "INVOICE.json", "SALES/ORDERS.SCR", "", "",
+     "form: item 2: error: the screen definition C:SALES\\ORDERS.SCR does not exist (needed by item 2)", kError, 0},
     // the relation grid: a file named twice on a line, a chain broken
     {"duplicate", "RELATIONS.json", "SALES/ORDERS.CTR", "Slot8=\"C:ITEMS   C:ITEMORD \" Slot9=\"C:STOCK",
      "Slot8=\"C:ORDERS  C:ORDERNO \" Slot9=\"C:STOCK",
@@ -363,6 +373,23 @@ TEST_F(DemoCopy, EachFormChangeGivesExactlyItsFinding) {
 // name of two of the application's files, so the designer takes it as a
 // view without a screen record. The check says so as a warning and passes;
 // an error beside it fails the check, and every finding names its severity.
+TEST_F(DemoCopy, AFormHandedBackIsCheckedAsTheForm) {
+  // End hands the form back as 45: the checks are the form's, not a screen's.
+  ASSERT_EQ(runProgram("varnok-replay", {"-k", "{End}", at("INVOICE.json").string()}).exitCode, 0);
+  ASSERT_NE(readFile(at("INVOICE.json")).find("\"DesignFunction\": 45"), std::string::npos);
+  ProgramResult r = runProgram("varnok-check", {"--all", at("INVOICE.json").string()});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "");
+  // Handed back as 44 with a rule broken: the form's finding.
+  nlohmann::ordered_json block = nlohmann::ordered_json::parse(readFile(at("INVOICE.json")));
+  block["DesignFunction"] = 44;
+  block["FieldTable"][1][6] = 3;  // the order number a TOTAL field above the HEADER fields
+  writeFile(at("INVOICE.json"), block.dump());
+  r = runProgram("varnok-check", {"--all", at("INVOICE.json").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "form: layout: error: 85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS\n");
+}
+
 TEST_F(DemoCopy, AViewTheDesignerTakesIsAWarning) {
   ProgramResult added =
       runProgram("varnok-replay", {"-k", "A4C:STOCK{Enter}{Del*2}{Enter}D{Enter}AE", at("MONTHLY.json").string()});

@@ -87,6 +87,7 @@ TEST(BadBlock, EveryProgramRefusesItNamingTheItemAndLeavesTheFileAlone) {
       {"varnok-replay", {"-k", "{F2}"}},
       {"varnok-check", {}},
       {"quintel-demo", {}},
+      {"varnok-report", {"--out", "/nonexistent/report"}},  // refused before anything is written
   };
   TempDir dir;
   const fs::path file = dir.path() / "x.json";
@@ -102,6 +103,39 @@ TEST(BadBlock, EveryProgramRefusesItNamingTheItemAndLeavesTheFileAlone) {
       EXPECT_EQ(r.out, "");
       EXPECT_EQ(readFile(file), b.text);
     }
+}
+
+// The other side of each edge: the values the check lets through run in
+// every designer, note pad and help included, without an internal error.
+TEST(BadBlock, TheEdgesTheCheckAcceptsRun) {
+  const struct Edge {
+    const char* block;
+    std::vector<std::pair<const char*, int>> values;
+  } edges[] = {
+      {"ORDERS.json", {{"WorkLeft", 2}, {"WorkWidth", 3}, {"ScreenWidth", 4}}},
+      {"ORDERS.json", {{"WorkLeft", 40}, {"WorkWidth", 41}, {"PromptRow", 1}}},
+      {"ORDERS.json", {{"FieldCount", 2000}}},
+      {"RELATIONS.json", {{"WorkLeft", 2}, {"WorkWidth", 3}, {"ScreenWidth", 4}, {"PromptRow", 1}}},
+      {"MONTHLY.json", {{"DesignIndex", 10}, {"MaxProcedureReports", 0}, {"WorkWidth", 3}}},
+      {"INVOICE.json", {{"WorkLeft", 40}, {"WorkWidth", 41}, {"HintRow", 1}, {"BottomRow", 1}}},
+  };
+  const char* const scripts[] = {"{Alt+F4}{Enter}{Enter}{Enter}{F2}", "{Enter}{Enter}{Enter}{Enter}{F4}{Esc}{F3}Y",
+                                 "1{Enter}{Enter}{Down}{Enter}{F1}{F2}"};
+  TempDir dir;
+  const fs::path file = dir.path() / "x.json", out = dir.path() / "out.json";
+  for (const Edge& e : edges) {
+    writeFile(file, demoWith(
+                        [&](Json& j) {
+                          for (const auto& [item, value] : e.values) j[item] = value;
+                        },
+                        e.block));
+    for (const char* keys : scripts) {
+      SCOPED_TRACE(std::string(e.block) + " " + e.values[0].first + " with " + keys);
+      const ProgramResult r = runProgram("varnok-replay", {"--out", out.string(), "-k", keys, file.string()});
+      EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.exitCode << ": " << r.err;  // handed over or keys used up
+      EXPECT_EQ(r.err.find("failed"), std::string::npos) << r.err;
+    }
+  }
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST(CommandLines, BadUsageIsTheComplaintTheUsageLineAndWhereToLookFurther) {
     std::string usage;
   } cases[] = {
       {"varnok", {"--frobnicate"}, "unknown option: --frobnicate", "usage: varnok [BLOCK.json]"},
+      {"varnok", {"--version", "extra"}, "--version takes no other arguments", "usage: varnok [BLOCK.json]"},
+      {"varnok-report", {"--help", "x.json"}, "--help takes no other arguments", ""},
       {"varnok-replay",
        {"x.json"},
        "no key file given",
@@ -147,6 +149,7 @@ TEST(CommandLines, AFileThatCannotBeReadIsNamedOnceAndSaidSo) {
       {"varnok-replay", {block, keys}, keys},
       {"varnok-check", {"--all", missing}, missing},
       {"quintel-demo", {missing}, missing},
+      {"varnok-report", {"--out", (dir.path() / "report").string(), missing}, missing},
       {"varnok-dump", {prc}, prc},
       {"varnok-dump", {missing}, missing},  // no design file's name, but first of all not there
       {"varnok-dump", {"--block", missing, prc}, missing},

@@ -90,7 +90,7 @@ TEST(DesignLock, SecondRunSaysWhoHasTheDesignAndWritesNothing) {
     if (*c.message) {
       EXPECT_EQ(printedRow(r.out, 22), std::string(c.message) + " IS OPEN IN ANOTHER RUN (PROCESS " + me + ")");
       EXPECT_EQ(printedRow(r.out, 23), " NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED");
-      EXPECT_EQ(printedRow(r.out, 24), " , PRESS ANY KEY TO PROCEED");
+      EXPECT_EQ(printedRow(r.out, 24), " PRESS ANY KEY TO PROCEED");
     }
     std::map<std::string, std::string> after = demo.files();
     after.erase(fs::path(c.held).replace_filename("." + fs::path(c.held).filename().string() + ".lock").string());

@@ -1,5 +1,6 @@
 // A save the system refuses says why: the designer's message and, on the
-// row below, the system's reason; stderr repeats it with the host path. The
+// row below, the system's reason; stderr repeats it with the host path, and
+// the run exits 1 though it handed the block back. The
 // folder is made read-only and the run is unprivileged, so that root cannot
 // write past it.
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ TEST(FailedSave, ReadOnlyFolderIsReportedWithTheSystemsReason) {
 
     ProgramResult done = runProgram("varnok-replay", {"-k", std::string(c.script) + " ", block.string()},
                                     {.environment = {}, .unprivileged = true});
-    EXPECT_EQ(done.exitCode, 0) << done.err;
+    // The block goes back, but a run that lost a save has failed.
+    EXPECT_EQ(done.exitCode, 1) << done.err;
     EXPECT_EQ(done.err, stderrLine + "handed over to C:\\GEN\\SALES\\QUINTEL\n");
     EXPECT_EQ(readFile(file), before);
     fs::permissions(dir.path() / "SALES", fs::perms::owner_all);

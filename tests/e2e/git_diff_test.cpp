@@ -93,5 +93,33 @@ TEST(GitDiff, AHelpFileFindsItsBlockOrIsShownAsBytes) {
   }
 }
 
+// A record file's header names its record length; a text file has lines
+// and no record length. Either loads back byte for byte.
+TEST(DesignDump, TheHeaderGivesALengthOnlyToRecordFiles) {
+  TempDir dir;
+  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "app", fs::copy_options::recursive);
+  const struct {
+    const char* file;
+    const char* header;
+  } cases[] = {
+      {"SALES/MONTHLY.PRC", "varnok-dump procedure\nline 1 "},
+      {"SALES/ORDERS.SCR", "varnok-dump screen\nline 1 "},
+      {"SALES/SCREEN.ADM", "varnok-dump admin 80\nrecord 1 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = dir.path() / "app" / c.file;
+    const std::string bytes = readFile(file);
+    const ProgramResult dump = runProgram("varnok-dump", {file.string()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out.substr(0, std::string(c.header).size()), c.header);
+    writeFile(dir.path() / "dump.txt", dump.out);
+    fs::remove(file);
+    const ProgramResult load = runProgram("varnok-dump", {"--load", (dir.path() / "dump.txt").string(), file.string()});
+    EXPECT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(readFile(file), bytes);
+  }
+}
+
 }  // namespace
 }  // namespace varnok::testing

@@ -1,10 +1,15 @@
 // The demo's report in a real browser: headless chromium loads the page,
-// says nothing on its console, keeps every SVG in the page it builds, and
-// draws each kind of picture in its colours, sampled in a screenshot.
+// says nothing on its console, keeps every SVG in the page it builds, draws
+// each kind of picture in its colours, sampled in a screenshot, fits a
+// 1280 px window and prints a design to a page.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "run_program.hpp"
 #include "support/png.hpp"
@@ -57,6 +62,26 @@ class ReportInBrowser : public ::testing::Test {
     return runProgram(chromium_, args);
   }
   fs::path page() const { return dir.path() / "report" / "SALE.html"; }
+  // The page printed by chromium (A4 landscape, as the page asks), its
+  // pages' texts as pdftotext reads them; empty when the tools are missing.
+  std::vector<std::string> printedPages(const fs::path& html) {
+    const std::string pdfinfo = findOnPath("pdfinfo"), pdftotext = findOnPath("pdftotext");
+    if (pdfinfo.empty() || pdftotext.empty()) return {};
+    const fs::path pdf = dir.path() / (html.stem().string() + ".pdf");
+    const ProgramResult r = browse(html, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const ProgramResult info = runProgram(pdfinfo, {pdf.string()});
+    std::smatch m;
+    const std::regex pagesLine("Pages: +([0-9]+)");
+    if (!std::regex_search(info.out, m, pagesLine)) {
+      ADD_FAILURE() << "pdfinfo says no page count: " << info.out << info.err;
+      return {};
+    }
+    std::vector<std::string> texts;
+    for (int n = 1; n <= std::stoi(m[1]); ++n)
+      texts.push_back(runProgram(pdftotext, {"-f", std::to_string(n), "-l", std::to_string(n), pdf.string(), "-"}).out);
+    return texts;
+  }
   std::string chromium_;
   TempDir dir;
 };
@@ -109,6 +134,85 @@ TEST_F(ReportInBrowser, EveryKindOfPictureDrawsInItsColours) {
   for (const auto& s : samples) EXPECT_GE(pixels[s.colour], s.least) << s.what << " (" << s.colour << ")";
   // The clean demo has no row tinted as a finding.
   EXPECT_EQ(pixels["#fbe3e4"], 0);
+}
+
+// varnok-replay's HTML screen: no row's runs reach into the next row, so
+// the row below cannot paint over an input area's underscores. The page
+// says it itself: a line of script counts the runs of different rows whose
+// boxes overlap.
+TEST_F(ReportInBrowser, ReplayHtmlRowsDoNotCoverEachOther) {
+  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "demo", fs::copy_options::recursive);
+  const fs::path html = dir.path() / "screen.html";
+  const ProgramResult replay =
+      runProgram("varnok-replay", {"--html", html.string(), "-k", "", (dir.path() / "demo" / "ORDERS.json").string()});
+  ASSERT_EQ(replay.exitCode, 3) << replay.err;
+  std::string text = readFile(html);
+  ASSERT_NE(text.find("____"), std::string::npos);
+  text.replace(text.rfind("</body>"), 7,
+               "<script>const s = [...document.querySelectorAll('pre span')].map(e => e.getBoundingClientRect());"
+               "let n = 0; for (const a of s) for (const b of s)"
+               " if (a.top < b.top && a.bottom > b.top + 0.5) ++n;"
+               "document.title = 'runs ' + s.length + ' overlaps ' + n;</script></body>");
+  writeFile(html, text);
+  const ProgramResult r = browse(html, {"--window-size=1280,900", "--dump-dom"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::smatch m;
+  const std::regex title("<title>runs ([0-9]+) overlaps ([0-9]+)</title>");
+  ASSERT_TRUE(std::regex_search(r.out, m, title)) << r.out.substr(0, 400);
+  EXPECT_GT(std::stoi(m[1]), 25);
+  EXPECT_EQ(m[2], "0");
+}
+
+// The page itself says how wide its content is laid out in a 1280 px
+// window: a copy of it with a line of script that puts the document's
+// scroll width into its title.
+TEST_F(ReportInBrowser, FitsA1280PixelWindow) {
+  std::string html = readFile(page());
+  html.replace(html.rfind("</body>"), 7,
+               "<script>document.title = 'width ' + document.documentElement.scrollWidth + ' of ' + "
+               "document.documentElement.clientWidth;</script></body>");
+  const fs::path probe = dir.path() / "report" / "probe.html";
+  writeFile(probe, html);
+  const ProgramResult r = browse(probe, {"--window-size=1280,900", "--dump-dom"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::smatch m;
+  const std::regex title("<title>width ([0-9]+) of ([0-9]+)</title>");
+  ASSERT_TRUE(std::regex_search(r.out, m, title)) << r.out.substr(0, 400);
+  EXPECT_EQ(m[2], "1280");
+  EXPECT_LE(std::stoi(m[1]), std::stoi(m[2])) << "the page is wider than the window";
+}
+
+// Printed, the overview is the first page and each design starts a page of
+// its own, headed with its name; the demo's designs fit a page each, and a
+// screen of 75 fields goes on over as many pages as its table needs, each
+// headed with the design's name again.
+TEST_F(ReportInBrowser, PrintsADesignToAPageHeadedWithItsName) {
+  const std::vector<std::string> pages = printedPages(page());
+  if (pages.empty()) GTEST_SKIP() << "pdfinfo or pdftotext is missing (make browser-deps installs poppler-utils)";
+  const char* designs[] = {"Screen ORDERS", "Relations C:ORDERS.CTR", "Procedure MONTHLY", "Form INVOICE"};
+  ASSERT_EQ(pages.size(), 5u);
+  EXPECT_TRUE(pages[0].starts_with("Application SALE")) << pages[0];
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(pages[i + 1].starts_with(designs[i])) << pages[i + 1];
+
+  // A large screen: the demo's fields five times over.
+  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "big", fs::copy_options::recursive);
+  nlohmann::ordered_json block = nlohmann::ordered_json::parse(readFile(dir.path() / "big" / "ORDERS.json"));
+  for (int copy = 1; copy < 5; ++copy)
+    for (int f = 0; f < 15; ++f)
+      for (const char* item : {"FieldTable", "FieldLabel", "FieldFormat", "FieldSpecs", "FieldSpecCode"})
+        block[item].push_back(block[item][f]);
+  block["FieldCount"] = 75;
+  writeFile(dir.path() / "big" / "ORDERS.json", block.dump(1));
+  const ProgramResult r = runProgram(
+      "varnok-report", {"--out", (dir.path() / "big-report").string(), (dir.path() / "big" / "ORDERS.json").string()});
+  ASSERT_LE(r.exitCode, 1) << r.err;
+  const std::vector<std::string> big = printedPages(dir.path() / "big-report" / "SALE.html");
+  ASSERT_GE(big.size(), 3u) << "the overview and a screen on two pages or more";
+  for (size_t i = 1; i < big.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    EXPECT_NE(big[i].find("Screen ORDERS"), std::string::npos) << big[i];
+  }
+  EXPECT_NE(big.back().find("75"), std::string::npos) << "the last field is printed";
 }
 
 }  // namespace

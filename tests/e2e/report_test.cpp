@@ -160,18 +160,28 @@ TEST_F(ReportOfDemo, EveryValueIsInTheCellUnderItsHeader) {
       for (const auto& [id, cells] : t.rows) EXPECT_EQ(cells.size(), t.headers.size()) << id << " " << t.headers[0];
 }
 
-// Each size code of a form item by its name.
-TEST_F(ReportOfDemo, FormItemSizesAreNamed) {
+// Each size and section code of a form item by its name.
+TEST_F(ReportOfDemo, FormItemSizesAndSectionsAreNamed) {
   const std::string original = readFile(at("INVOICE.json"));
-  for (const auto& [code, name] :
-       std::vector<std::pair<int, std::string>>{{1, "normal"}, {2, "double"}, {3, "half"}, {4, "large"}}) {
+  const struct {
+    int size, section;
+    const char* sizeName;
+    const char* sectionName;
+  } cases[] = {
+      {1, 1, "normal", "HEADER"}, {2, 2, "double", "COLUMN"}, {3, 3, "half", "TOTAL"}, {4, 1, "large", "HEADER"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sizeName);
     writeFile(at("INVOICE.json"), original);
-    editBlock("INVOICE.json", [code = code](auto& j) { j["FieldTable"][1][5] = code; });
+    editBlock("INVOICE.json", [&](auto& j) {
+      j["FieldTable"][1][5] = c.size;
+      j["FieldTable"][1][6] = c.section;
+    });
     ASSERT_NE(report({"INVOICE.json"}).exitCode, 2);
     const std::vector<HtmlTable> tables = tablesOf(page());
     const HtmlTable* items = tableWith(tables, "form-INVOICE-item-2");
     ASSERT_NE(items, nullptr);
-    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Size"), std::optional<std::string>(name)) << code;
+    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Size"), std::optional<std::string>(c.sizeName));
+    EXPECT_EQ(items->cell("form-INVOICE-item-2", "Section"), std::optional<std::string>(c.sectionName));
   }
 }
 
@@ -325,6 +335,21 @@ TEST(ReportUsage, AnswersLikeTheOtherPrograms) {
     const ProgramResult r = runProgram("varnok-report", c.args);
     EXPECT_EQ(r.exitCode, c.code);
     EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << r.out << r.err;
+  }
+}
+
+// A report folder that cannot be made is told in our words, the folder
+// named once.
+TEST(ReportUsage, AFolderThatCannotBeMadeIsNamedOnce) {
+  TempDir dir;
+  const fs::path file = dir.path() / "taken";
+  writeFile(file, "a file, not a folder");
+  const std::string block = (fs::path(VARNOK_BINARY_DIR) / "demo" / "ORDERS.json").string();
+  for (const fs::path& out : {file, file / "report"}) {
+    SCOPED_TRACE(out.string());
+    const ProgramResult r = runProgram("varnok-report", {"--out", out.string(), block});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "varnok-report: cannot write the report in " + out.string() + ": Not a directory\n");
   }
 }
 

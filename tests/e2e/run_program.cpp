@@ -16,7 +16,9 @@ namespace varnok::testing {
 StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
                                const RunOptions& options) {
   const std::string outPath = (io_.path() / "out").string(), errPath = (io_.path() / "err").string();
-  const std::string path = program.starts_with('/') ? program : std::string(VARNOK_BINARY_DIR) + "/" + program;
+  std::string path = program.starts_with('/') ? program : std::string(VARNOK_BINARY_DIR) + "/" + program;
+  // The unprivileged user may not reach the build folder.
+  if (options.unprivileged && geteuid() == 0) path = runnableByAnyone(path).string();
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {

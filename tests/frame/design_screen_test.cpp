@@ -99,7 +99,6 @@ TEST(ShowDesignScreen, EditModeSixShowsLabelsOnlyInTheLowerFrame) {
   EXPECT_EQ(s.rowBytes(4).substr(29, 10), "ORDER FORM");
   EXPECT_EQ(codeAt(s.rowBytes(1), 1), ' ');  // no top border
   EXPECT_EQ(codeAt(s.rowBytes(21), 1), 192);
-  EXPECT_EQ(h.v.frame.FrameMode, 0);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(StartUp, PrefixExtension) {
     Text program = runStartUp(h);
     EXPECT_EQ(h.b.DataPrefix, c.data) << c.dataPrefix;
     EXPECT_EQ(h.b.ProgramPrefix, c.program) << c.dataPrefix;
-    EXPECT_EQ(h.v.ScreenAdmPath, c.data + "SCREEN.ADM");
-    EXPECT_EQ(h.v.FormAdmPath, c.data + "FORM.ADM");
+    EXPECT_EQ(h.v.screenAdmPath(), c.data + "SCREEN.ADM");
+    EXPECT_EQ(h.v.formAdmPath(), c.data + "FORM.ADM");
     EXPECT_EQ(program, c.program + "QUINTEL");
   }
 }

@@ -13,7 +13,8 @@ using testing::standardBlock;
 constexpr int S = 10;
 
 FieldEditModel::Settings settings(int mode, bool letterEnds = false, int limit = 126) {
-  return {mode, limit, letterEnds, "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+  // The cases give EditMode as the block holds it, 9 and other unnamed values too.
+  return {static_cast<EditMode>(mode), limit, letterEnds, "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 }
 
 // Feeds the keys; the entry must end on the last key, not before.

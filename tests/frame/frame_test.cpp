@@ -52,14 +52,12 @@ TEST(Frame, WholeFrame) {
   EXPECT_EQ(s.cursor().row, 2);
   EXPECT_EQ(s.cursor().column, h.b.WorkLeft);
   EXPECT_EQ(s.color().value, 0x07);
-  EXPECT_EQ(h.v.frame.FrameMode, 0);
 }
 
-TEST(Frame, LowerPartOnlyWithFrameModeTwo) {
+TEST(Frame, LowerPartOnly) {
   Headless h;
   h.con.print("old text");
-  h.v.frame.FrameMode = 2;
-  h.v.frame.drawFramePreset();
+  h.v.frame.drawFrame(FrameMode::LowerPart);
   const Screen& s = h.con.screen();
   // The work area cleared in 7 on 0; the bottom border, the sides of the
   // message area and the hint bar drawn.
@@ -71,13 +69,12 @@ TEST(Frame, LowerPartOnlyWithFrameModeTwo) {
                                                                                 | 70 07*78 70
                                                                                 | 70*80
 )"));
-  EXPECT_EQ(h.v.frame.FrameMode, 0);
 }
 
-TEST(Frame, StandardEntryReplacesAPresetMode) {
+TEST(Frame, StandardEntryDrawsTheBlocksFrameStyle) {
   Headless h;
   h.b.FrameStyle = 0;
-  h.v.frame.FrameMode = 2;
+  h.v.frame.drawFrame(FrameMode::LowerPart);
   h.v.frame.drawFrame();
   EXPECT_EQ(codeAt(h.con.screen().rowBytes(1), 1), 218);
   h.b.FrameStyle = 2;
@@ -121,7 +118,7 @@ TEST(Frame, RedrawAfterAChangeDrawsWhatAFirstDrawingWould) {
       {"nothing", [](Headless&) {}},
       {"colour", [](Headless& h) { h.con.setColor(15, 2); }},
       {"corner", [](Headless& h) { h.b.FrameChars(3) = "+"; }},
-      {"frame mode", [](Headless& h) { h.v.frame.FrameMode = 2; }},
+      {"frame style", [](Headless& h) { h.b.FrameStyle = 2; }},
       {"hint row", [](Headless& h) { h.b.HintRow = 23; }},
       {"prompt row", [](Headless& h) { h.b.PromptRow = 20; }},
       {"bottom row", [](Headless& h) { h.b.BottomRow = 24; }},
@@ -131,15 +128,15 @@ TEST(Frame, RedrawAfterAChangeDrawsWhatAFirstDrawingWould) {
   };
   for (const Case& c : cases) {
     Headless h, fresh;
-    h.v.frame.drawFramePreset();
+    h.v.frame.drawFrame();
     h.con.locate(5, 5);
     h.con.print("left over");
     h.con.showCursor(true);
     c.change(h);
     c.change(fresh);
     fresh.con.showCursor(true);
-    h.v.frame.drawFramePreset();
-    fresh.v.frame.drawFramePreset();
+    h.v.frame.drawFrame();
+    fresh.v.frame.drawFrame();
     EXPECT_TRUE(h.con.screen() == fresh.con.screen()) << c.what << "\n" << snapshot(h.con.screen());
   }
 }

@@ -211,10 +211,10 @@ TEST(OfferMenu, ItemLayout) {
   for (const Case& c : cases) {
     Headless h(menuBlock());
     h.b.WorkLeft = c.workLeft;
-    h.v.prompts.offerMenu(5);
+    const ShownMenu menu = h.v.prompts.offerMenu(5);
     const Screen& s = h.con.screen();
-    EXPECT_EQ(h.v.prompts.ShownCount, 5);
-    EXPECT_EQ(h.v.prompts.InputColumn, c.workLeft + 11);
+    EXPECT_EQ(menu.shownCount, 5);
+    EXPECT_EQ(menu.inputColumn, c.workLeft + 11);
     EXPECT_EQ(s.rowBytes(22).substr(static_cast<size_t>(c.workLeft + 2), 10), "ENTER =>__");
     for (size_t i = 0; i < 4; ++i) {
       auto [row, column] = c.places[i];
@@ -233,8 +233,7 @@ TEST(OfferMenu, MonochromeAndNothingEnabled) {
   Headless h(menuBlock());
   h.b.ColorNames = std::string(45, ' ') + "MONO";
   for (int n = 1; n <= 5; ++n) h.b.MenuTexts(3, n) = "N";
-  h.v.prompts.offerMenu(5);
-  EXPECT_EQ(h.v.prompts.ShownCount, 1);
+  EXPECT_EQ(h.v.prompts.offerMenu(5).shownCount, 1);
   EXPECT_EQ(attrsOf(h.con.screen(), 22, 5, 1), "0f");
 }
 
@@ -253,11 +252,9 @@ TEST(ReadMenuChoice, Choices) {
   };
   for (const Case& c : cases) {
     Headless h(menuBlock(), c.keys);
-    h.v.prompts.offerMenu(5);
-    const MenuAnswer menu = h.v.prompts.readMenuChoice();
+    const MenuAnswer menu = h.v.prompts.readMenuChoice(h.v.prompts.offerMenu(5));
     EXPECT_EQ(code(menu.entry.exit), c.exitKey) << c.keys;
     EXPECT_EQ(menu.choice, c.choice) << c.keys;
-    EXPECT_FALSE(h.v.editor.LetterEndsInput) << c.keys;
     EXPECT_EQ(attrsOf(h.con.screen(), 22, 13, 2), "0f0f") << c.keys;
   }
 }
@@ -266,8 +263,7 @@ TEST(ReadMenuChoice, ChoiceIsThePositionInMenuItems) {
   Headless h(menuBlock(), "4");
   h.b.MenuItems(1) = 4;
   h.b.MenuItems(2) = 1;
-  h.v.prompts.offerMenu(2);
-  const MenuAnswer menu = h.v.prompts.readMenuChoice();
+  const MenuAnswer menu = h.v.prompts.readMenuChoice(h.v.prompts.offerMenu(2));
   EXPECT_EQ(menu.choice, 1);
 }
 

@@ -1,9 +1,9 @@
 // Whole designer screens as golden files. Each folder below tests/golden is
-// one case: block-patch.json (a JSON merge patch over a block of the demo),
-// keys.txt (a key script) and screen.txt (the screen the keys leave, in the
-// grid notation of support/screen_grid.hpp); demo-block.txt may name the
-// demo's block file to patch (ORDERS.json when there is none). The run is
-// the one varnok-replay makes, on a working copy of the demo.
+// one case: keys.txt (a key script) and screen.txt (the screen the keys
+// leave, in the grid notation of support/screen_grid.hpp); demo-block.txt
+// may name the demo's block file to run (ORDERS.json when there is none),
+// and block-patch.json may change it (a JSON merge patch). The run is the
+// one varnok-replay makes, on a working copy of the demo.
 //
 // VARNOK_UPDATE_GOLDEN=1 rewrites every screen.txt from the actual screen
 // (and skips the comparison): review the difference before committing it.
@@ -57,9 +57,11 @@ TEST_P(Golden, Screen) {
   fs::copy(kDemo, work.path(), fs::copy_options::recursive);
   const fs::path block = work.path() / demoBlock;
 
-  Json j = Json::parse(readFile(block));
-  j.merge_patch(Json::parse(readFile(folder / "block-patch.json")));
-  writeFile(block, j.dump(1) + "\n");
+  if (fs::exists(folder / "block-patch.json")) {
+    Json j = Json::parse(readFile(block));
+    j.merge_patch(Json::parse(readFile(folder / "block-patch.json")));
+    writeFile(block, j.dump(1) + "\n");
+  }
 
   BlockRun run(block);
   NullDisplay display;

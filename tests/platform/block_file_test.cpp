@@ -265,6 +265,7 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
       {R"({"EditMode": 1} // note)", "JSON"},
       {R"({"EditMode": 1} {})", "JSON"},
       {R"({"AppCode": "\ud800"})", "AppCode"},
+      {R"({"AppCode": "A", "\ud800": 1})", "block file: a text holds a lone surrogate escape (line 1, column 19)"},
       {"{\"AppCode\": \"\xff\"}", "JSON"},
       {"{\"AppCode\": \"A TEXT CUT INSIDE A CHARACTER \xf0", "JSON"},  // read no further than the text
       {R"({"FieldTable": [[1, [2]]]})", "FieldTable(2, 1)"},

@@ -38,6 +38,9 @@ TEST(Cp437, EveryByteRoundTripsThroughUtf8) {
   EXPECT_EQ(cp437Glyph(4), U'\u2666');
   EXPECT_EQ(cp437Glyph(0), U' ');
   EXPECT_EQ(cp437Glyph(127), U'\u2302');
+  // The no-break blank is shown as a blank; the square below it as itself.
+  EXPECT_EQ(cp437Glyph(255), U' ');
+  EXPECT_EQ(cp437Glyph(254), U'\u25A0');
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/files.hpp"
 
@@ -86,6 +88,39 @@ TEST_F(LockFolder, MissingFolderLeavesTheFileUnprotected) {
   FileLock lock(root / "NOSUCH" / "ORDERS.CTR");
   EXPECT_EQ(lock.state(), FileLock::State::Unprotected);
   EXPECT_FALSE(fs::exists(root / "NOSUCH"));
+}
+
+// A lock file that is in the way, or a name the host cannot hold, is no
+// reason to write unlocked: the lock Failed, says why, and nothing of the
+// obstacle is touched.
+TEST_F(LockFolder, ALockThatCannotBeTakenFailsAndSaysWhy) {
+  const fs::path lockFile = root / ".ORDERS.CTR.lock";
+  const std::string longName(250, 'L');
+  const struct Case {
+    const char* what;
+    std::function<void()> place;
+    fs::path file;
+    std::string reason;
+  } cases[] = {
+      {"a dangling link", [&] { fs::create_symlink(root / "nowhere", lockFile); }, root / "ORDERS.CTR",
+       "A SYMBOLIC LINK IS IN THE LOCK FILE'S PLACE"},
+      {"a directory", [&] { fs::create_directory(lockFile); }, root / "ORDERS.CTR", "IS A DIRECTORY"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0); }, root / "ORDERS.CTR",
+       "THE LOCK FILE IS NOT A REGULAR FILE"},
+      {"a name too long", [] {}, root / longName, "FILE NAME TOO LONG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.place();
+    const FileLock lock(c.file);
+    EXPECT_EQ(lock.state(), FileLock::State::Failed);
+    EXPECT_EQ(lock.failureReason(), c.reason);
+    EXPECT_EQ(lock.failure().rfind("cannot lock " + c.file.string(), 0), 0u) << lock.failure();
+    std::error_code ec;
+    const bool placed = fs::symlink_status(lockFile, ec).type() != fs::file_type::not_found;
+    EXPECT_EQ(placed, c.file == root / "ORDERS.CTR");
+    fs::remove(lockFile, ec);
+  }
 }
 
 // The holder clears what a killed save of the file left.

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+
+#include "support/temp_files.hpp"
 
 namespace varnok {
 namespace {
@@ -139,6 +144,33 @@ TEST_F(HostFolder, WriteMakesFoldersOnlyInsideAnExistingDriveFolder) {
   EXPECT_FALSE(fs::exists(root / "missing"));
 }
 
+// A reader's files: each path read once, the blocks of one run sharing
+// what they read by host path, and nothing written.
+TEST_F(HostFolder, AReaderReadsEachFileOnceAndWritesNone) {
+  make("APP/SCREEN.ADM", "records");
+  HostFiles first(root), second(root);
+  HostReads shared;
+  ReadOnceFiles one(first, shared), other(second, shared);
+  EXPECT_EQ(one.read("C:\\APP\\SCREEN.ADM"), "records");
+  // Changed on disk after the first read: every later read, through either
+  // reader and by another spelling of the same file, is the first's.
+  make("APP/SCREEN.ADM", "changed");
+  EXPECT_EQ(one.read("C:\\APP\\SCREEN.ADM"), "records");
+  EXPECT_EQ(other.read("C:APP\\screen.adm"), "records");
+  EXPECT_EQ(one.read("C:\\APP\\NONE.SEL"), std::nullopt);
+  EXPECT_FALSE(one.exists("C:\\APP\\NONE.SEL"));
+  EXPECT_NE(errorOf([&] { one.read("C:\\..\\X"); }), "");
+  EXPECT_NE(errorOf([&] { one.write("C:\\APP\\SCREEN.ADM", "x"); }), "");
+  EXPECT_NE(errorOf([&] { other.remove("C:\\APP\\SCREEN.ADM"); }), "");
+  EXPECT_EQ(HostFiles(root).read("C:\\APP\\SCREEN.ADM"), "changed");
+  // A reader of its own reads the file as it is now, once.
+  HostFiles third(root);
+  ReadOnceFiles alone(third);
+  EXPECT_EQ(alone.read("C:\\APP\\SCREEN.ADM"), "changed");
+  make("APP/SCREEN.ADM", "again");
+  EXPECT_EQ(alone.read("C:\\APP\\SCREEN.ADM"), "changed");
+}
+
 TEST_F(HostFolder, RemovingAMissingFileFails) {
   make("A.DAT", "a");
   HostFiles files(root);
@@ -176,14 +208,13 @@ TEST_F(HostFolder, AtomicWriteThroughALinkReplacesTheLinkedFile) {
 
 TEST_F(HostFolder, FailedAtomicWriteLeavesTheOldFileIntact) {
   // Root may write anywhere, so as root this case runs again as nobody, in a
-  // folder of its own.
+  // folder of its own, from a copy of this program that nobody can reach.
   const bool unprivileged = std::getenv("VARNOK_UNPRIVILEGED_RUN") != nullptr;
   if (::geteuid() == 0 && !unprivileged) {
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const fs::path self = testing::runnableByAnyone(fs::read_symlink("/proc/self/exe"));
     const std::string command =
-        "setpriv --reuid=nobody --regid=nogroup --clear-groups env VARNOK_UNPRIVILEGED_RUN=1 '" + std::string(self) +
-        "' --gtest_filter=HostFolder.FailedAtomicWriteLeavesTheOldFileIntact 2>&1";
+        "cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups env VARNOK_UNPRIVILEGED_RUN=1 '" +
+        self.string() + "' --gtest_filter=HostFolder.FailedAtomicWriteLeavesTheOldFileIntact 2>&1";
     std::FILE* child = ::popen(command.c_str(), "r");
     ASSERT_NE(child, nullptr);
     std::string said;
@@ -342,6 +373,97 @@ TEST_F(HostFolder, ReadingGivesEveryByteWhateverTheLength) {
   }
   const std::string status = readHostFile("/proc/self/status");
   EXPECT_NE(status.find("VmRSS:"), std::string::npos);
+}
+
+// Only a regular file is read, and only one no longer than its limit:
+// anything else is refused at once, in one line that names the file and
+// says what it is, never waited on (a FIFO) or read whole (a device, a
+// sparse file of a gigabyte).
+TEST_F(HostFolder, HostileFilesAreRefusedBeforeTheyAreRead) {
+  ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+  fs::create_directory(root / "dir");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (root / "sock").c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  make("sparse", "");
+  ASSERT_EQ(::truncate((root / "sparse").c_str(), 1LL << 30), 0);
+  make("ten", "0123456789");
+  const struct Case {
+    fs::path file;
+    size_t limit;
+    std::string said;
+    Text reason;
+  } cases[] = {
+      {root / "fifo", kMaxBlockFileBytes, "a FIFO, not a regular file", "A FIFO, NOT A REGULAR FILE"},
+      {root / "dir", kMaxBlockFileBytes, "a directory, not a regular file", "A DIRECTORY, NOT A REGULAR FILE"},
+      {root / "sock", kMaxBlockFileBytes, "a socket, not a regular file", "A SOCKET, NOT A REGULAR FILE"},
+      {"/dev/zero", kMaxKeyScriptBytes, "a character device, not a regular file",
+       "A CHARACTER DEVICE, NOT A REGULAR FILE"},
+      {root / "sparse", kMaxDesignFileBytes, "too large (1073741824 bytes, at most 16777216)",
+       "TOO LARGE (1073741824 BYTES, AT MOST 16777216)"},
+      {root / "ten", 9, "too large (10 bytes, at most 9)", "TOO LARGE (10 BYTES, AT MOST 9)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    try {
+      readHostFile(c.file, c.limit);
+      ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot read " + c.file.string() + ": " + c.said);
+      EXPECT_EQ(e.reason(), c.reason);
+    }
+  }
+  ::close(sock);
+  EXPECT_EQ(readHostFile(root / "ten", 10), "0123456789");
+}
+
+// What is not a regular file, or is one its owner may not write (read-only,
+// as on DOS), is never replaced, whoever runs the program; a file that is
+// replaced keeps its mode and its owner.
+TEST_F(HostFolder, SavesReplaceOnlyWritableRegularFilesAndKeepModeAndOwner) {
+  ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+  fs::create_directory(root / "dir");
+  make("readonly", "kept");
+  fs::permissions(root / "readonly", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const struct Case {
+    const char* name;
+    Text reason;
+  } cases[] = {
+      {"fifo", "A FIFO, NOT A REGULAR FILE"},
+      {"dir", "A DIRECTORY, NOT A REGULAR FILE"},
+      {"readonly", "READ-ONLY FILE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& attempt : {std::function<void()>([&] { writeHostFileAtomically(root / c.name, "new"); }),
+                                std::function<void()>([&] { checkWritable(root / c.name); })}) {
+      try {
+        attempt();
+        ADD_FAILURE() << "written";
+      } catch (const FileError& e) {
+        EXPECT_EQ(e.reason(), c.reason);
+        EXPECT_NE(std::string(e.what()).find((root / c.name).string()), std::string::npos) << e.what();
+      }
+    }
+  }
+  EXPECT_EQ(readHostFile(root / "readonly"), "kept");
+  EXPECT_EQ(namesIn(root), (std::vector<std::string>{"dir", "fifo", "readonly"}));
+
+  make("shared", "old");
+  ASSERT_EQ(::chmod((root / "shared").c_str(), 0640), 0);
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(::chown((root / "shared").c_str(), 65534, 65534), 0);
+  }
+  writeHostFileAtomically(root / "shared", "new");
+  struct stat st {};
+  ASSERT_EQ(::stat((root / "shared").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_uid, asRoot ? 65534u : ::geteuid());
+  EXPECT_EQ(st.st_gid, asRoot ? 65534u : ::getegid());
+  EXPECT_EQ(readHostFile(root / "shared"), "new");
 }
 
 TEST(HostHelpers, ReadingAMissingHostFileFails) { EXPECT_THROW(readHostFile("/nonexistent/varnok/x"), FileError); }

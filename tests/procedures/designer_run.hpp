@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 #include "procedures/procedure_designer.hpp"
 #include "support/harness.hpp"
 

@@ -537,7 +537,7 @@ TEST(ProcedureFileSafety, FileReadInPartIsAnnounced) {
     EXPECT_EQ(r.run(), "(keys exhausted)");
     EXPECT_EQ(r.row(22), padTo(std::string(" PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, ") + c.count, 80));
     EXPECT_EQ(r.row(23), padTo(" THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED", 80));
-    EXPECT_EQ(r.at(24, 2, 26), ", PRESS ANY KEY TO PROCEED");
+    EXPECT_EQ(r.at(24, 2, 24), "PRESS ANY KEY TO PROCEED") << "on a row of its own, no comma before it";
     EXPECT_EQ(r.attrs(22, 2, 1), "0f");
     EXPECT_EQ(r.d.EntryCount, c.entries);
 

@@ -32,8 +32,12 @@ TEST(CommandLine, OptionsOperandsAndFaults) {
       {"a lone dash is an operand", {"-"}, anywhere, false, "", {"-"}},
       {"missing value", {"a", "--out"}, anywhere, false, "--out needs a file", {"a"}},
       {"unknown option", {"--bogus", "--help"}, anywhere, false, "unknown option: --bogus", {}},
-      {"help first wins", {"--help", "--bogus"}, anywhere, true, "", {}},
-      {"-h", {"a", "-h"}, anywhere, true, "", {"a"}},
+      {"help alone", {"--help"}, anywhere, true, "", {}},
+      {"-h alone", {"-h"}, anywhere, true, "", {}},
+      // Help and the version stand alone: a stray argument is bad usage.
+      {"help and more", {"--help", "--bogus"}, anywhere, false, "--help takes no other arguments", {}},
+      {"-h after an operand", {"a", "-h"}, anywhere, false, "-h takes no other arguments", {"a"}},
+      {"version and more", {"--version", "extra"}, anywhere, false, "--version takes no other arguments", {}},
       // Options first: after the first operand everything is an operand.
       {"after the operand", {"-k", "s", "b", "-k", "--help"}, first, false, "", {"b", "-k", "--help"}},
       // The operand limit is applied when the extra operand is read.

@@ -78,7 +78,8 @@ TEST(RelationStore, ReadFailureLeavesTheFileUntouched) {
     r.files.write(kRelationFile, file);
     EXPECT_EQ(r.run(" "), kHandedOver) << c.what;
     EXPECT_EQ(r.display.messages,
-              std::vector<std::string>{"RELATION FILE C:ORDERS CANNOT BE READ WHOLE, IT IS LEFT AS IT WAS|" + kPrompt})
+              std::vector<std::string>{
+                  "RELATION FILE C:ORDERS CANNOT BE READ WHOLE, IT IS LEFT AS IT WAS|PRESS ANY KEY TO PROCEED"})
         << c.what;
     EXPECT_EQ(r.file(), file) << c.what;
     EXPECT_EQ(r.b.DesignStatus, "E");

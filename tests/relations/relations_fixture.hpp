@@ -80,7 +80,7 @@ class MessageLog : public Display {
     bool prompt = false;
     for (int r = 22; r <= 24; ++r) {
       std::string row = trimRight(s.rowBytes(r).substr(1, 78));
-      prompt = prompt || row.find(", PRESS ANY KEY TO PROCEED") != std::string::npos;
+      prompt = prompt || row.find("PRESS ANY KEY TO PROCEED") != std::string::npos;
       if (!row.empty()) rows += (rows.empty() ? "" : "|") + row;
     }
     if (prompt) messages.push_back(rows);

@@ -20,6 +20,7 @@
 #include "program/block_run.hpp"
 #include "relations/relation_file.hpp"
 #include "soak/random_keys.hpp"
+#include "support/temp_files.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VARNOK_SOAK_SANITIZED 1
@@ -157,7 +158,7 @@ Snapshot snapshotOf(const std::filesystem::path& folder) {
   Snapshot files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      files[entry.path().lexically_relative(folder).generic_string()] = readHostFile(entry.path());
+      files[entry.path().lexically_relative(folder).generic_string()] = testing::readFile(entry.path());
   return files;
 }
 

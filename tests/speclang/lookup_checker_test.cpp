@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frame/varnok.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/field_view.hpp"
-#include "procedures/admin_file.hpp"
 #include "speclang/spec_presentation.hpp"
 #include "support/harness.hpp"
 
@@ -61,7 +61,6 @@ struct RowRecorder : Display {
 
 struct LookupRun {
   explicit LookupRun(SharedBlock block = fixtureBlock()) : b(std::move(block)) {
-    v.ScreenAdmPath = kScreenAdm;
     files.put(kScreenAdm, records(standardAdm()));
     files.put("C:\\SALES\\CUST.CTL", "1,0,0,0,5,0\r\n");
     files.put("C:\\SALES\\STOCK.CTS", "\"A\",2,3,4,2,6\r\n");
@@ -269,28 +268,29 @@ TEST(LookupChecker, ControlFileTest) {
 TEST(LookupChecker, DamagedScreenAdm) {
   const std::string own = AdminRecord{"C:CUST", "C:CUST", "SALE", "FL", "CUSTNO", 0x0203, "customers"}.toBytes();
   const std::string other = AdminRecord{"C:ORDERS", "C:ORDERS", "SALE", "DB", "", 0, ""}.toBytes();
+  const Text salesPrefix = "C:\\SALES\\";
   struct AdmCase {
     const char* name;
     std::optional<std::string> adm;
-    Text path;
-    int table2;  // 0 = message 19
+    Text dataPrefix;  // where the run looks for SCREEN.ADM
+    int table2;       // 0 = message 19
   } cases[] = {
-      {"no end record", other + own, kScreenAdm, 0x0205},
-      {"last record cut after ExtraCode", other + own.substr(0, 40), kScreenAdm, 0x0205},
-      {"last record cut inside ExtraCode", other + own.substr(0, 39), kScreenAdm, 0x0003 + 2},
-      {"last record cut before ExtraCode", other + own.substr(0, 32), kScreenAdm, 2},
-      {"end mark before the master", other + std::string(80, '\0') + own, kScreenAdm, 0},
-      {"control character ends the list", other + "\x1f" + own.substr(1) + own, kScreenAdm, 0},
-      {"empty file", std::string(), kScreenAdm, 0},
-      {"missing file", std::nullopt, kScreenAdm, 0},
-      {"path that cannot be opened", other + own, "C:\\..\\SCREEN.ADM", 0},
+      {"no end record", other + own, salesPrefix, 0x0205},
+      {"last record cut after ExtraCode", other + own.substr(0, 40), salesPrefix, 0x0205},
+      {"last record cut inside ExtraCode", other + own.substr(0, 39), salesPrefix, 0x0003 + 2},
+      {"last record cut before ExtraCode", other + own.substr(0, 32), salesPrefix, 2},
+      {"end mark before the master", other + std::string(80, '\0') + own, salesPrefix, 0},
+      {"control character ends the list", other + "\x1f" + own.substr(1) + own, salesPrefix, 0},
+      {"empty file", std::string(), salesPrefix, 0},
+      {"missing file", std::nullopt, salesPrefix, 0},
+      {"path that cannot be opened", other + own, "C:\\..\\", 0},
   };
   for (const AdmCase& c : cases) {
     SCOPED_TRACE(c.name);
     LookupRun r;
     r.files.remove(kScreenAdm);
     if (c.adm) r.files.put(kScreenAdm, *c.adm);
-    r.v.ScreenAdmPath = c.path;
+    r.b.DataPrefix = c.dataPrefix;
     r.check(1, "LOOKUP CUSTNO IN FILE CUST", 0);
     if (c.table2 == 0) {
       EXPECT_EQ(r.row(22), " 19-EITHER CUSTNO OR C:CUST     IS NOT FOUND (LOOKUP SPECS.)");

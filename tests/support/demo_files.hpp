@@ -8,6 +8,7 @@
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
+#include "support/temp_files.hpp"
 
 namespace varnok::testing {
 
@@ -32,7 +33,7 @@ inline DemoFiles readDemo(const std::filesystem::path& root) {
     if (relative.extension() == ".json")
       demo.blocks[relative.string()] = parseBlock(readHostFile(entry.path()));
     else
-      demo.files.put(dosPathOf(relative), readHostFile(entry.path()));
+      demo.files.put(dosPathOf(relative), readFile(entry.path()));  // the demo menu's program too
   }
   return demo;
 }

@@ -19,6 +19,20 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+std::filesystem::path runnableByAnyone(const std::filesystem::path& program) {
+  namespace fs = std::filesystem;
+  static const TempDir shared;
+  const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                         fs::perms::others_exec;
+  fs::permissions(shared.path(), open);
+  const fs::path copy = shared.path() / program.filename();
+  if (!fs::exists(copy)) {
+    fs::copy_file(program, copy);
+    fs::permissions(copy, open);
+  }
+  return copy;
+}
+
 std::string readFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;

@@ -19,6 +19,12 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A copy of `program` that any user may run, in a scratch folder every
+// user can enter (made once per test process, removed at its end): a run
+// as another user must not depend on reaching the build folder, which may
+// lie in a private one (a clone under `mktemp -d`, mode 0700).
+std::filesystem::path runnableByAnyone(const std::filesystem::path& program);
+
 std::string readFile(const std::filesystem::path& p);
 void writeFile(const std::filesystem::path& p, const std::string& text);
 

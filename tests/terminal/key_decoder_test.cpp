@@ -99,6 +99,20 @@ TEST(KeyDecoder, TurnsTerminalInputIntoDosKeys) {
   }
 }
 
+// A character the code page lacks is not typed; the decoder says so once,
+// so that the terminal rings its bell for it.
+TEST(KeyDecoder, ACharacterOutsideTheCodePageIsRefused) {
+  KeyDecoder d;
+  for (char32_t c : {U'Ä', U'é', U'£', U'½', U'a'}) d.feed(TermInput::character(c));
+  EXPECT_FALSE(d.takeRefused());
+  d.feed(TermInput::character(U'€'));
+  EXPECT_TRUE(d.takeRefused());
+  EXPECT_FALSE(d.takeRefused()) << "said once";
+  std::vector<Key> keys;
+  while (d.hasKey()) keys.push_back(d.take());
+  EXPECT_EQ(formatKeys(keys), "{Char 142}{Char 130}{Char 156}{Char 171}a");
+}
+
 // F1 with each modifier parameter (1 + Shift 1 + Alt 2 + Ctrl 4), numbered
 // as terminfo numbers the function keys; what DOS has no key for is none.
 TEST(KeyDecoder, EveryModifierOfAFunctionKeyHasItsNumber) {

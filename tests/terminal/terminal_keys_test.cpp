@@ -1,8 +1,10 @@
-// Keys from a pseudo-terminal: what is typed while the size notice stands.
+// Keys from a pseudo-terminal: what is typed while the size notice stands,
+// and input that has reached its end.
 #include "terminal/terminal_keys.hpp"
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -83,6 +85,25 @@ TEST(KeysOnPty, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
   pty.type("3");
   EXPECT_EQ(keys.next(true), "3");
   terminal.reset();
+}
+
+// Input that is always readable and never holds a key (the end of a file,
+// here /dev/null) is a terminal gone away: the wait ends the run as a
+// hang-up does, instead of waking for ever.
+TEST(KeysOnPty, InputAtItsEndEndsTheRunAsAHangUp) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("LC_ALL", "C.UTF-8", 1);
+  EXPECT_EXIT(
+      {
+        alarm(5);  // a wait that spins instead is ended by SIGALRM, and fails
+        PseudoTerminal pty(25, 80);
+        std::FILE* nothing = std::fopen("/dev/null", "r");
+        Terminal terminal("xterm-256color", pty.out(), nothing);
+        TerminalDisplay display(terminal);
+        TerminalKeys keys(terminal, display);
+        keys.next(true);
+      },
+      ::testing::ExitedWithCode(129), "");
 }
 
 }  // namespace

@@ -128,7 +128,11 @@ class VarnokInTmux : public ::testing::Test {
                                      "LC_ALL=C.UTF-8"};
     if (!term.empty()) args.push_back("TERM=" + term);
     args.insert(args.end(), {"sh", "-c", script});
+    // A server of the same name killed just before may still be going: the
+    // new one then exits at once ("server exited unexpectedly"), and a
+    // second start finds the name free.
     Result r = run(args);
+    if (r.code != 0) r = run(args);
     ASSERT_EQ(r.code, 0) << "tmux did not start";
   }
 

@@ -1,6 +1,8 @@
 // The administration files SCREEN.ADM and FORM.ADM: 80-byte records laid out
 // as AdminRecord, read by the scan rule (records 1, 2, ... up to the first
-// whose first byte is below the blank; a missing file reads as empty).
+// whose first byte is below the blank; a missing file reads as empty). The
+// procedure designer, the lookup checker and every tool read them through
+// here.
 #pragma once
 #include <functional>
 #include <optional>

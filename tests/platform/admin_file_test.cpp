@@ -1,6 +1,6 @@
 // The administration record layout, the scan rule and the drive shown for a
 // record.
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 
 #include <gtest/gtest.h>
 

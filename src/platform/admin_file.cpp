@@ -1,8 +1,8 @@
-#include "procedures/admin_file.hpp"
+#include "platform/admin_file.hpp"
 
 #include <algorithm>
 
-#include "procedures/procedure_entry.hpp"
+#include "platform/design_names.hpp"
 
 namespace varnok {
 
@@ -59,7 +59,7 @@ AdminFile loadAdminFile(FileLayer& files, const Text& path) {
 
 void scanAdminFile(FileLayer& files, const Text& path, const std::function<bool(AdminRecord&)>& visit) {
   AdminFile file = loadAdminFile(files, path);
-  if (file.failure) throw *file.failure;
+  if (file.failure) throw FileError(*file.failure);
   for (AdminRecord& r : file.records)
     if (!visit(r)) break;
 }
@@ -73,7 +73,7 @@ void normaliseDrive(const SharedBlock& b, AdminRecord& r) {
 
 bool findScreenEntry(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b, const Text& name) {
   AdminFile file = loadAdminFile(files, screenAdmPath);
-  if (file.failure) throw *file.failure;
+  if (file.failure) throw FileError(*file.failure);
   return holdsScreenEntry(file, b, name);
 }
 
