@@ -1,7 +1,7 @@
 // The terminal session: curses set up for VARNOK and taken down again on
 // every way out. Constructing one puts the terminal into the program's mode
 // (locale from the environment, raw keys without echo, keypad decoding, a
-// short Esc delay, the colour pairs); restore() or the destructor gives the
+// short Esc delay, colours); restore() or the destructor gives the
 // terminal back as it was. A terminal type curses does not know, or one that
 // cannot place the cursor (TERM=dumb), is refused before it is touched. Only one session exists at a time (curses keeps
 // its state per process).
@@ -17,6 +17,7 @@
 #pragma once
 #include <signal.h>
 
+#include <bitset>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,11 @@ class Terminal {
 
   bool utf8() const { return utf8_; }
   ColorMode colorMode() const { return colorMode_; }
+  // Defines the style's colour pair the first time a cell of it is drawn:
+  // only the pairs a design shows are ever set up.
+  void usePair(const CellStyle& style) {
+    if (style.pair > 0 && !pairsDefined_[static_cast<size_t>(style.pair)]) definePair(style);
+  }
   // The terminal's present size.
   int rows() const;
   int columns() const;
@@ -84,6 +90,7 @@ class Terminal {
 
  private:
   void start(const char* type, std::FILE* out, std::FILE* in);
+  void definePair(const CellStyle& style);
   void* screen_ = nullptr;  // the curses SCREEN
   std::FILE* out_ = nullptr;
   int inFd_ = -1;
@@ -92,6 +99,7 @@ class Terminal {
   bool utf8_ = false;
   bool mouse_ = false;
   ColorMode colorMode_ = ColorMode::Mono;
+  std::bitset<128> pairsDefined_;
 };
 
 }  // namespace varnok
