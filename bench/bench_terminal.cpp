@@ -330,7 +330,7 @@ struct Typing {
 const Typing kTypings[] = {
     {"ORDERS.json", "{Enter*8}", "A", "attribute editor: SPECS."},
     {"RELATIONS.json", "", "3", "relations designer: a relation cell"},
-    {"MONTHLY.json", "C1{Enter}", "X", "procedure designer: the entry's view"},
+    {"MONTHLY.json", "C1{Enter}", "X", "procedure designer: the entry's selection table"},
     {"INVOICE.json", "{Enter}", "A", "form designer: the item dialog"},
 };
 

@@ -132,6 +132,25 @@ class TourInTmux : public ::testing::Test {
       tmux("new-window -d -t t -n " + name + " " + command);
     pane = "t:" + name;
   }
+  // 3 at the menu: an entry added at position 4 (C:ORDERS with the table
+  // C:OLDORD, output D), then E.
+  void addEntryFourAndEnd() {
+    send("3");
+    waitFor("PROCEDURE=C:MONTHLY");
+    waitFor("E-END");
+    step("A");
+    step("4");
+    waitForCursor(20, 11);
+    type("C:ORDERS");
+    step("Enter");
+    type("C:OLDORD");
+    step("Enter");
+    type("D");
+    send("Enter");
+    waitFor("C:OLDORD       D");
+    waitFor("E-END");
+    send("E");
+  }
   fs::path menuCopy(const std::string& block) const { return work() / ".quintel" / block; }
 
   fs::path dir;
@@ -249,21 +268,7 @@ TEST_F(TourInTmux, TheReadmeTourThroughEveryDesigner) {
   EXPECT_EQ(file("SALES/ORDERS.CTR"), savedRelations);
 
   // 3: an entry added at position 4 with OLDORD, E; then one aborted.
-  send("3");
-  waitFor("PROCEDURE=C:MONTHLY");
-  waitFor("E-END");
-  step("A");
-  step("4");
-  waitForCursor(20, 11);
-  type("C:ORDERS");
-  step("Enter");
-  type("C:OLDORD");
-  step("Enter");
-  type("D");
-  send("Enter");
-  waitFor("C:OLDORD       D");
-  waitFor("E-END");
-  send("E");
+  addEntryFourAndEnd();
   menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, THE PROCEDURE IS SAVED");
   expectLines(menu, {"DESIGN FUNCTION: 7 (DESIGN THE PROCEDURE)", "FILES WRITTEN:   SALES/MONTHLY.PRC"});
   EXPECT_FALSE(fs::exists(menuCopy("MONTHLY.json")));
@@ -356,21 +361,7 @@ TEST_F(TourInTmux, TwoMenusOnOneWorkingCopyReportTheirOwnRuns) {
 
   startInWindow("b", "quintel-demo");
   waitFor("CHOICE (1-4, E TO END)");
-  send("3");
-  waitFor("PROCEDURE=C:MONTHLY");
-  waitFor("E-END");
-  step("A");
-  step("4");
-  waitForCursor(20, 11);
-  type("C:ORDERS");
-  step("Enter");
-  type("C:OLDORD");
-  step("Enter");
-  type("D");
-  send("Enter");
-  waitFor("C:OLDORD       D");
-  waitFor("E-END");
-  send("E");
+  addEntryFourAndEnd();
   std::string menu = menuSaying("COMPLETION CODE: \"E\" FINISHED, THE PROCEDURE IS SAVED");
   expectLines(menu, {"FILES WRITTEN:   SALES/MONTHLY.PRC"});
 

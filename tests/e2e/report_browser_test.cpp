@@ -62,6 +62,20 @@ class ReportInBrowser : public ::testing::Test {
     return runProgram(chromium, args);
   }
   fs::path page() const { return dir.path() / "report" / "SALE.html"; }
+  // What a page says of itself: `html` with `script` run at its end, which
+  // puts its answer into the title, loaded in a 1280 px window; the title's
+  // parts that `title` matches.
+  std::smatch askPage(const fs::path& file, std::string html, const std::string& script, const std::string& title) {
+    html.replace(html.rfind("</body>"), 7, "<script>" + script + "</script></body>");
+    writeFile(file, html);
+    const ProgramResult r = browse(file, {"--window-size=1280,900", "--dump-dom"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    dom = r.out;
+    std::smatch m;
+    if (!std::regex_search(dom, m, std::regex("<title>" + title + "</title>")))
+      ADD_FAILURE() << "the page said nothing: " << dom.substr(0, 400);
+    return m;
+  }
   // The page printed by chromium (A4 landscape, as the page asks), its
   // pages' texts as pdftotext reads them; empty when the tools are missing.
   std::vector<std::string> printedPages(const fs::path& html) {
@@ -83,6 +97,7 @@ class ReportInBrowser : public ::testing::Test {
     return texts;
   }
   std::string chromium;
+  std::string dom;  // the document askPage's page built, which its match points into
   TempDir dir;
 };
 
@@ -146,19 +161,15 @@ TEST_F(ReportInBrowser, ReplayHtmlRowsDoNotCoverEachOther) {
   const ProgramResult replay =
       runProgram("varnok-replay", {"--html", html.string(), "-k", "", (dir.path() / "demo" / "ORDERS.json").string()});
   ASSERT_EQ(replay.exitCode, 3) << replay.err;
-  std::string text = readFile(html);
+  const std::string text = readFile(html);
   ASSERT_NE(text.find("____"), std::string::npos);
-  text.replace(text.rfind("</body>"), 7,
-               "<script>const s = [...document.querySelectorAll('pre span')].map(e => e.getBoundingClientRect());"
-               "let n = 0; for (const a of s) for (const b of s)"
-               " if (a.top < b.top && a.bottom > b.top + 0.5) ++n;"
-               "document.title = 'runs ' + s.length + ' overlaps ' + n;</script></body>");
-  writeFile(html, text);
-  const ProgramResult r = browse(html, {"--window-size=1280,900", "--dump-dom"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::smatch m;
-  const std::regex title("<title>runs ([0-9]+) overlaps ([0-9]+)</title>");
-  ASSERT_TRUE(std::regex_search(r.out, m, title)) << r.out.substr(0, 400);
+  const std::smatch m =
+      askPage(html, text,
+              "const s = [...document.querySelectorAll('pre span')].map(e => e.getBoundingClientRect());"
+              "let n = 0; for (const a of s) for (const b of s) if (a.top < b.top && a.bottom > b.top + 0.5) ++n;"
+              "document.title = 'runs ' + s.length + ' overlaps ' + n;",
+              "runs ([0-9]+) overlaps ([0-9]+)");
+  ASSERT_EQ(m.size(), 3u);
   EXPECT_GT(std::stoi(m[1]), 25);
   EXPECT_EQ(m[2], "0");
 }
@@ -167,17 +178,11 @@ TEST_F(ReportInBrowser, ReplayHtmlRowsDoNotCoverEachOther) {
 // window: a copy of it with a line of script that puts the document's
 // scroll width into its title.
 TEST_F(ReportInBrowser, FitsA1280PixelWindow) {
-  std::string html = readFile(page());
-  html.replace(html.rfind("</body>"), 7,
-               "<script>document.title = 'width ' + document.documentElement.scrollWidth + ' of ' + "
-               "document.documentElement.clientWidth;</script></body>");
-  const fs::path probe = dir.path() / "report" / "probe.html";
-  writeFile(probe, html);
-  const ProgramResult r = browse(probe, {"--window-size=1280,900", "--dump-dom"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::smatch m;
-  const std::regex title("<title>width ([0-9]+) of ([0-9]+)</title>");
-  ASSERT_TRUE(std::regex_search(r.out, m, title)) << r.out.substr(0, 400);
+  const std::smatch m = askPage(dir.path() / "report" / "probe.html", readFile(page()),
+                                "document.title = 'width ' + document.documentElement.scrollWidth + ' of ' + "
+                                "document.documentElement.clientWidth;",
+                                "width ([0-9]+) of ([0-9]+)");
+  ASSERT_EQ(m.size(), 3u);
   EXPECT_EQ(m[2], "1280");
   EXPECT_LE(std::stoi(m[1]), std::stoi(m[2])) << "the page is wider than the window";
 }
