@@ -44,6 +44,24 @@ const char* const kUsage =
     "  -h, --help          this text\n"
     "  --version           the version\n";
 
+// A dump is a few times the size of its design file: a record a line of
+// named fields, bytes no layout reads as hex.
+constexpr size_t kMaxDumpTextBytes = 4 * varnok::kMaxDesignFileBytes;
+
+// The dump text given on standard input, refused once it is longer than a
+// dump can be (a pipe from /dev/zero must not fill the memory).
+std::string dumpFromStandardInput() {
+  std::string text;
+  char chunk[65536];
+  while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(std::cin.gcount()));
+    if (text.size() > kMaxDumpTextBytes)
+      throw varnok::FileError("cannot read standard input: too large (more than " + std::to_string(kMaxDumpTextBytes) +
+                              " bytes)");
+  }
+  return text;
+}
+
 int fail(const std::string& why) {
   std::cerr << "varnok-dump: " << why << "\n";
   return exitValue(ExitCode::BadInput);
@@ -132,12 +150,11 @@ int main(int argc, char** argv) {
         return fail(varnok::openElsewhereLine({lock.file(), lock.holder()}));
       if (lock.state() == varnok::FileLock::State::Failed)
         return fail(lock.failure() + "; " + file.string() + " is left as it was");
-      const std::string text =
-          *load == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : varnok::readHostFile(*load);
+      const std::string text = *load == "-" ? dumpFromStandardInput() : varnok::readHostFile(*load, kMaxDumpTextBytes);
       std::optional<varnok::SharedBlock> block;
       if (blockFile) {
         try {
-          block = varnok::parseBlock(varnok::readHostFile(*blockFile));
+          block = varnok::parseBlock(varnok::readHostFile(*blockFile, varnok::kMaxBlockFileBytes));
         } catch (const std::exception& e) {
           return fail(varnok::fileFault(*blockFile, e));
         }

@@ -1,4 +1,4 @@
-// fuzz-libraries: varnok_core
+// fuzz-libraries: varnok_core varnok_testsupport
 // Whole runs of every designer on a demo block whose integer items the
 // input sets to values at and past the edges of what the design knows
 // (counts, rows, columns, sizes, indexes). The block goes through the block

@@ -1,4 +1,4 @@
-// fuzz-libraries: varnok_core
+// fuzz-libraries: varnok_core varnok_testsupport
 // The files the designers read, each replaced by the input inside the
 // demo and read through its designer's own load path: a whole run from
 // start-up with a short key script. The relation file under the relations

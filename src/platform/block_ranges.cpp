@@ -19,15 +19,12 @@ struct Range {
 // Ranges that depend on no other item.
 constexpr std::array kRanges = {
     Range{"PromptRow", 1, kScreenRows - 3},  // the prompt and the three rows below it
-    Range{"HintRow", 1, kScreenRows},
-    Range{"BottomRow", 1, kScreenRows},
-    Range{"DesignIndex", 1, 10},
+    Range{"HintRow", 1, kScreenRows}, Range{"BottomRow", 1, kScreenRows}, Range{"DesignIndex", 1, 10},
     // Room for the work area's least width (below) right of it.
-    Range{"WorkLeft", 1, kScreenColumns / 2},
-    Range{"FieldCount", 0, block_items::kMaxFields},
-    // The procedure designer keeps its working entry in slot
-    // MaxProcedureReports + 2 of lists of seven.
-    Range{"MaxProcedureReports", 0, 5},
+    Range{"WorkLeft", 1, kScreenColumns / 2}, Range{"FieldCount", 0, block_items::kMaxFields},
+    // Not MaxProcedureReports: the procedure designer refuses a table that
+    // does not fit on its screen itself, and the checker and the report read
+    // procedures of any length with it.
 };
 
 std::optional<Range> rangeOf(const SharedBlock& b, std::string_view name) {

@@ -519,7 +519,9 @@ std::string readHostFile(const fs::path& path, size_t maxBytes, const SystemCall
   for (;;) {
     if (used == bytes.size()) {
       if (used > maxBytes) tooLarge(used);
-      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+      // One past the limit is enough to tell a file too large (and no limit
+      // at all must not wrap round to none).
+      bytes.resize(std::min(bytes.size() * 2, std::max(maxBytes, maxBytes + 1)));
     }
     const ssize_t n = calls.read ? calls.read(fd, bytes.data() + used, bytes.size() - used)
                                  : ::read(fd, bytes.data() + used, bytes.size() - used);
@@ -704,6 +706,13 @@ Text systemReason(int systemCode) {
 
 Text FileError::reason() const { return reason_.empty() ? systemReason(systemCode_) : reason_; }
 
+std::string HostFiles::mappingKey() const {
+  std::string key = defaultFolder_.lexically_normal().string();
+  for (const auto& [letter, folder] : drives_)
+    key += std::string("\n") + letter + '=' + folder.lexically_normal().string();
+  return key;
+}
+
 FileRead ReadOnceFiles::readThrough(const Text& dosPath) {
   FileRead r;
   try {
@@ -711,15 +720,15 @@ FileRead ReadOnceFiles::readThrough(const Text& dosPath) {
       r.bytes = files_.read(dosPath);
       return r;
     }
-    const std::filesystem::path host = host_->hostPath(dosPath);
-    auto it = shared_->find(host);
+    const std::string key = mapping_ + '\n' + MemoryFiles::key(dosPath);
+    auto it = shared_->find(key);
     if (it == shared_->end()) {
       try {
         r.bytes = files_.read(dosPath);
       } catch (const FileError& e) {
         r.failure = e;
       }
-      it = shared_->emplace(host, std::move(r)).first;
+      it = shared_->emplace(key, std::move(r)).first;
     }
     return it->second;
   } catch (const FileError& e) {

@@ -110,6 +110,9 @@ class HostFiles : public FileLayer {
   // and the system's reason, for the front end to print once the screen is
   // gone.
   const std::vector<std::string>& failedWrites() const { return failedWrites_; }
+  // The folders the drives map to, as one text: two layers with the same
+  // key map every DOS path to the same host file.
+  std::string mappingKey() const;
 
  private:
   std::filesystem::path folderOf(char drive) const;
@@ -142,9 +145,11 @@ struct FileRead {
   std::optional<std::string> bytes;
   std::optional<FileError> failure;
 };
-// Reads of host files by host path, shared by the readers of several blocks
-// of one run (the report), so that a file they all need is read once.
-using HostReads = std::map<std::filesystem::path, FileRead>;
+// Reads of host files, shared by the readers of several blocks of one run
+// (the report), so that a file they all need is read once: keyed by the
+// drive mapping and the DOS path, so that no path is looked up on the host
+// again.
+using HostReads = std::map<std::string, FileRead>;
 
 // What the tools that only look at an application read through: each file
 // of `files` read once (a later read of the same path answers from the
@@ -154,7 +159,7 @@ using HostReads = std::map<std::filesystem::path, FileRead>;
 class ReadOnceFiles : public FileLayer {
  public:
   explicit ReadOnceFiles(FileLayer& files) : files_(files) {}
-  ReadOnceFiles(HostFiles& files, HostReads& shared) : files_(files), host_(&files), shared_(&shared) {}
+  ReadOnceFiles(HostFiles& files, HostReads& shared) : files_(files), shared_(&shared), mapping_(files.mappingKey()) {}
   std::optional<std::string> read(const Text& dosPath) override;
   void write(const Text& dosPath, const std::string& bytes) override;
   void remove(const Text& dosPath) override;
@@ -163,8 +168,8 @@ class ReadOnceFiles : public FileLayer {
  private:
   FileRead readThrough(const Text& dosPath);
   FileLayer& files_;
-  HostFiles* host_ = nullptr;
   HostReads* shared_ = nullptr;
+  std::string mapping_;
   std::map<Text, FileRead> read_;
 };
 

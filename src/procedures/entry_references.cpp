@@ -27,13 +27,13 @@ std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& scr
 std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
                                                const Text& view, LinkKind link) {
   if (link != LinkKind::None) return std::nullopt;
-  bool known = false;
-  try {
-    known = findScreenEntry(files, screenAdmPath, b, view);
-  } catch (const FileError&) {
-    // An unreadable SCREEN.ADM knows no view.
-  }
-  if (known) return std::nullopt;
+  return viewReferenceMessage(loadAdminFile(files, screenAdmPath), b, view, link);
+}
+
+std::optional<Diagnostic> viewReferenceMessage(const AdminFile& screenAdm, const SharedBlock& b, const Text& view,
+                                               LinkKind link) {
+  // An unreadable SCREEN.ADM knows no view.
+  if (link != LinkKind::None || holdsScreenEntry(screenAdm, b, view)) return std::nullopt;
   return designMessage({"03- " + view + kNoReference}, "procedure");
 }
 

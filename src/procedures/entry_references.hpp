@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "frame/diagnostic.hpp"
+#include "platform/admin_file.hpp"
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
 #include "platform/text.hpp"
@@ -20,6 +21,10 @@ std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& scr
 // The same for a view whose link kind the caller has found already.
 std::optional<Diagnostic> viewReferenceMessage(FileLayer& files, const Text& screenAdmPath, const SharedBlock& b,
                                                const Text& view, LinkKind link);
+
+// The same over SCREEN.ADM loaded already (an unreadable one knows no view).
+std::optional<Diagnostic> viewReferenceMessage(const AdminFile& screenAdm, const SharedBlock& b, const Text& view,
+                                               LinkKind link);
 
 // The selection table file of a table name (its drive AppDrive when set).
 Text selectionTableFile(const SharedBlock& b, const Text& table);

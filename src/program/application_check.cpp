@@ -114,7 +114,7 @@ void ApplicationCheck::checkProcedure() {
       continue;
     }
     const LinkKind link = linkKindOf(b_, e.ViewName);
-    const std::optional<Diagnostic> unknownView = viewReferenceMessage(files_, screenAdmPath_, b_, e.ViewName, link);
+    const std::optional<Diagnostic> unknownView = viewReferenceMessage(screenAdm(), b_, e.ViewName, link);
     const bool admMissing = screenAdm().state == AdminFile::State::Missing;
     if (unknownView && admMissing) {
       needAdm.push_back(place);

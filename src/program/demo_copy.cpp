@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -15,6 +16,9 @@ namespace varnok {
 
 namespace {
 constexpr const char* kProgramFolder = "GEN";
+// The program folder holds the design menu's programs, no design file: one
+// is copied whatever its size.
+constexpr size_t kAnySize = std::numeric_limits<size_t>::max();
 
 // Whether `file` holds `text` already: the program folder is refreshed at
 // every start, and a file that would be written as it is stays untouched.
@@ -57,7 +61,7 @@ void copyProgramFolder(const fs::path& from, const fs::path& to) {
     } else if (e.is_directory()) {
       if (!fs::is_directory(fs::symlink_status(target))) fs::remove_all(target);
       fs::create_directories(target);
-    } else if (!holds(target, readHostFile(e.path()))) {
+    } else if (!holds(target, readHostFile(e.path(), kAnySize))) {
       fs::remove_all(target);
       fs::copy_file(e.path(), target);
     }

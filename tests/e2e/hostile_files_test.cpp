@@ -67,6 +67,10 @@ TEST_F(HostileFiles, EveryProgramRefusesThemInOneLine) {
        }},
       {"quintel-demo", [](const std::string& f) { return std::vector<std::string>{f}; }},
       {"varnok-dump", [](const std::string& f) { return std::vector<std::string>{f}; }},
+      {"varnok-dump",
+       [&](const std::string& f) {
+         return std::vector<std::string>{"--load", f, at("SALES/ORDERS.CTR").string()};
+       }},
   };
   for (const File& f : files)
     for (const Use& u : uses) {

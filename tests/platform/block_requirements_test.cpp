@@ -149,7 +149,7 @@ TEST(BlockRequirements, ValuesOutsideWhatTheDesignersCanUseAreRefusedNamingTheRa
       {7, {{"DesignIndex", 10}}, ""},
       {7, {{"DesignIndex", 11}}, "DesignIndex: 11 is outside its allowed range 1..10"},
       {1, {{"DesignIndex", 0}}, ""},
-      {7, {{"MaxProcedureReports", 6}}, "MaxProcedureReports: 6 is outside its allowed range 0..5"},
+      {7, {{"MaxProcedureReports", 3200}}, ""},  // the designer refuses what does not fit itself
       // The first refused item in the block's order.
       {7, {{"DesignIndex", 0}, {"PromptRow", 30}}, "PromptRow: 30 is outside its allowed range 1..22"},
   };

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "support/temp_files.hpp"
 
@@ -417,6 +418,9 @@ TEST_F(HostFolder, HostileFilesAreRefusedBeforeTheyAreRead) {
   }
   ::close(sock);
   EXPECT_EQ(readHostFile(root / "ten", 10), "0123456789");
+  // No limit at all (a program copied whatever its size), through the
+  // growing read of a file the kernel says is empty.
+  EXPECT_NE(readHostFile("/proc/self/status", std::numeric_limits<size_t>::max()).find("VmRSS:"), std::string::npos);
 }
 
 // What is not a regular file, or is one its owner may not write (read-only,

@@ -331,6 +331,21 @@ TEST_F(VarnokInTmux, StopMessageStandsAloneUnderVt220) {
   EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
 }
 
+// SIGINT from outside (Ctrl+C typed is an ordinary key): the terminal comes
+// back, the exit code is 130 and no block is written.
+TEST_F(VarnokInTmux, SigintStopsTheRunWithExitCode130) {
+  start(25);
+  waitFor(kQuestion);
+  const std::string before = blockText();
+  pid_t pid = varnokPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  const std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_NE(screen.find("varnok: stopped by SIGINT; the block file was not written"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("VARNOK-EXIT-130-TTY-same"), std::string::npos) << screen;
+  EXPECT_EQ(blockText(), before);
+}
+
 // Every file the design writes is held for the run: a design that another
 // run holds is refused on the screen, nothing is written and the exit code
 // says so.
@@ -342,8 +357,13 @@ TEST_F(VarnokInTmux, ADesignOpenInAnotherRunIsRefusedWithExitCode1) {
   } cases[] = {{"SALES/ORDERS.CTR", "RELATIONS.json"},
                {"SALES/MONTHLY.PRC", "MONTHLY.json"},
                {"SALES/MONTHLY.BAK", "MONTHLY.json"}};
+  const std::string firstServer = server;
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.held);
+    // A server of its own for each run: the last one may still be going
+    // away when the next starts.
+    server = firstServer + "-" + std::to_string(++n);
     block = dir / c.block;
     const std::string before = blockText();
     varnok::FileLock held(dir / c.held);
