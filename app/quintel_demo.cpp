@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kUsage =
-    "usage: quintel-demo [--varnok PROGRAM] [BLOCK.json]\n"
+    "usage: quintel-demo [--varnok PROGRAM] [--no-mouse] [BLOCK.json]\n"
     "\n"
     "The VARNOK demo's stand-in for the design menu program. The real design\n"
     "menu program, which lays out an application's screens and keeps its\n"
@@ -62,6 +63,8 @@ const char* const kUsage =
     "\n"
     "  --varnok PROGRAM  the VARNOK to start (default: the varnok installed or\n"
     "                    built beside this program)\n"
+    "  --no-mouse        leave the mouse to the terminal, here and in the VARNOK\n"
+    "                    started (so does VARNOK_MOUSE=0)\n"
     "  -h, --help        this text\n"
     "  --version         the version\n";
 
@@ -93,8 +96,10 @@ struct Picked {
 
 // Shows the menu until the user picks a design function that can run here,
 // or ends; the terminal is restored when this returns.
-Picked askForChoice(const fs::path& folder, const varnok::SharedBlock& b, const std::vector<std::string>& lastRun) {
+Picked askForChoice(const fs::path& folder, const varnok::SharedBlock& b, const std::vector<std::string>& lastRun,
+                    bool mouse) {
   varnok::Terminal terminal;
+  if (mouse) terminal.reportMouse();
   varnok::TerminalDisplay display(terminal, b.CursorBottomLine);
   varnok::TerminalKeys keys(terminal, display);
   varnok::Console console(display, keys);
@@ -141,12 +146,16 @@ std::vector<std::string> reviewRun(const fs::path& blockPath, const varnok::Shar
 }  // namespace
 
 int main(int argc, char** argv) {
-  const varnok::CommandLine line = varnok::parseCommandLine(argc, argv,
-                                                            {.options = {{"--varnok", "--varnok needs a program"}},
-                                                             .maxOperands = 1,
-                                                             .tooManyOperands = "more than one block file given"});
+  const varnok::CommandLine line =
+      varnok::parseCommandLine(argc, argv,
+                               {.options = {{"--varnok", "--varnok needs a program"}, {"--no-mouse", ""}},
+                                .maxOperands = 1,
+                                .tooManyOperands = "more than one block file given"});
   const varnok::Usage usage{"quintel-demo", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
+  const bool mouse = varnok::mouseWanted(line);
+  // The VARNOK started from here follows the same choice.
+  if (!mouse) ::setenv("VARNOK_MOUSE", "0", 1);
   std::optional<fs::path> blockPath;
   if (!line.operands.empty()) blockPath = line.operands[0];
   // The varnok installed or built beside this program, unless told.
@@ -180,7 +189,7 @@ int main(int argc, char** argv) {
   try {
     std::vector<std::string> lastRun;
     if (handedBack) lastRun = reviewRun(*blockPath, block);
-    Picked picked = askForChoice(folder, block, lastRun);
+    Picked picked = askForChoice(folder, block, lastRun, mouse);
     const varnok::DesignChoice* choice = picked.choice;
     if (!choice) return exitValue(ExitCode::Done);
 

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kUsage =
-    "usage: varnok [BLOCK.json]\n"
+    "usage: varnok [--no-mouse] [BLOCK.json]\n"
     "\n"
     "Runs VARNOK in this terminal (80 x 25 or larger) on the block file. At the\n"
     "hand-over the block file is rewritten in place and the program it hands\n"
@@ -50,6 +50,11 @@ const char* const kUsage =
     "  Esc, then 1-8     Alt+1 - Alt+8 (within a second)\n"
     "To leave from the keyboard: F3, then Y (Ctrl+C is an ordinary key here).\n"
     "\n"
+    "Where the terminal offers a mouse, a click does what the keys for it do (a\n"
+    "shown choice, a field, a cell, a line) and the wheel pages; Shift+drag\n"
+    "still selects text in most terminals.\n"
+    "\n"
+    "  --no-mouse  leave the mouse to the terminal (so does VARNOK_MOUSE=0)\n"
     "  -h, --help  this text\n"
     "  --version   the version\n";
 
@@ -58,8 +63,9 @@ constexpr const char* kDemoBlock = "ORDERS.json";
 }  // namespace
 
 int main(int argc, char** argv) {
-  const varnok::CommandLine line =
-      varnok::parseCommandLine(argc, argv, {.maxOperands = 1, .tooManyOperands = "more than one block file given"});
+  const varnok::CommandLine line = varnok::parseCommandLine(
+      argc, argv,
+      {.options = {{"--no-mouse", ""}}, .maxOperands = 1, .tooManyOperands = "more than one block file given"});
   const varnok::Usage usage{"varnok", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
   std::optional<fs::path> blockPath;
@@ -94,6 +100,7 @@ int main(int argc, char** argv) {
     // The session ends with this block: the terminal is restored before any
     // message below is printed, on every way out.
     varnok::Terminal terminal;
+    if (varnok::mouseWanted(line)) terminal.reportMouse();
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
     varnok::TerminalKeys keys(terminal, screen);
     outcome = run->run(screen, keys, unkept);

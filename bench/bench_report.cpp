@@ -2,9 +2,8 @@
 // --all on the same blocks: a screen of 2,000 fields (a value list, a
 // calculation or an assignment each), a relation file of 8 lines,
 // procedures of 100 entries in all (or as many as asked) and a form of 60
-// lines, each a block of its own. A procedure holds at most 5 entries (the
-// block check refuses a larger MaxProcedureReports), so the entries are
-// procedures of 5. Both programs run as the user runs them; reported: the
+// lines, each a block of its own. The entries are procedures of 5, the
+// demo's MaxProcedureReports. Both programs run as the user runs them; reported: the
 // report's seconds, the checks' seconds and their ratio.
 //
 // With 3,200 entries (640 procedures): the application check of every

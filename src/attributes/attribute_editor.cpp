@@ -36,11 +36,13 @@ const Text& helpPageOfItem(int k) {
 }  // namespace
 
 void AttributeEditor::editFieldAttributes() {
+  HotAreas::Scope hot(v_.con.hotAreas(), HotAreas::Layer::Alone);
   Step step = Step::Start;
   for (;;) {
     switch (step) {
       case Step::Start:
         start();
+        addHotAreas();
         // A screen without fields has nothing to walk through: it is finished
         // at once (the key assignment then changes nothing).
         step = v_.b.FieldCount < 1 ? Step::Finish : Step::ShowField;
@@ -188,7 +190,9 @@ AttributeEditor::Step AttributeEditor::editItem() {
   const Text& text = showItem(k);
 
   con.locate(row, column);
+  editing_ = k;
   DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, text);
+  editing_ = 0;
   // The panel's items take F4 for help with any HelpEnabled but 0.
   if (entry.result.exit == EditExit::F4 && b.HelpEnabled < 0) entry.end = EntryEnd::Help;
   if (entry.end == EntryEnd::Finish || entry.end == EntryEnd::Help) v_.paint(Colour::Normal);
@@ -200,13 +204,7 @@ AttributeEditor::Step AttributeEditor::editItem() {
                                  .notes = Step::ShowPanel};
   if (const std::optional<Step> step = routeEntryEnd(v_, entry, routes)) return *step;
   if (entry.end == EntryEnd::Previous) {
-    if (k == panel::FieldNumber || (k == panel::Colour && labelOnly)) {
-      AttributeItem = panel::FieldNumber;
-    } else {
-      AttributeItem = k - 1;
-      if (AttributeItem == panel::Key && (b.KeyLocked == 1 || fieldView(b, f).labelLength() == 0))
-        AttributeItem = panel::Access;
-    }
+    AttributeItem = previousItem(k);
     return Step::EditItem;
   }
   const Step next = applyItem(entry.result.text);
@@ -214,6 +212,15 @@ AttributeEditor::Step AttributeEditor::editItem() {
   // ("R" over WRITE stores READ, not RRITE).
   if (k >= panel::Access && k <= panel::AutoDuplicate) showItem(k);
   return next;
+}
+
+int AttributeEditor::previousItem(int k) const {
+  const SharedBlock& b = v_.b;
+  const ConstFieldView field = fieldView(b, CurrentField);
+  // Without an input area the items between FIELD NO and COLOR are skipped.
+  if (k == panel::FieldNumber || (k == panel::Colour && field.inputLength() <= 0)) return panel::FieldNumber;
+  if (k - 1 == panel::Key && (b.KeyLocked == 1 || field.labelLength() == 0)) return panel::Access;
+  return k - 1;
 }
 
 const Text& AttributeEditor::showItem(int k) {

@@ -7,6 +7,9 @@
 // repeated re-entries (abort answered "N", help pages, F1, messages) never
 // deepen the stack.
 #pragma once
+#include <vector>
+
+#include "platform/keys.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 
@@ -71,6 +74,17 @@ class AttributeEditor {
   Step nextItem(int skipTo = 0);
 
   void setItemLayout();  // ItemColumns and ItemWidths of the nine items
+  // The item the back key leads to from item k of CurrentField.
+  int previousItem(int k) const;
+
+  // What a click does (attribute_hot_areas.cpp): on a field of the design
+  // screen, the keys back to item 1 and the field's number; on an item of
+  // the panel, Enter forward or the back key backward to it.
+  void addHotAreas();
+  std::vector<Key> keysToItem(int item, int column) const;
+  std::vector<Key> keysToField(int f) const;
+  // The item Enter leads to when the answer shown is kept; 0 past the field.
+  int itemAfter(int k) const;
   // Item k's text as the panel shows it, in a buffer the next call reuses.
   const Text& itemText(int k);
   // Item k's text drawn at its place in the panel's colours; the colour in
@@ -86,9 +100,10 @@ class AttributeEditor {
 
   Varnok& v_;
   SpecChecker& spec_;
-  Text rulerRow_;  // the marks under SPECS., remade for each panel
-  Text itemText_;  // what itemText returns
-  Text blankRow_;  // what blankRow returns
+  Text rulerRow_;    // the marks under SPECS., remade for each panel
+  Text itemText_;    // what itemText returns
+  Text blankRow_;    // what blankRow returns
+  int editing_ = 0;  // the item whose entry waits for keys, 0 for none
 };
 
 }  // namespace varnok

@@ -1,5 +1,7 @@
 #include "demo_menu/menu_screen.hpp"
 
+#include <utility>
+
 #include "platform/keys.hpp"
 #include "platform/palette.hpp"
 #include "platform/text.hpp"
@@ -51,11 +53,19 @@ void MenuScreen::draw(const std::vector<std::string>& lastRun) {
   }
   at(kMenuRow - 1, 3, Colour::Title, "DESIGN FUNCTIONS");
   row = kMenuRow;
+  // A click on a choice is its key.
+  choiceAreas_.clear();
+  auto choiceAt = [&](int r, char key, const std::string& caption) {
+    const std::string text = std::string(" ") + key + "-" + caption + " ";
+    at(r, 5, Colour::Menu, text);
+    choiceAreas_.push_back({r, 5, r, 4 + static_cast<int>(text.size()),
+                            [key](const MouseEvent&) { return std::vector<Key>{Key(1, key)}; }});
+  };
   for (const DesignChoice& choice : designChoices()) {
-    at(row, 5, Colour::Menu, std::string(" ") + choice.key + "-" + choice.caption + " ");
+    choiceAt(row, choice.key, choice.caption);
     at(row++, 40, Colour::Normal, choice.demoBlock);
   }
-  at(row, 5, Colour::Menu, " E-END ");
+  choiceAt(row, 'E', "END");
   at(kBottomRow - 2, 3, Colour::Normal, "A stand-in of the VARNOK demo: the real design menu program is not part of");
   at(kBottomRow - 1, 3, Colour::Normal, "this project. It fills the block for the design chosen and starts VARNOK.");
   at(kHintRow, 1, Colour::Reverse,
@@ -70,6 +80,8 @@ void MenuScreen::say(const std::string& text) {
 }
 
 const DesignChoice* MenuScreen::readChoice() {
+  HotAreas::Scope hot(c_.hotAreas(), HotAreas::Layer::Alone);
+  for (HotArea area : choiceAreas_) c_.hotAreas().add(std::move(area));
   for (;;) {
     c_.locate(kPromptRow, 2 + static_cast<int>(std::string(kPrompt).size()), true);
     c_.emptyKeyboard();

@@ -28,6 +28,7 @@ class MenuScreen {
   void at(int row, int column, Colour role, const std::string& text);
   Console& c_;
   const SharedBlock& b_;
+  std::vector<HotArea> choiceAreas_;  // the choices as drawn
 };
 
 }  // namespace varnok

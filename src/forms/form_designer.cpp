@@ -21,11 +21,13 @@ constexpr EntryPlace kEntries[4] = {{9, 2}, {21, 10}, {38, 5}, {68, 6}};
 }  // namespace
 
 void FormDesigner::runFormDesigner() {
+  HotAreas::Scope hot(v_.con.hotAreas(), HotAreas::Layer::Alone);
   Step step = Step::Start;
   for (;;) {
     switch (step) {
       case Step::Start:
         if (!start()) return;
+        addHotAreas();
         CurrentItem = 1;
         // A form without items has nothing to walk through: its (empty)
         // layout is checked at once.

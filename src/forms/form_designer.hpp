@@ -10,9 +10,12 @@
 // steps, so re-entries (abort answered "N", help pages, F1) never deepen the
 // stack.
 #pragma once
+#include <vector>
+
 #include "forms/data_screen.hpp"
 #include "forms/form_items.hpp"
 #include "forms/form_window.hpp"
+#include "platform/keys.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
 
@@ -92,8 +95,16 @@ class FormDesigner {
   Text sectionValue(int f);
   Text entryValue(int k);
 
+  // What a click does (form_hot_areas.cpp): on an item in the form window,
+  // the keys back to entry 1 and the item's number; on an entry of the item
+  // line, the keys that step there. The wheel scrolls the list box.
+  void addHotAreas();
+  std::vector<Key> keysToEntry(int entry, int column) const;
+  std::vector<Key> keysToItem(int f) const;
+
   Varnok& v_;
-  Text line_;  // a line of the item dialog or of the list box, reused
+  Text line_;        // a line of the item dialog or of the list box, reused
+  int editing_ = 0;  // the entry waiting for keys, 0 for none
 };
 
 }  // namespace varnok

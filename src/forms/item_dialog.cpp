@@ -146,7 +146,9 @@ FormDesigner::Step FormDesigner::editEntry() {
   v_.paint(Colour::Normal);
   con.locate(b.PromptRow, column);
   // The dialog leaves its entries in mode 2, as the picture entry does.
+  editing_ = k;
   const DialogEntry entry = editDialogField(v_, column, column + ItemWidths(k) - 1, value, ModeAfter::Picture);
+  editing_ = 0;
   const EntryRoutes<Step> routes{.restart = Step::ShowItem,
                                  .finish = Step::Check,
                                  .abort = Step::Abort,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -73,6 +74,8 @@ Key Prompts::waitWith(const Text& prompt) {
     con.print(spaces(endColumn - column));
     con.locate(row, column);
   }
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Alone);
+  addPressAnyKeyArea(con.hotAreas(), row, column - static_cast<int>(prompt.size()), column - 1);
   con.emptyKeyboard();
   Key key = con.waitKey();
   con.showCursor(false);
@@ -91,6 +94,11 @@ AnswerResult Prompts::readAnswer() {
       con.locate(row, column);
     }
   }
+  // Over the screen that asks: the screen's own areas know whether they
+  // take part (a position asked by one key does). The wheel answers nothing.
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Over);
+  con.hotAreas().setWheel({}, {});
+  addShownLetterChoices(con.hotAreas(), con.screen(), con.cursorRow());
   con.emptyKeyboard();
   AnswerResult r{Answer::Other, con.nextKey()};
   con.showCursor(false);
@@ -109,7 +117,7 @@ ShownMenu Prompts::offerMenu(int count) {
   Screen& screen = v_.con.screen();
   if (!menuAsDrawn(count)) {
     const Screen before = screen;
-    const ShownMenu shown = drawMenu(count);
+    ShownMenu shown = drawMenu(count);
     rememberMenu(shown, before);
     return shown;
   }
@@ -200,7 +208,7 @@ ShownMenu Prompts::drawMenu(int count) {
   v_.frame.clearMessageArea();
   con.locate(b.PromptRow, b.WorkLeft + 3);
   con.print("ENTER =>");
-  ShownMenu shown{1, con.cursorColumn(), count};
+  ShownMenu shown{1, con.cursorColumn(), count, {}};
   con.print("__");
 
   int row = b.PromptRow, column = b.WorkLeft + 22;
@@ -216,6 +224,7 @@ ShownMenu Prompts::drawMenu(int count) {
     con.print(b.MenuTexts(1, n));
     con.print("-");
     con.print(b.MenuTexts(2, n));
+    shown.spots.push_back({row, column, con.cursorColumn() - column, b.MenuTexts(1, n)});
     column += kItemSpacing;
     ++shown.shownCount;
   }
@@ -241,6 +250,9 @@ MenuAnswer Prompts::readMenuChoice(const ShownMenu& shown) {
   con.print("__");
   con.locate(b.PromptRow, column);
 
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Over);
+  for (const MenuSpot& spot : shown.spots)
+    con.hotAreas().addKeys(spot.row, spot.column, spot.column + spot.width - 1, typedKeys(spot.code));
   MenuAnswer r{v_.editor.editField(column, column, Text(" "), LetterEnds::Yes), 0};
 
   switch (r.entry.exit) {

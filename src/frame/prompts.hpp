@@ -1,6 +1,8 @@
 // The press-any-key prompt, the one-key answer and the "ENTER =>" menu line.
 // Each empties the keyboard buffer before it waits, so keys typed ahead are
-// never taken as an answer. Each hands back what was answered.
+// never taken as an answer. Each hands back what was answered. While one
+// waits, a click on a choice it shows is that choice's key (see
+// prompt_hot_areas.hpp); a click anywhere else does nothing.
 #pragma once
 #include <cstddef>
 #include <utility>
@@ -23,12 +25,20 @@ struct AnswerResult {
   Text key;
 };
 
+// Where a menu item is shown, with the code it stands for.
+struct MenuSpot {
+  int row = 0, column = 0, width = 0;
+  Text code;
+};
+
 // What offerMenu showed: 1 + the number of items displayed, the column of
-// the choice's input field, and the count of MenuItems entries offered.
+// the choice's input field, the count of MenuItems entries offered, and
+// where each shown item is (what a click on it types).
 struct ShownMenu {
   int shownCount = 0;
   int inputColumn = 0;
   int count = 0;
+  std::vector<MenuSpot> spots;
 };
 
 // A menu choice: how its entry ended and the position in MenuItems of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 #include "help/note_pad.hpp"
 #include "platform/files.hpp"
@@ -71,6 +72,12 @@ void HelpViewer::showHelp(const Text& code) {
 void HelpViewer::leafThrough() {
   SharedBlock& b = v_.b;
   Prompts& prompts = v_.prompts;
+  // The wheel is the next and previous page choices; the menu's own areas
+  // type the choice clicked.
+  HotAreas::Scope hot(v_.con.hotAreas(), HotAreas::Layer::Alone);
+  b.MenuTexts.ensure(3, std::ranges::max(kMenuEntries));
+  v_.con.hotAreas().setWheel(typedKeys(left(b.MenuTexts(1, kMenuEntries[PreviousPage - 1]), 1)),
+                             typedKeys(left(b.MenuTexts(1, kMenuEntries[NextPage - 1]), 1)));
   for (;;) {
     b.MenuItems.ensure(4);
     b.MenuTexts.ensure(3, std::ranges::max(kMenuEntries));

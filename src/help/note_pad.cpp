@@ -1,8 +1,11 @@
 #include "help/note_pad.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "frame/dialog.hpp"
+#include "frame/prompt_hot_areas.hpp"
 #include "frame/varnok.hpp"
 
 namespace varnok {
@@ -31,6 +34,8 @@ void NotePad::takeNotes() {
   const int start = b.WorkLeft + 1;
   const int end = b.WorkWidth;
   const int width = end - start + 1;
+  HotAreas::Scope hot(con.hotAreas(), HotAreas::Layer::Alone);
+  addLineAreas(start, end);
   bool done = false;
   while (!done) {
     v_.paint(Colour::Entry);
@@ -39,6 +44,7 @@ void NotePad::takeNotes() {
       con.print(" " + padTo(b.NoteLines(i), width) + " ");
     }
     for (int i = 1; i <= 3; ++i) {
+      line_ = i;
       con.locate(b.PromptRow + i - 1, start);
       EditResult entry;
       {
@@ -60,6 +66,28 @@ void NotePad::takeNotes() {
   con.print(repeatText(b.FrameChars(1), b.WorkWidth));
   v_.paint(Colour::Normal);
   v_.frame.clearMessageArea();
+}
+
+void NotePad::addLineAreas(int start, int end) {
+  const SharedBlock& b = v_.b;
+  auto toLine = [this, start, end](const MouseEvent& click) {
+    const int line = click.row - v_.b.PromptRow + 1;
+    const int column = std::clamp(click.column, start, end);
+    const int at = v_.con.cursorColumn();
+    if (line == line_) return keysAlong(at, column);
+    std::vector<Key> keys;
+    int from = line_;
+    if (line < from) {
+      // Back before the first position starts again at the first line.
+      keys = keysBackOut(at, start);
+      from = 1;
+    }
+    keys.insert(keys.end(), static_cast<size_t>(line - from), kEnterKey);
+    const std::vector<Key> along = keysAlong(start, column);
+    keys.insert(keys.end(), along.begin(), along.end());
+    return keys;
+  };
+  v_.con.hotAreas().add(HotArea{b.PromptRow, b.WorkLeft, b.PromptRow + 2, b.WorkWidth + 1, toLine});
 }
 
 }  // namespace varnok

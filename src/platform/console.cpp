@@ -1,5 +1,6 @@
 #include "platform/console.hpp"
 
+#include <optional>
 #include <utility>
 
 namespace varnok {
@@ -36,16 +37,31 @@ Key Console::take(bool wholeKey) {
   return k;
 }
 
+Key Console::sourceKey() {
+  for (;;) {
+    if (!clicked_.empty()) {
+      Key k = std::move(clicked_.front());
+      clicked_.pop_front();
+      return k;
+    }
+    Key k = keys_->next(true);
+    const std::optional<MouseEvent> event = mouseEventOf(k);
+    if (!event) return k;
+    const std::vector<Key> keys = hotAreas_.keysFor(*event);
+    clicked_.assign(keys.begin(), keys.end());
+  }
+}
+
 Key Console::nextKey() {
   if (buffer_.empty()) {
     flush();
     // A whole key, as a key source delivers one, goes straight to the
     // caller: the way through the buffer cost as much as the rest of reading
     // a key. Anything else is taken apart in the buffer.
-    Key k = keys_->next(true);
+    Key k = sourceKey();
     if (k.size() == 1 || (k.size() == 2 && k[0] == '\0')) return k;
     buffer_ += k;
-    while (buffer_.empty()) buffer_ += keys_->next(true);
+    while (buffer_.empty()) buffer_ += sourceKey();
   }
   return take(true);
 }
@@ -53,7 +69,7 @@ Key Console::nextKey() {
 Key Console::waitKey() {
   if (buffer_.empty()) {
     flush();
-    while (buffer_.empty()) buffer_ += keys_->next(true);
+    while (buffer_.empty()) buffer_ += sourceKey();
   }
   return take(false);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/keys.hpp"
+#include "platform/mouse.hpp"
 #include "platform/screen.hpp"
 #include "platform/text.hpp"
 
@@ -92,7 +93,13 @@ class Console {
   // buffer).
   Key nextKey();
   Key waitKey();
+  // Keys typed ahead are dropped; the keys a click stands for are not: they
+  // are one act of the user's, given whole.
   void emptyKeyboard();
+
+  // The hot areas of the screens shown: a mouse event from the key source
+  // becomes the keys they give, one per wait, or nothing.
+  HotAreas& hotAreas() { return hotAreas_; }
 
   // Pushes the screen to the display (also done before every wait).
   void flush() { display_->show(screen_); }
@@ -102,10 +109,14 @@ class Console {
 
  private:
   Key take(bool wholeKey);
+  // The next key from the source, mouse events turned into their keys.
+  Key sourceKey();
   Screen screen_;
   Display* display_;
   KeySource* keys_;
   std::string buffer_;  // characters typed but not yet read
+  HotAreas hotAreas_;
+  std::deque<Key> clicked_;  // the keys of the last click not yet read
 };
 
 }  // namespace varnok

@@ -109,7 +109,9 @@ void FileLock::fail(const std::string& reason) {
   failure_ = "cannot lock " + file_.string() + " (lock file " + lockFile_.string() + "): " + reason;
 }
 
-FileLock::FileLock(const fs::path& file) : file_(resolved(file)) {
+FileLock::FileLock(const fs::path& file) : FileLock(resolved(file), Resolved{}) {}
+
+FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFile)) {
   lockFile_ = lockFileFor(file_);
   // Without blocking: a FIFO put in the lock file's place must not hold the
   // open for ever.

@@ -38,6 +38,9 @@ class FileLock {
   // Tries once, without waiting. Links and relative names are resolved
   // first, so every name of one file shares one lock.
   explicit FileLock(const std::filesystem::path& file);
+  // The same for a name that resolved() gave: it is not resolved again.
+  struct Resolved {};
+  FileLock(std::filesystem::path resolvedFile, Resolved);
   ~FileLock();
   FileLock(FileLock&& other) noexcept;
   FileLock& operator=(FileLock&& other) noexcept;

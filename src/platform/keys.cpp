@@ -1,7 +1,11 @@
 #include "platform/keys.hpp"
 
 #include <cctype>
+#include <optional>
 #include <utility>
+
+#include "platform/mouse.hpp"
+#include "platform/screen.hpp"
 
 namespace varnok {
 
@@ -74,7 +78,21 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// {Click ROW,COL}: a click at a cell of the screen, rows and columns from 1.
+Key clickKey(const std::string& place, const std::string& whole) {
+  const size_t comma = place.find(',');
+  if (comma == std::string::npos) throw KeyScriptError("no ROW,COL in {" + whole + "}");
+  const int row = parseNumber(trimmed(place.substr(0, comma)), whole);
+  const int column = parseNumber(trimmed(place.substr(comma + 1)), whole);
+  if (row < 1 || row > kScreenRows || column < 1 || column > kScreenColumns)
+    throw KeyScriptError("place out of the screen in {" + whole + "}");
+  return mouseKey({MouseEvent::Kind::Click, row, column});
+}
+
 Key namedKey(const std::string& name, const std::string& whole) {
+  if (name == "WheelUp") return mouseKey({MouseEvent::Kind::WheelUp, 0, 0});
+  if (name == "WheelDown") return mouseKey({MouseEvent::Kind::WheelDown, 0, 0});
+  if (name.rfind("Click ", 0) == 0) return clickKey(name.substr(6), whole);
   for (const Named& n : kNames)
     if (name == n.name) return n.extended ? extendedKey(n.code) : plainKey(n.code);
   if (name.rfind("Scan ", 0) == 0) {
@@ -136,6 +154,17 @@ std::vector<Key> parseKeyScript(const std::string& script) {
 namespace {
 
 std::string keyName(const Key& k) {
+  if (const std::optional<MouseEvent> event = mouseEventOf(k)) {
+    switch (event->kind) {
+      case MouseEvent::Kind::WheelUp:
+        return "WheelUp";
+      case MouseEvent::Kind::WheelDown:
+        return "WheelDown";
+      case MouseEvent::Kind::Click:
+        break;
+    }
+    return "Click " + std::to_string(event->row) + "," + std::to_string(event->column);
+  }
   bool ext = isExtended(k);
   int code = keyCode(k);
   for (const Named& n : kNames)

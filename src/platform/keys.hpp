@@ -74,7 +74,8 @@ class KeyScriptError : public std::runtime_error {
 
 // Parses a key script: ordinary characters type themselves, {Name} a special
 // key, {Name*N} N times, {Scan N} / {Char N} by code, {{ and }} a brace,
-// {# ...} a comment; line breaks are ignored.
+// {# ...} a comment; line breaks are ignored. {Click ROW,COL}, {WheelUp}
+// and {WheelDown} are the mouse (see mouse.hpp).
 std::vector<Key> parseKeyScript(const std::string& script);
 // Prints keys back in the same notation (runs of one key as {Name*N}).
 std::string formatKeys(const std::vector<Key>& keys);

@@ -42,6 +42,8 @@ void ProcedureDesigner::runProcedureDesigner() {
   EntryColumns(5) = {58, 1};
   available.buildAvailableList();
   drawProcedureScreen();
+  HotAreas::Scope hot(v_.con.hotAreas(), HotAreas::Layer::Alone);
+  addHotAreas();
 
   Step step = Step::MenuStart;
   for (;;) {
@@ -183,7 +185,9 @@ ProcedureDesigner::Step ProcedureDesigner::readPosition() {
   con.print("_");
   con.locate(b.PromptRow - 2, EntryColumns(1).column, true);
   v_.paint(Colour::Normal);
+  askingPosition_ = true;
   const OneKey key = readOneKey(Step::MenuStart);
+  askingPosition_ = false;
   if (key.next) return *key.next;
   if (choice_ == AddEntry && EntryCount >= b.MaxProcedureReports) {
     showMessage(kReportsLimit + integerItem(static_cast<long>(b.MaxProcedureReports)));

@@ -111,8 +111,16 @@ class ProcedureDesigner {
   Check checkTable(const Text& buffer);
   void storeWorkingEntry(int choice, int n);
 
+  // What a click does (procedure_hot_areas.cpp): on a row of the table
+  // while a position is asked, that position; on the entry line's column
+  // being edited, Left or Right to the place clicked. The wheel is PgUp and
+  // PgDn, which scroll the available list.
+  void addHotAreas();
+
   Varnok& v_;
   ShownMenu menu_;  // the menu as last offered, read by the choice after it
+  bool askingPosition_ = false;
+  int editingColumn_ = 0;  // the entry line's column waiting for keys, 0 for none
   int choice_ = 0;
   int position_ = 0;
   ProcedureRead::State loadState_ = ProcedureRead::State::Missing;

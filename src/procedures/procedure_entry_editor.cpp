@@ -57,7 +57,9 @@ ProcedureDesigner::Step ProcedureDesigner::editWorkingEntry(int choice, int n) {
     }
     again = false;
     con.locate(row, c.column);
+    editingColumn_ = k;
     DialogEntry entry = editDialogField(v_, c.column, c.column + c.width - 1, buffer, ModeAfter::Picture);
+    editingColumn_ = 0;
     // Alt+F4 here is no more than the end of the column.
     if (const std::optional<Step> step = routeEntryEnd(v_, entry, dialogRoutes(Step::MenuStart, kEntryHelpPage)))
       return *step;

@@ -37,6 +37,12 @@ bool CommandLine::has(const std::string& option) const {
   return false;
 }
 
+bool mouseWanted(const CommandLine& line) {
+  if (line.has("--no-mouse")) return false;
+  const char* setting = std::getenv("VARNOK_MOUSE");
+  return setting == nullptr || std::strcmp(setting, "0") != 0;
+}
+
 CommandLine parseCommandLine(int argc, const char* const* argv, const CommandLineRules& rules) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {

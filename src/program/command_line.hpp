@@ -60,6 +60,10 @@ std::string reasonText(const std::exception& e);
 // ExitCode::Failed.
 [[noreturn]] void startProgram(const char* caller, const std::string& program, const std::filesystem::path& block);
 
+// Whether the terminal programs ask for the mouse: not with --no-mouse, nor
+// when VARNOK_MOUSE is 0 (the terminal's own selection is left alone).
+bool mouseWanted(const CommandLine& line);
+
 // "program VERSION", and in a build from a git checkout what git describes.
 std::string versionText(const std::string& program);
 

@@ -51,11 +51,11 @@ DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
     // A file named twice is locked once: a second lock of this run's own
     // would find it busy.
-    const std::filesystem::path resolved = FileLock::resolved(file);
+    std::filesystem::path resolved = FileLock::resolved(file);
     bool again = false;
     for (const FileLock& held : held_) again = again || held.file() == resolved;
     if (again) continue;
-    FileLock lock(resolved);
+    FileLock lock(std::move(resolved), FileLock::Resolved{});
     if (lock.state() == FileLock::State::Busy) {
       refused_ = OpenElsewhere{lock.file(), lock.holder()};
       release();

@@ -6,6 +6,7 @@
 // 0 is an empty cell.
 #pragma once
 #include "platform/shared_block.hpp"
+#include "platform/tables.hpp"
 #include "platform/text.hpp"
 
 namespace varnok {
@@ -23,6 +24,17 @@ inline constexpr int kRelationTypes = 7;
 
 // The first source cell of line k.
 constexpr int firstSourceCell(int line) { return kLastSourceCell + 1 - line; }
+
+// A cell of the grid, and the cursor's walk through it: forward past a
+// duplicates flag that the line's type implies and on to the next line's
+// first source cell (line 8 wraps to line 1); back within the line, then to
+// the first source cell of the line above, and no further than line 1's.
+struct GridPlace {
+  int line = 1, cell = kLastSourceCell;
+  bool operator==(const GridPlace&) const = default;
+};
+GridPlace nextPlace(const Table<int>& grid, GridPlace at);
+GridPlace previousPlace(GridPlace at);
 
 // What each relation type does, A being the combined file built so far and
 // B the line's target file. Entry t - 1 is type t.

@@ -25,6 +25,8 @@ const Text kRecordsNeeded = "BYTES ARE TOO SHORT, AT LEAST 198 ARE NEEDED";
 
 void RelationsDesigner::runRelationsDesigner() {
   start();
+  HotAreas::Scope hot(v_.con.hotAreas(), HotAreas::Layer::Alone);
+  addHotAreas();
   Step step = Step::Redraw;
   for (;;) {
     switch (step) {
@@ -104,7 +106,9 @@ RelationsDesigner::Step RelationsDesigner::editPass() {
   const int width = Cell >= kTypeCell ? 1 : 2;
   showCell(Cell, Line);
   con.locate(rowOf(Line), column);
+  editing_ = true;
   const DialogEntry entry = editDialogField(v_, column, column + width - 1, padTo(CellText(Cell, Line), width));
+  editing_ = false;
   EntryRoutes<Step> routes = commonRoutes(Cell == kTypeCell  ? kTypeHelpPage
                                           : Cell == kDupCell ? kDupHelpPage
                                                              : kHelpPage);
@@ -220,28 +224,23 @@ RelationsDesigner::Step RelationsDesigner::applyEntry(const Text& entry) {
 
 void RelationsDesigner::nextCell() {
   SharedBlock& b = v_.b;
-  ++Cell;
-  if (Cell == kDupCell && b.RelationMatrix(kTypeCell, Line) >= kFirstTypeWithDup) {
+  const GridPlace next = nextPlace(b.RelationMatrix, {Line, Cell});
+  if (Cell + 1 == kDupCell && next != GridPlace{Line, kDupCell}) {
+    // The line's type implies its duplicates flag: it is set, not asked.
     int& dup = b.RelationMatrix(kDupCell, Line);
     if (dup != 1) Changed = true;
     dup = 1;
     CellText(kDupCell, Line) = cellDisplay(kDupCell, 1);
     showCell(kDupCell, Line);
-    ++Cell;
   }
-  if (Cell > kDupCell) {
-    Line = Line >= kRelationLines ? 1 : Line + 1;
-    Cell = firstSourceCell(Line);
-  }
+  Line = next.line;
+  Cell = next.cell;
 }
 
 void RelationsDesigner::previousCell() {
-  if (Cell > firstSourceCell(Line)) {
-    --Cell;
-  } else if (Line >= 2) {
-    --Line;
-    Cell = firstSourceCell(Line);
-  }
+  const GridPlace previous = previousPlace({Line, Cell});
+  Line = previous.line;
+  Cell = previous.cell;
 }
 
 void RelationsDesigner::confirmAbort() {

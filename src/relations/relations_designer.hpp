@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "frame/dialog.hpp"
+#include "platform/keys.hpp"
 #include "platform/tables.hpp"
 #include "platform/text.hpp"
+#include "relations/relation_grid.hpp"
 
 namespace varnok {
 
@@ -47,6 +49,12 @@ class RelationsDesigner {
   void showTypeLegend();
   // The abort question; "Y" ends the run.
   void confirmAbort();
+
+  // Where the file list is drawn: its rows, and its columns from WorkLeft.
+  static constexpr int kFileListFirstRow = 3;
+  static constexpr int kFileListRows = 5;
+  static constexpr int kFileListLeft = 22;
+  static constexpr int kFileListWidth = 32;
 
   // Working set.
   List<int> ColumnTable{"ColumnTable", 11};
@@ -83,11 +91,15 @@ class RelationsDesigner {
   bool readOnly() const;
   // Relation line k is drawn on screen row 11 + k.
   static int rowOf(int line) { return 11 + line; }
+  // What a click does on the grid and the file list (relations_hot_areas.cpp).
+  void addHotAreas();
+  std::vector<Key> keysToCell(GridPlace to) const;
   [[noreturn]] void leave();
 
   Varnok& v_;
   // A read-only grid's texts are built once per run.
   bool textsFrozen_ = false;
+  bool editing_ = false;  // a cell's entry waits for keys
 };
 
 }  // namespace varnok

@@ -22,9 +22,6 @@ const Text kType = "TYPE=";
 const Text kDup = "DUP? Y/N=";
 const Text kBy = "  by  ";
 constexpr int kTitleColumn = 10;
-constexpr int kFileListFirstRow = 3;
-constexpr int kFileListRows = 5;
-constexpr int kFileListWidth = 32;
 constexpr int kSeparatorRow = 9;
 constexpr int kLabelRow = 11;
 
@@ -83,7 +80,7 @@ void RelationsDesigner::showFileList() {
   for (int i = 0; i < kFileListRows; ++i) {
     const int row = kFileListFirstRow + i;
     const int f = FileListTop + i;
-    con.locate(row, b.WorkLeft + 22);
+    con.locate(row, b.WorkLeft + kFileListLeft);
     con.print(spaces(kFileListWidth));
     if (f > b.AppFileCount) continue;
     con.locate(row, b.WorkLeft + 23);

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.hpp"
 #include "terminal/escape_sequence.hpp"
+#include "terminal/mouse_report.hpp"
 
 namespace varnok {
 
@@ -105,7 +106,24 @@ void KeyDecoder::feed(const TermInput& input) {
     case Sequence::LinuxFunction:
       inSequence(input);
       return;
+    case Sequence::X10Mouse:
+      inX10Report(input);
+      return;
   }
+}
+
+void KeyDecoder::inX10Report(const TermInput& input) {
+  // Its three bytes are any values from 32 up, not characters.
+  if (input.kind != TermInput::Character || input.ch < 32 || input.ch > 0xFF) {
+    sequence_ = Sequence::None;
+    plain(input);
+    return;
+  }
+  parameters_ += static_cast<char>(input.ch);
+  if (parameters_.size() < 3) return;
+  sequence_ = Sequence::None;
+  auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(parameters_[i])); };
+  if (std::optional<MouseEvent> event = x10MouseReport(byte(0), byte(1), byte(2))) emit(mouseKey(*event));
 }
 
 void KeyDecoder::endOfBurst() {
@@ -129,6 +147,7 @@ void KeyDecoder::endOfBurst() {
       if (bare) emit(extendedKey(*altLetterScan('O')));
       return;
     case Sequence::LinuxFunction:
+    case Sequence::X10Mouse:
       return;
   }
 }
@@ -223,8 +242,17 @@ void KeyDecoder::inSequence(const TermInput& input) {
   const SequenceKind kind = sequence_ == Sequence::Csi   ? SequenceKind::Csi
                             : sequence_ == Sequence::Ss3 ? SequenceKind::Ss3
                                                          : SequenceKind::LinuxFunction;
+  if (kind == SequenceKind::Csi && ch == 'M' && parameters_.empty() && !overlong_) {
+    sequence_ = Sequence::X10Mouse;
+    return;
+  }
   sequence_ = Sequence::None;
   if (overlong_) return;
+  if (kind == SequenceKind::Csi && !parameters_.empty() && parameters_[0] == '<') {
+    if (std::optional<MouseEvent> event = sgrMouseReport(std::string_view(parameters_).substr(1), ch))
+      emit(mouseKey(*event));
+    return;
+  }
   if (std::optional<TermInput> key = escapeSequenceKey(kind, parameters_, ch)) plain(*key);
 }
 

@@ -26,6 +26,9 @@
 //
 // Control characters are otherwise ignored by every entry, so these take
 // nothing away.
+//
+// Mouse reports (see mouse_report.hpp) come out as mouse keys; a report
+// that means nothing is dropped whole like any other sequence.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -89,19 +92,20 @@ class KeyDecoder {
   bool takeRefused() { return std::exchange(refused_, false); }
 
  private:
-  enum class Sequence { None, Escape, Csi, Ss3, LinuxFunction };
+  enum class Sequence { None, Escape, Csi, Ss3, LinuxFunction, X10Mouse };
 
   void plain(const TermInput& input);
   void afterEscape(const TermInput& input);
   // ESC and "[" or "O" read: the rest of a CSI or SS3 sequence follows.
   void startSequence(char32_t introducer);
   void inSequence(const TermInput& input);
+  void inX10Report(const TermInput& input);
   // A decoded key; a lone Esc before it makes a digit or function key Alt.
   void emit(const Key& k);
   void push(Key k) { ready_.push_back(std::move(k)); }
 
   Sequence sequence_ = Sequence::None;
-  std::string parameters_;  // of the sequence being read
+  std::string parameters_;  // of the sequence being read (an X10 report's bytes)
   bool overlong_ = false;   // its parameters overran any key's
   bool loneEscape_ = false;
   bool refused_ = false;

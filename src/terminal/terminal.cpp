@@ -1,14 +1,18 @@
 #include "terminal/terminal.hpp"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +31,19 @@ bool gSessionOpen = false;
 
 extern "C" void noteStopSignal(int sig) { gStopSignal = sig; }
 
+// Runs `body` with the descriptor `fd` writing to /dev/null, then puts the
+// descriptor back as it was.
+template <typename Body>
+void withOutputDiscarded(int fd, Body body) {
+  const int saved = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool redirected = saved >= 0 && null >= 0 && ::dup2(null, fd) >= 0;
+  body();
+  if (redirected) ::dup2(saved, fd);
+  if (null >= 0) ::close(null);
+  if (saved >= 0) ::close(saved);
+}
+
 void catchStopSignals() {
   gStopSignal = 0;
   struct sigaction sa {};
@@ -38,6 +55,17 @@ void catchStopSignals() {
 
 void releaseStopSignals() {
   for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &gSaved[i], nullptr);
+}
+
+// Button-event tracking with the SGR encoding, and off again in the
+// opposite order.
+constexpr const char* kMouseOn = "\033[?1002h\033[?1006h";
+constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
+
+bool hasString(const char* capability) {
+  const char* value = tigetstr(capability);
+  // (char*)-1 says the name is no string capability.
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != '\0';
 }
 
 const char* signalName(int sig) {
@@ -64,7 +92,6 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   if (gSessionOpen) throw TerminalError("a terminal session is already open");
   const char* term = type ? type : std::getenv("TERM");
   const std::string refusal = std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")";
-  if (!terminalCanShowScreens(type, fileno(out))) throw TerminalError(refusal);
   // Our handlers go in before curses starts, so that curses leaves these
   // signals to us instead of installing its own.
   catchStopSignals();
@@ -73,15 +100,28 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   // not be loaded before the first screen.
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const int fd = fileno(out);
+  struct termios modes {};
+  const bool haveModes = ::tcgetattr(fd, &modes) == 0;
+  // The terminal's description is read once, by curses as it starts.
   SCREEN* screen = newterm(type, out, in);
   if (!screen) {
+    releaseStopSignals();
+    throw TerminalError(refusal);
+  }
+  set_term(screen);
+  if (!terminalHas("cup")) {
+    // A dumb or printing terminal cannot show a screen. Curses has sent it
+    // nothing yet: what it keeps for the terminal goes nowhere, and the
+    // modes it set are put back, so the refusal leaves the terminal as it was.
+    withOutputDiscarded(fd, [&] { delscreen(screen); });
+    if (haveModes) ::tcsetattr(fd, TCSANOW, &modes);
     releaseStopSignals();
     throw TerminalError(refusal);
   }
   screen_ = screen;
   out_ = out;
   inFd_ = fileno(in);
-  set_term(screen);
   active_ = true;
   gSessionOpen = true;
   alternateScreen_ = terminalHas("smcup");
@@ -96,21 +136,14 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   // A lone Esc should not lag; a user's ESCDELAY still wins.
   if (!std::getenv("ESCDELAY")) set_escdelay(25);
 
-  if (has_colors() && start_color() == OK) {
-    colorMode_ = chooseColorMode(true, COLORS, COLOR_PAIRS);
-    const int foregrounds = colorMode_ == ColorMode::Sixteen ? 16 : 8;
-    if (colorMode_ != ColorMode::Mono) {
-      for (int fg = 0; fg < foregrounds; ++fg)
-        for (int bg = 0; bg < 8; ++bg) {
-          CellStyle s = cellStyle(Attr::of(fg, bg), colorMode_);
-          if (s.pair == 0) continue;
-          init_pair(static_cast<short>(s.pair), static_cast<short>(s.foreground), static_cast<short>(s.background));
-        }
-    }
-  } else {
-    colorMode_ = ColorMode::Mono;
-  }
+  // The colour pairs are defined as the screen first uses them (usePair).
+  colorMode_ = has_colors() && start_color() == OK ? chooseColorMode(true, COLORS, COLOR_PAIRS) : ColorMode::Mono;
   curs_set(0);
+}
+
+void Terminal::definePair(const CellStyle& style) {
+  pairsDefined_[static_cast<size_t>(style.pair)] = true;
+  init_pair(static_cast<short>(style.pair), static_cast<short>(style.foreground), static_cast<short>(style.background));
 }
 
 Terminal::~Terminal() {
@@ -121,9 +154,28 @@ Terminal::~Terminal() {
   releaseStopSignals();
 }
 
+bool Terminal::reportMouse() {
+  if (!active_ || mouse_) return mouse_;
+  const char* term = termname();
+  const bool xterm = term != nullptr && std::strncmp(term, "xterm", 5) == 0;
+  if (!xterm && !hasString("kmous") && !hasString("XM")) return false;
+  // The reports are read by the key decoder: curses is not to take their
+  // start for a key of its own.
+  if (hasString("kmous")) define_key(tigetstr("kmous"), 0);
+  std::fputs(kMouseOn, out_);
+  std::fflush(out_);
+  mouse_ = true;
+  return true;
+}
+
 void Terminal::restore() {
   if (!active_) return;
   active_ = false;
+  if (mouse_) {
+    std::fputs(kMouseOff, out_);
+    std::fflush(out_);
+    mouse_ = false;
+  }
   curs_set(1);
   endwin();
   // Without an alternate screen the program's last screen stays, and curses

@@ -1,10 +1,13 @@
 // The terminal session: curses set up for VARNOK and taken down again on
 // every way out. Constructing one puts the terminal into the program's mode
 // (locale from the environment, raw keys without echo, keypad decoding, a
-// short Esc delay, the colour pairs); restore() or the destructor gives the
+// short Esc delay, colours); restore() or the destructor gives the
 // terminal back as it was. A terminal type curses does not know, or one that
 // cannot place the cursor (TERM=dumb), is refused before it is touched. Only one session exists at a time (curses keeps
 // its state per process).
+//
+// The mouse is the caller's choice (reportMouse): a user may want the
+// terminal's own selection instead.
 //
 // SIGINT, SIGTERM and SIGHUP only raise a flag here; the key wait sees it and
 // calls stopForSignal, which restores the terminal and ends the program with
@@ -14,6 +17,7 @@
 #pragma once
 #include <signal.h>
 
+#include <bitset>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -38,11 +42,23 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Leaves curses mode; safe to call more than once.
+  // Leaves curses mode; safe to call more than once. Mouse reports asked
+  // for are turned off first.
   void restore();
+
+  // Asks for mouse reports (SGR, presses, releases and the wheel) where the
+  // terminal offers them: its description knows a mouse (kmous or XM), or it
+  // is of the xterm family. Returns whether it asked.
+  bool reportMouse();
+  bool reportsMouse() const { return mouse_; }
 
   bool utf8() const { return utf8_; }
   ColorMode colorMode() const { return colorMode_; }
+  // Defines the style's colour pair the first time a cell of it is drawn:
+  // only the pairs a design shows are ever set up.
+  void usePair(const CellStyle& style) {
+    if (style.pair > 0 && !pairsDefined_[static_cast<size_t>(style.pair)]) definePair(style);
+  }
   // The terminal's present size.
   int rows() const;
   int columns() const;
@@ -74,13 +90,16 @@ class Terminal {
 
  private:
   void start(const char* type, std::FILE* out, std::FILE* in);
+  void definePair(const CellStyle& style);
   void* screen_ = nullptr;  // the curses SCREEN
   std::FILE* out_ = nullptr;
   int inFd_ = -1;
   bool active_ = false;
   bool alternateScreen_ = false;
   bool utf8_ = false;
+  bool mouse_ = false;
   ColorMode colorMode_ = ColorMode::Mono;
+  std::bitset<128> pairsDefined_;
 };
 
 }  // namespace varnok

@@ -53,7 +53,7 @@ std::array<Glyph, 256> buildGlyphs(bool utf8) {
 
 struct Look {
   attr_t attrs = 0;
-  short pair = 0;
+  CellStyle style;
 };
 
 std::array<Look, 256> buildLooks(ColorMode mode) {
@@ -64,7 +64,7 @@ std::array<Look, 256> buildLooks(ColorMode mode) {
     if (s.bold) attrs |= A_BOLD;
     if (s.blink) attrs |= A_BLINK;
     if (s.reverse) attrs |= A_REVERSE;
-    looks[a] = Look{attrs, static_cast<short>(s.pair)};
+    looks[a] = Look{attrs, s};
   }
   return looks;
 }
@@ -101,7 +101,8 @@ struct TerminalDisplay::Impl {
       const Glyph& g = glyphs[cell.ch];
       const Look& look = looks[cell.attr.value];
       wchar_t text[2] = {g.ch, L'\0'};
-      setcchar(&line[c - 1], text, look.attrs | g.extra, look.pair, nullptr);
+      terminal.usePair(look.style);
+      setcchar(&line[c - 1], text, look.attrs | g.extra, static_cast<short>(look.style.pair), nullptr);
     }
     // Unlike adding characters one by one, this also fills the bottom
     // right cell without scrolling.

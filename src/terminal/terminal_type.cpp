@@ -12,12 +12,4 @@ bool terminalHas(const char* capability) {
          *value != '\0';
 }
 
-bool terminalCanShowScreens(const char* type, int fd) {
-  int status = 0;
-  if (setupterm(type, fd, &status) != OK) return false;
-  const bool ok = terminalHas("cup");
-  del_curterm(cur_term);
-  return ok;
-}
-
 }  // namespace varnok

@@ -50,3 +50,28 @@ TEST(DemoMenuScreen, EndsOnEOrF3) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on a choice is its key; on anything else, nothing (the menu
+// waits on without a word).
+TEST(DemoMenuScreen, AClickOnAChoiceIsItsKey) {
+  struct Case {
+    const char* script;
+    int designFunction;  // 0: End
+  } cases[] = {
+      {"{Click 12,8}", 6},
+      {"{Click 14,5}", 4},
+      {"{Click 1,1}{Click 11,40}{Click 11,38}3", 7},
+      {"{Click 15,8}", 0},
+  };
+  for (const Case& c : cases) {
+    Menu m(c.script);
+    m.menu.draw({});
+    const DesignChoice* choice = m.menu.readChoice();
+    EXPECT_EQ(choice ? choice->designFunction : 0, c.designFunction) << c.script;
+    EXPECT_EQ(screenText(m.console.screen()).find("PRESS 1, 2, 3 OR 4"), std::string::npos) << c.script;
+  }
+}
+
+}  // namespace

@@ -90,8 +90,11 @@ TEST(CommandLines, BadUsageIsTheComplaintTheUsageLineAndWhereToLookFurther) {
     std::string complaint;
     std::string usage;
   } cases[] = {
-      {"varnok", {"--frobnicate"}, "unknown option: --frobnicate", "usage: varnok [BLOCK.json]"},
-      {"varnok", {"--version", "extra"}, "--version takes no other arguments", "usage: varnok [BLOCK.json]"},
+      {"varnok", {"--frobnicate"}, "unknown option: --frobnicate", "usage: varnok [--no-mouse] [BLOCK.json]"},
+      {"varnok",
+       {"--version", "extra"},
+       "--version takes no other arguments",
+       "usage: varnok [--no-mouse] [BLOCK.json]"},
       {"varnok-report", {"--help", "x.json"}, "--help takes no other arguments", ""},
       {"varnok-replay",
        {"x.json"},
@@ -107,7 +110,7 @@ TEST(CommandLines, BadUsageIsTheComplaintTheUsageLineAndWhereToLookFurther) {
       {"quintel-demo",
        {"a.json", "b.json"},
        "more than one block file given",
-       "usage: quintel-demo [--varnok PROGRAM] [BLOCK.json]"},
+       "usage: quintel-demo [--varnok PROGRAM] [--no-mouse] [BLOCK.json]"},
       {"quintel-demo", {"--bogus"}, "unknown option: --bogus", ""},
   };
   for (const auto& c : cases) {

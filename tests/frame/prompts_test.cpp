@@ -268,3 +268,62 @@ TEST(ReadMenuChoice, ChoiceIsThePositionInMenuItems) {
 
 }  // namespace
 }  // namespace varnok
+
+namespace varnok {
+namespace {
+
+// A click on a choice a prompt shows is that choice's key; anywhere else it
+// does nothing and the prompt waits on for the next key ("k", which the
+// answer translates).
+TEST(PromptClicks, AShownChoiceIsItsKeyAndNothingElseCounts) {
+  // The question's "(Y/N)" at row 22 from column 9; the press-any-key
+  // prompt from column 2; menu items 1, 3, 4 at row 22 from columns 24, 43,
+  // 62 and item 5 ("A") at row 23 from 24, as the menu lays them out.
+  struct Case {
+    const char* what;
+    const char* script;
+    Key question, anyKey;
+    int menuChoice;
+  };
+  const Case cases[] = {
+      {"the letters", "{Click 22,10}{Click 22,2}{Click 22,44}", "Y", "\r", 3},
+      {"the other letter, the prompt's end, a letter code", "{Click 22,12}{Click 22,27}{Click 23,30}", "N", "\r", 5},
+      {"beside them", "{Click 22,9}{Click 22,11}k{Click 21,2}{Click 22,28}k{Click 22,30}{Click 22,12}3", "K", "k", 3},
+      {"the wheel", "{WheelUp}k{WheelDown}k{WheelDown}4", "K", "k", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Headless h(menuBlock(), c.script);
+    h.con.locate(22, 2);
+    h.con.print("SURE ? (Y/N)");
+    EXPECT_EQ(h.v.prompts.readAnswer().key, c.question);
+    h.con.locate(22, 2);
+    h.con.print(std::string(78, ' '));
+    h.con.locate(22, 2);
+    EXPECT_EQ(h.v.prompts.pressAnyKey(), c.anyKey);
+    EXPECT_EQ(h.v.prompts.readMenuChoice(h.v.prompts.offerMenu(5)).choice, c.menuChoice);
+    EXPECT_EQ(h.keys.remaining(), 0u);
+  }
+}
+
+TEST(PromptClicks, AnOwnNoticesPromptIsHotWhereItIsPrinted) {
+  // The own notice prints its prompt without the leading ", ": at row 23
+  // from column 2, "PRESS ANY KEY TO PROCEED" to column 25. A click that
+  // ends the notice leaves the "x" after it unread.
+  const struct {
+    const char* script;
+    std::size_t left;
+  } cases[] = {
+      {"{Click 23,2}x", 1}, {"{Click 23,25}x", 1}, {"{Click 23,1}x", 0}, {"{Click 23,26}x", 0}, {"{Click 22,2}x", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Headless h(standardBlock(), c.script);
+    h.v.prompts.showOwnNotice("DESIGN IS OPEN");
+    ASSERT_EQ(rowText(h.con.screen(), 23).substr(1, 24), "PRESS ANY KEY TO PROCEED");
+    EXPECT_EQ(h.keys.remaining(), c.left);
+  }
+}
+
+}  // namespace
+}  // namespace varnok

@@ -164,7 +164,7 @@ TEST(KeyDecoder, DecodesEscapeSequencesWholeAndNeverTypesThem) {
       {"Ctrl+Left between letters", burst("AB\x1b[1;5DC"), "ABC"},
       {"modified cursor and editing keys", burst("\x1b[1;2A\x1b[1;3H\x1b[3;5~\x1b[5;2~\x1b[1;6F"), ""},
       {"rxvt Shift and Ctrl arrows", burst("\x1b[a\x1b[d\x1bOa\x1bOd\x1b[2^\x1b[3$"), ""},
-      {"unknown CSI", burst("\x1b[99~\x1b[?1;2c\x1b[<0;3;4M\x1b[I\x1b[200~x"), "x"},
+      {"unknown CSI", burst("\x1b[99~\x1b[?1;2c\x1b[<0;3;4m\x1b[I\x1b[200~x"), "x"},
       {"F-key with Ctrl+Alt", burst("\x1b[15;7~"), ""},
       {"overlong parameters", burst("\x1b[" + std::string(40, '1') + "~z"), "z"},
       // What cuts a sequence off: its burst ending, a control character.
@@ -174,6 +174,37 @@ TEST(KeyDecoder, DecodesEscapeSequencesWholeAndNeverTypesThem) {
       {"cut off by Enter", burst("\x1b[1\r"), "{Enter}"},
       {"cut off by another sequence", burst("\x1b[1\x1bOM"), "{Enter}"},
       {"a named key cuts off", {ch(27), ch('['), named(NamedKey::Up)}, "{Up}"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(formatKeys(decode(r.input)), formatKeys(parseKeyScript(r.expected))) << r.what;
+  }
+}
+
+// Mouse reports: a left press and the wheel on the screen are mouse keys;
+// every other report is dropped whole and types nothing.
+TEST(KeyDecoder, ReadsMouseReportsAndDropsTheOnesThatMeanNothing) {
+  std::string motionFlood;
+  for (int c = 1; c <= 200; ++c) motionFlood += "\x1b[<32;" + std::to_string(c % 90 + 1) + ";5M";
+  const std::vector<Row> rows = {
+      {"SGR left press, release", burst("\x1b[<0;14;3M\x1b[<0;14;3m"), "{Click 3,14}"},
+      {"SGR corners", burst("\x1b[<0;1;1M\x1b[<0;80;25M"), "{Click 1,1}{Click 25,80}"},
+      {"SGR wheel", burst("\x1b[<64;5;5M\x1b[<65;5;5M"), "{WheelUp}{WheelDown}"},
+      {"SGR with Shift, Alt, Ctrl held", burst("\x1b[<4;2;2M\x1b[<24;2;2M\x1b[<80;2;2M"),
+       "{Click 2,2}{Click 2,2}{WheelUp}"},
+      {"X10 press, release", burst("\x1b[M .#\x1b[M#.#"), "{Click 3,14}"},
+      {"X10 wheel", burst("\x1b[M`!!\x1b[Ma!!"), "{WheelUp}{WheelDown}"},
+      {"middle and right buttons", burst("\x1b[<1;2;2M\x1b[<2;2;2Ma\x1b[M!!!\x1b[M\"!!"), "a"},
+      {"off the screen", burst("\x1b[<0;81;1M\x1b[<0;1;26M\x1b[<0;0;1M\x1b[<0;1;0M\x1b[<0;9999;1Mb"), "b"},
+      {"extra buttons", burst("\x1b[<66;2;2M\x1b[<128;2;2M\x1b[<129;2;2Mc"), "c"},
+      {"a flood of motion", burst(motionFlood + "d"), "d"},
+      {"malformed", burst("\x1b[<0;2M\x1b[<0;2;2;2M\x1b[<;2;2M\x1b[<0;;2M\x1b[<0;2;2~\x1b[<00001;2;2Me"), "e"},
+      {"overlong numbers", burst("\x1b[<0;" + std::string(30, '1') + ";2Mf"), "f"},
+      {"truncated SGR", burst("\x1b[<0;14"), ""},
+      {"truncated X10", burst("\x1b[M !"), ""},
+      {"X10 cut off by a control character", burst("\x1b[M \rg"), "{Enter}g"},
+      {"after a lone Esc",
+       {ch(27), quiet(), ch('['), ch('<'), ch('0'), ch(';'), ch('2'), ch(';'), ch('2'), ch('M')},
+       "{Click 2,2}"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(formatKeys(decode(r.input)), formatKeys(parseKeyScript(r.expected))) << r.what;

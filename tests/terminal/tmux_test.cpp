@@ -158,6 +158,11 @@ class VarnokInTmux : public ::testing::Test {
 
   void send(const std::string& key) { run({"tmux", "-L", server, "send-keys", "-t", "t", key}); }
 
+  // The pane's button-event and SGR mouse modes, "1" each when on.
+  std::string mouseModes() {
+    return run({"tmux", "-L", server, "display-message", "-p", "-t", "t", "#{mouse_button_flag}#{mouse_sgr_flag}"}).out;
+  }
+
   // The cursor as "column,row", counted from 0.
   std::string cursor() {
     return run({"tmux", "-L", server, "display-message", "-p", "-t", "t", "#{cursor_x},#{cursor_y}"}).out;
@@ -239,6 +244,7 @@ TEST_F(VarnokInTmux, DrawsInColourAndARestoredTerminalFollowsSigterm) {
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   screen = waitFor("VARNOK-EXIT-");
   EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
+  EXPECT_EQ(mouseModes(), "00\n") << "the mouse given back after the signal";
   EXPECT_EQ(screen.find("CUSTOMER:"), std::string::npos) << "the program's screen is gone:\n" << screen;
   EXPECT_EQ(blockText(), before) << "a stopped run writes no block";
 }
@@ -255,6 +261,20 @@ TEST_F(VarnokInTmux, WaitsForEnoughRowsThenHandsOverOnYes) {
   EXPECT_NE(screen.find("handed over to C:\\GEN\\SALES\\QUINTEL with completion code E"), std::string::npos) << screen;
   EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
   EXPECT_TRUE(std::regex_search(blockText(), std::regex("\"DesignStatus\": *\"E\""))) << blockText();
+}
+
+// tmux keeps the pane's mouse modes: on while varnok runs, off once it has
+// ended; a click typed as the terminal reports it answers the question.
+TEST_F(VarnokInTmux, AClickOnYesHandsOverAndTheMouseModesEndWithTheRun) {
+  start(25);
+  waitFor(kQuestion);
+  EXPECT_EQ(mouseModes(), "11\n");
+  // Row 22, the "N" and then the "Y" of "(Y/N)": a release and the right
+  // button on "N" do nothing.
+  run({"tmux", "-L", server, "send-keys", "-t", "t", "-l", "\x1b[<0;43;22m\x1b[<2;43;22M\x1b[<0;41;22M"});
+  std::string screen = waitFor("VARNOK-EXIT-");
+  EXPECT_NE(screen.find("VARNOK-EXIT-0-TTY-same"), std::string::npos) << screen;
+  EXPECT_EQ(mouseModes(), "00\n");
 }
 
 TEST_F(VarnokInTmux, StartsTheSiblingProgramWithTheBlockFile) {
@@ -329,6 +349,7 @@ TEST_F(VarnokInTmux, StopMessageStandsAloneUnderVt220) {
   const std::string screen = waitFor("VARNOK-EXIT-");
   EXPECT_TRUE(standsAlone(screen, "varnok: stopped by SIGTERM; the block file was not written")) << screen;
   EXPECT_NE(screen.find("VARNOK-EXIT-143-TTY-same"), std::string::npos) << screen;
+  EXPECT_EQ(mouseModes(), "00\n") << "the mouse given back after the signal";
 }
 
 // SIGINT from outside (Ctrl+C typed is an ordinary key): the terminal comes
@@ -400,7 +421,7 @@ TEST(VarnokCommandLine, RefusesBadUsageAndBadBlocksWithExitCode2) {
     int code;
     std::string says;
   } rows[] = {
-      {{"--help"}, 0, "usage: varnok [BLOCK.json]"},
+      {{"--help"}, 0, "usage: varnok [--no-mouse] [BLOCK.json]"},
       {{"--frobnicate"}, 2, "unknown option: --frobnicate"},
       {{"a.json", "b.json"}, 2, "more than one block file"},
       {{(dir / "missing.json").string()}, 2, "missing.json"},
