@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "designer_run.hpp"
+#include "support/screen_grid.hpp"
 
 namespace varnok {
 namespace {
@@ -13,6 +14,7 @@ using testing::kBackupFile;
 using testing::kProcedureFile;
 using testing::prcLine;
 using testing::procedureBlock;
+using testing::screenIs;
 
 const Text kQuintel = "C:\\GEN\\SALES\\QUINTEL";
 const std::string kOrders = prcLine("C:ORDERS", "", "P-2;F", "M");
@@ -32,33 +34,37 @@ struct ExistingRun : DesignerRun {
 TEST(ProcedureScreen, ExistingProcedure) {
   ExistingRun r(kOrders + kOrdView + kCustCity);
   EXPECT_EQ(r.run(), "(keys exhausted)");
-  EXPECT_EQ(r.row(1), "┌────────LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=C:MONTHLY────────┐");
-  EXPECT_EQ(r.attrs(1, 1, 80), repeatText("70", 80));
-  EXPECT_EQ(r.at(2, 2, 78), padTo("                      VIEW/SCREEN    SELECTION TABLE", 78));
-  EXPECT_EQ(r.at(3, 23, 32), " C:ORDVIEW        C:BIGORD      ");
-  EXPECT_EQ(r.at(4, 23, 32), " C:ORDERS                       ");
-  EXPECT_EQ(r.at(9, 2, 78), padTo(" USE  PgUp/PgDn  Keys TO SCROLL LIST", 78));
-  EXPECT_EQ(r.attrs(9, 2, 1), "70");
-  EXPECT_EQ(r.at(10, 2, 50), padTo("         SCREEN/       SELECTION      OUTPUT", 50));
-  EXPECT_EQ(r.at(11, 2, 70), padTo("  SEQ     VIEW          TABLE         OPTION        OPTIONAL", 70));
-  EXPECT_EQ(r.at(12, 2, 70), padTo("  NO.     NAME          NAME          (D/P/W;F)     INSTRUCTIONS", 70));
-  EXPECT_EQ(r.attrs(11, 4, 1), "0f");
-  EXPECT_EQ(r.attrs(12, 4, 1), "09");
-  EXPECT_EQ(r.at(14, 3, 60), padTo("  1     C:ORDERS                     P-2;F             M", 60));
-  EXPECT_EQ(r.at(16, 3, 60), padTo("  3     C:CUSTCITY                   W                 A", 60));
-  // The table: a bar above the entries and down to MaxProcedureReports + 1.
-  for (int row = 13; row <= 19; ++row) EXPECT_EQ(r.attrs(row, 2, 78), "07" + repeatText("2f", 76) + "07") << row;
-  EXPECT_EQ(r.attrs(20, 2, 78), repeatText("07", 78));
-  EXPECT_EQ(r.at(21, 2, 22), "PRESS  F2  Key TO EXIT");
-  EXPECT_EQ(r.attrs(21, 2, 1), "70");
-  // The menu, the output hint in the prompt colour and the instruction hint.
-  EXPECT_EQ(r.at(22, 2, 78), padTo("   ENTER =>__         A-ADD              D-DELETE           C-CHANGE", 78));
-  EXPECT_EQ(r.at(23, 2, 78), padTo("                      N-DESCRIPTOR       E-END", 78));
-  EXPECT_EQ(r.at(24, 2, 78), padTo("OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F", 78));
-  EXPECT_EQ(r.attrs(24, 2, 1), "1f");
-  EXPECT_EQ(r.attrs(22, 13, 2), "0f0f");  // the choice's "__"
-  EXPECT_EQ(r.at(25, 2, 70), "INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN");
-  EXPECT_EQ(r.attrs(25, 2, 1), "70");
+  // The bars and hints in reverse, the panel's rows in the list colour under
+  // its caption, the headings over the table, whose bar runs down to
+  // MaxProcedureReports + 1; the output hint in the prompt colour, the
+  // choice's "__" as an entry.
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+┌────────LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=C:MONTHLY────────┐| {Reverse}*80
+│                      VIEW/SCREEN    SELECTION TABLE                          │| {Reverse} {Normal}*22 {Caption}*11 {Normal}*4 {Caption}*15 {Normal}*26 {Reverse}
+│                      C:ORDVIEW        C:BIGORD                               │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                      C:ORDERS                                                │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│ USE  PgUp/PgDn  Keys TO SCROLL LIST                                          │| {Reverse}*80
+│         SCREEN/       SELECTION      OUTPUT                                  │| {Reverse} {Normal}*9 {Heading}*7 {Normal}*7 {Heading}*9 {Normal}*6 {Heading}*6 {Normal}*34 {Reverse}
+│  SEQ     VIEW          TABLE         OPTION        OPTIONAL                  │| {Reverse} {Normal}*2 {Heading}*3 {Normal}*5 {Heading}*4 {Normal}*10 {Heading}*5 {Normal}*9 {Heading}*6 {Normal}*8 {Heading}*8 {Normal}*18 {Reverse}
+│  NO.     NAME          NAME          (D/P/W;F)     INSTRUCTIONS              │| {Reverse} {Normal}*2 {Caption}*3 {Normal}*5 {Caption}*4 {Normal}*10 {Caption}*4 {Normal}*10 {Caption}*9 {Normal}*5 {Caption}*12 {Normal}*14 {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│   1     C:ORDERS                     P-2;F             M                     │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│   2     C:ORDVIEW     C:BIGORD       D                 B                     │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│   3     C:CUSTCITY                   W                 A                     │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+    ENTER =>__         A-ADD              D-DELETE           C-CHANGE           | ^13 {Reverse} {Prompt}*11 {Entry}*2 {Prompt}*65 {Reverse}
+                       N-DESCRIPTOR       E-END                                 | {Reverse} {Prompt}*78 {Reverse}
+ OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F     | {Reverse} {Prompt}*78 {Reverse}
+ INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN         | {Reverse}*80
+)"));
   EXPECT_EQ(r.b.DesignStatus, "E");
 }
 
@@ -67,14 +73,34 @@ TEST(ProcedureScreen, NewProcedureGoesStraightToAddingEntryOne) {
   EXPECT_EQ(r.run(), "(keys exhausted)");
   EXPECT_EQ(r.b.DesignStatus, "7");
   EXPECT_EQ(r.b.DesignDescriptors(2), padTo("MONTHLY", 40));
-  for (int row = 13; row <= 19; ++row) EXPECT_EQ(r.attrs(row, 3, 1), "07") << "no table rows";
-  EXPECT_EQ(r.at(20, 2, 59), "         C:________    C:________     ______            _  ");
-  EXPECT_EQ(r.attrs(20, 11, 1), "0f");
-  EXPECT_EQ(r.at(22, 2, 10), std::string(10, ' '));  // no menu
-  EXPECT_EQ(r.attrs(22, 2, 1), "1f");
-  EXPECT_EQ(r.at(25, 2, 13), "INSTRUCTIONS:");
-  EXPECT_EQ(r.screen().cursor().row, 20);
-  EXPECT_EQ(r.screen().cursor().column, 11);
+  // No table rows and no menu; the cursor on the entry line's view.
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+┌────────LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=C:MONTHLY────────┐| {Reverse}*80
+│                      VIEW/SCREEN    SELECTION TABLE                          │| {Reverse} {Normal}*22 {Caption}*11 {Normal}*4 {Caption}*15 {Normal}*26 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│ USE  PgUp/PgDn  Keys TO SCROLL LIST                                          │| {Reverse}*80
+│         SCREEN/       SELECTION      OUTPUT                                  │| {Reverse} {Normal}*9 {Heading}*7 {Normal}*7 {Heading}*9 {Normal}*6 {Heading}*6 {Normal}*34 {Reverse}
+│  SEQ     VIEW          TABLE         OPTION        OPTIONAL                  │| {Reverse} {Normal}*2 {Heading}*3 {Normal}*5 {Heading}*4 {Normal}*10 {Heading}*5 {Normal}*9 {Heading}*6 {Normal}*8 {Heading}*8 {Normal}*18 {Reverse}
+│  NO.     NAME          NAME          (D/P/W;F)     INSTRUCTIONS              │| {Reverse} {Normal}*2 {Caption}*3 {Normal}*5 {Caption}*4 {Normal}*10 {Caption}*4 {Normal}*10 {Caption}*9 {Normal}*5 {Caption}*12 {Normal}*14 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│         C:________    C:________     ______            _                     │| ^11 {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+                                                                                | {Reverse} {Prompt}*78 {Reverse}
+                                                                                | {Reverse} {Prompt}*78 {Reverse}
+ OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F     | {Reverse} {Prompt}*78 {Reverse}
+ INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN         | {Reverse}*80
+)"));
   EXPECT_FALSE(r.file(kProcedureFile));
 }
 
@@ -85,10 +111,34 @@ TEST(ProcedureScreen, MonochromeColours) {
   r.putApplicationFiles();
   r.files.put(kProcedureFile, kOrders);
   r.run();
-  EXPECT_EQ(r.attrs(3, 24, 1), "07");
-  EXPECT_EQ(r.attrs(14, 5, 1), "0f");
-  EXPECT_EQ(r.attrs(22, 5, 1), "0f");
-  EXPECT_EQ(r.attrs(24, 2, 1), "0f");
+  // The panel's rows plain, the table's and the prompts bright on black.
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+┌────────LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=C:MONTHLY────────┐| {Reverse}*80
+│                      VIEW/SCREEN    SELECTION TABLE                          │| {Reverse} {Normal}*22 {Caption}*11 {Normal}*4 {Caption}*15 {Normal}*26 {Reverse}
+│                      C:ORDVIEW        C:BIGORD                               │| {Reverse} {Normal}*78 {Reverse}
+│                      C:ORDERS                                                │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│ USE  PgUp/PgDn  Keys TO SCROLL LIST                                          │| {Reverse}*80
+│         SCREEN/       SELECTION      OUTPUT                                  │| {Reverse} {Normal}*9 {Heading}*7 {Normal}*7 {Heading}*9 {Normal}*6 {Heading}*6 {Normal}*34 {Reverse}
+│  SEQ     VIEW          TABLE         OPTION        OPTIONAL                  │| {Reverse} {Normal}*2 {Heading}*3 {Normal}*5 {Heading}*4 {Normal}*10 {Heading}*5 {Normal}*9 {Heading}*6 {Normal}*8 {Heading}*8 {Normal}*18 {Reverse}
+│  NO.     NAME          NAME          (D/P/W;F)     INSTRUCTIONS              │| {Reverse} {Normal}*2 {Caption}*3 {Normal}*5 {Caption}*4 {Normal}*10 {Caption}*4 {Normal}*10 {Caption}*9 {Normal}*5 {Caption}*12 {Normal}*14 {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│   1     C:ORDERS                     P-2;F             M                     │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal} {Table:mono}*76 {Normal} {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+    ENTER =>__         A-ADD              D-DELETE           C-CHANGE           | ^13 {Reverse} {Prompt:mono}*78 {Reverse}
+                       N-DESCRIPTOR       E-END                                 | {Reverse} {Prompt:mono}*78 {Reverse}
+ OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F     | {Reverse} {Prompt:mono}*78 {Reverse}
+ INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN         | {Reverse}*80
+)"));
 }
 
 // Menu paths that end in a finish: the file written and the status.
@@ -126,8 +176,17 @@ TEST(ProcedureMenu, DeletingTheOnlyEntryStartsAddingAgain) {
   ExistingRun r(kOrders, "D1Y");
   EXPECT_EQ(r.run(), "(keys exhausted)");
   EXPECT_EQ(r.d.EntryCount, 0);
-  for (int row = 13; row <= 19; ++row) EXPECT_EQ(r.attrs(row, 3, 1), "07") << row;
-  EXPECT_EQ(r.at(20, 11, 10), "C:________");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│         C:________    C:________     ______            _                     │| ^11 {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+)",
+                       {13, 20}));
   // Finishing now removes the file.
   ExistingRun again(kOrders, "D1Y{F2}");
   EXPECT_EQ(again.run(), kQuintel);
@@ -138,9 +197,12 @@ TEST(ProcedureMenu, DeletingTheOnlyEntryStartsAddingAgain) {
 TEST(ProcedureMenu, DeletionQuestion) {
   ExistingRun r(kOrders + kOrdView, "D2");
   r.run();
-  EXPECT_EQ(r.at(22, 2, 41), "DELETION REQUESTED, ARE YOU SURE ? (Y/N) ");
-  EXPECT_EQ(r.at(20, 5, 17), "2     C:ORDVIEW  ");
-  EXPECT_EQ(r.attrs(20, 5, 1), "0f");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+│   2     C:ORDVIEW     C:BIGORD       D                 B                     │| {Reverse} {Normal}*3 {Entry} {Normal}*5 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+ DELETION REQUESTED, ARE YOU SURE ? (Y/N)                                       | ^42 {Reverse} {Message}*40 {Normal}*38 {Reverse}
+)",
+                       {20, 22}));
 }
 
 TEST(ProcedureMenu, TableFullShowsMessage120) {
@@ -150,8 +212,11 @@ TEST(ProcedureMenu, TableFullShowsMessage120) {
   r.putApplicationFiles();
   r.files.put(kProcedureFile, kOrders + kOrdView);
   EXPECT_EQ(r.run(), "(keys exhausted)");
-  EXPECT_EQ(r.at(22, 2, 70), "120- MAXIMUM NUMBER OF REPORTS IN THIS PROCEDURE WAS REACHED MAX.= 2  ");
-  EXPECT_EQ(r.at(23, 2, 26), ", PRESS ANY KEY TO PROCEED");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+ 120- MAXIMUM NUMBER OF REPORTS IN THIS PROCEDURE WAS REACHED MAX.= 2           | {Reverse} {Normal}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Normal}*78 {Reverse}
+)",
+                       {22, 23}));
   // After the key the menu is back and nothing changed.
   DesignerRun s(b, "A9 {F2}");
   s.putApplicationFiles();
@@ -191,9 +256,20 @@ TEST(ProcedureMenu, PageKeysScrollThePanel) {
   r.type("{PgDn}");
   r.run();
   EXPECT_EQ(r.d.available.PanelTop, 6);
-  EXPECT_EQ(r.at(3, 24, 10), "C:S6      ");
-  EXPECT_EQ(r.at(5, 24, 10), "          ");
-  EXPECT_EQ(r.at(22, 5, 8), "ENTER =>");  // still at the menu
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+│                      VIEW/SCREEN    SELECTION TABLE                          │| {Reverse} {Normal}*22 {Caption}*11 {Normal}*4 {Caption}*15 {Normal}*26 {Reverse}
+│                      C:S6                                                    │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                      C:S7                                                    │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*21 {ListRow}*32 {Normal}*25 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+)",
+                       {2, 8}));
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+    ENTER =>__         A-ADD              D-DELETE           C-CHANGE           | ^13 {Reverse} {Prompt}*11 {Entry}*2 {Prompt}*65 {Reverse}
+)",
+                       {22, 22}));  // still at the menu
 }
 
 TEST(ProcedureDescriptor, Dialog) {
@@ -234,14 +310,19 @@ TEST(ProcedureDescriptor, Dialog) {
 TEST(ProcedureDescriptor, Screen) {
   ExistingRun r(kOrders, "N");
   r.run();
-  EXPECT_EQ(r.at(21, 2, 50), "ENTER PROCEDURE DESCRIPTOR NAME THEN PRESS \x11\xC4\xD9 Key");
-  EXPECT_EQ(r.attrs(21, 2, 1), "70");
-  EXPECT_EQ(r.at(22, 2, 57), "ENTER DESCRIPTOR:MONTHLY SALES" + std::string(27, '_'));
-  EXPECT_EQ(r.screen().cursor().column, 19);
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+└ENTER PROCEDURE DESCRIPTOR NAME THEN PRESS ◄─┘ Key────────────────────────────┘| {Reverse}*80
+ ENTER DESCRIPTOR:MONTHLY SALES___________________________                      | ^19 {Reverse} {Message}*78 {Reverse}
+)",
+                       {21, 22}));
   ExistingRun after(kOrders, "N{Enter}");
   after.run();
-  EXPECT_EQ(after.at(21, 2, 78), repeatText("\xC4", 78));  // the exit hint is not redrawn
-  EXPECT_EQ(after.at(22, 5, 8), "ENTER =>");
+  // The exit hint is not redrawn.
+  EXPECT_TRUE(screenIs(after.screen(), R"(
+└──────────────────────────────────────────────────────────────────────────────┘| {Reverse}*80
+    ENTER =>__         A-ADD              D-DELETE           C-CHANGE           | ^13 {Reverse} {Prompt}*11 {Entry}*2 {Prompt}*65 {Reverse}
+)",
+                       {21, 22}));
 }
 
 // A view that is an access name decides the instruction; others visit column 5.
@@ -272,8 +353,11 @@ TEST(ProcedureEntryEditor, Message03ForAnUnknownView) {
   DesignerRun r(procedureBlock(0), "C:PAYROLL{Enter}");
   r.putApplicationFiles();
   EXPECT_EQ(r.run(), "(keys exhausted)");
-  EXPECT_EQ(r.at(22, 2, 57), "03- C:PAYROLL  HAS NO REFERENCE IN THE ADMINSTRATION FILE");
-  EXPECT_EQ(r.at(23, 2, 26), ", PRESS ANY KEY TO PROCEED");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+ 03- C:PAYROLL  HAS NO REFERENCE IN THE ADMINSTRATION FILE                      | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)",
+                       {22, 23}));
   // After the key column 2 is edited again with what was typed: Enter
   // shows the message again, a known name goes on.
   DesignerRun again(procedureBlock(0), "C:PAYROLL{Enter} {Enter} {Right*2}ORDERS {Enter}{Del*2}{Enter}D{Enter}{F2}");
@@ -300,7 +384,12 @@ TEST(ProcedureEntryEditor, SilentRejections) {
     r.putApplicationFiles();
     EXPECT_EQ(r.run(), "(keys exhausted)");
     EXPECT_EQ(r.d.EntryCount, 0);
-    EXPECT_EQ(r.at(22, 2, 10), std::string(10, ' ')) << "no message";
+    EXPECT_TRUE(screenIs(r.screen(), R"(
+                                                                                | {Reverse} {Prompt}*78 {Reverse}
+                                                                                | {Reverse} {Prompt}*78 {Reverse}
+)",
+                         {22, 23}))
+        << "no message";
   }
 }
 
@@ -308,8 +397,10 @@ TEST(ProcedureEntryEditor, SuffixWithoutFormIsBlankedAndEditedAgain) {
   DesignerRun r(procedureBlock(0), "C:ORDERS{Enter}{Del*2}{Enter}P;X{Enter}");
   r.putApplicationFiles();
   r.run();
-  EXPECT_EQ(r.at(20, 40, 6), "P;    ");
-  EXPECT_EQ(r.screen().cursor().column, 40);
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+│         C:ORDERS__            __     P;                _                     │| ^40 {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+)",
+                       {20, 20}));
   DesignerRun again(procedureBlock(0), "C:ORDERS{Enter}{Del*2}{Enter}P;X{Enter}{Right*2}F{Enter}{F2}");
   again.putApplicationFiles();
   EXPECT_EQ(again.run(), kQuintel);
@@ -321,24 +412,33 @@ TEST(ProcedureEntryEditor, SelectionTables) {
     const char* what;
     const char* view;
     const char* table;
-    bool accepted;
+    const char* rows20to23;  // accepted: on to the output option; else message 58
   } cases[] = {
-      {"built for the view's screen", "C:ORDVIEW", "C:BIGORD", true},
-      {"built for another screen", "C:ORDVIEW", "C:OLDORD", false},
-      {"missing", "C:ORDVIEW", "C:NOSUCH", false},
+      {"built for the view's screen", "C:ORDVIEW", "C:BIGORD", R"(
+│         C:ORDVIEW_    C:BIGORD__     ______            _                     │| ^40 {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+                                                                                | {Reverse} {Prompt}*78 {Reverse}
+                                                                                | {Reverse} {Prompt}*78 {Reverse}
+)"},
+      {"built for another screen", "C:ORDVIEW", "C:OLDORD", R"(
+│         C:ORDVIEW_    C:OLDORD__     ______            _                     │| {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+ 58- C:OLDORD   TABLE IS INCOMPATIBLE WITH DATA FILE                            | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)"},
+      {"missing", "C:ORDVIEW", "C:NOSUCH", R"(
+│         C:ORDVIEW_    C:NOSUCH__     ______            _                     │| {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+└PRESS  F2  Key TO EXIT────────────────────────────────────────────────────────┘| {Reverse}*80
+ 58- C:NOSUCH   TABLE IS INCOMPATIBLE WITH DATA FILE                            | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DesignerRun r(procedureBlock(0), std::string(c.view) + "{Enter}" + c.table + "{Enter}");
     r.putApplicationFiles();
     EXPECT_EQ(r.run(), "(keys exhausted)");
-    const std::string message = "58- " + padTo(c.table, 10) + " TABLE IS INCOMPATIBLE WITH DATA FILE";
-    if (c.accepted) {
-      EXPECT_EQ(r.at(22, 2, 4), "    ");
-      EXPECT_EQ(r.screen().cursor().column, 40);  // on to the output option
-    } else {
-      EXPECT_EQ(r.at(22, 2, static_cast<int>(message.size())), message);
-    }
+    EXPECT_TRUE(screenIs(r.screen(), c.rows20to23, {20, 23}));
     // Checking a table never makes a file.
     EXPECT_FALSE(r.files.exists("C:SALES\\NOSUCH.SEL"));
   }
@@ -349,7 +449,11 @@ TEST(ProcedureEntryEditor, UnreadableSelectionTableIsMessage58) {
   r.putApplicationFiles();
   r.files.failReading("C:SALES\\BIGORD.SEL");
   r.run();
-  EXPECT_EQ(r.at(22, 2, 8), "58- C:BI");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+ 58- C:BIGORD   TABLE IS INCOMPATIBLE WITH DATA FILE                            | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)",
+                       {22, 23}));
 }
 
 TEST(ProcedureEntryEditor, AppDriveReplacesTheTablesDrive) {
@@ -367,11 +471,18 @@ TEST(ProcedureEntryEditor, LeftAtColumn4ChecksTheTableAgain) {
   DesignerRun r(procedureBlock(0), "C:ORDVIEW{Enter}C:BIGORD{Enter}{Left}");
   r.putApplicationFiles();
   r.run();
-  EXPECT_EQ(r.screen().cursor().column, 25);
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+│         C:ORDVIEW_    C:BIGORD__     ______            _                     │| ^25 {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+)",
+                       {20, 20}));
   DesignerRun again(procedureBlock(0), "C:ORDVIEW{Enter}C:BIGORD{Enter}{Left}C:OLDORD{Enter}");
   again.putApplicationFiles();
   again.run();
-  EXPECT_EQ(again.at(22, 2, 8), "58- C:OL");
+  EXPECT_TRUE(screenIs(again.screen(), R"(
+ 58- C:OLDORD   TABLE IS INCOMPATIBLE WITH DATA FILE                            | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)",
+                       {22, 23}));
 }
 
 TEST(ProcedureAbort, NeverTouchesTheFile) {
@@ -401,11 +512,16 @@ TEST(ProcedureAbort, NeverTouchesTheFile) {
 TEST(ProcedureAbort, QuestionAndAnswerNo) {
   ExistingRun r(kOrders, "{F3}");
   r.run();
-  EXPECT_EQ(r.at(22, 2, 43), "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)");
-  EXPECT_EQ(r.attrs(22, 2, 1), "0f");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+ DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)                                    | ^45 {Reverse} {Message}*43 {Normal}*35 {Reverse}
+)",
+                       {22, 22}));
   ExistingRun no(kOrders, "{F3}N");
   no.run();
-  EXPECT_EQ(no.at(22, 5, 8), "ENTER =>");
+  EXPECT_TRUE(screenIs(no.screen(), R"(
+    ENTER =>__         A-ADD              D-DELETE           C-CHANGE           | ^13 {Reverse} {Prompt}*11 {Entry}*2 {Prompt}*65 {Reverse}
+)",
+                       {22, 22}));
 }
 
 TEST(ProcedureHelp, PagesOfEachDialog) {
@@ -459,8 +575,11 @@ TEST(ProcedureFileSafety, FailedWriteKeepsTheOldFileAndSaysSo) {
   ExistingRun r(kOrders + kOrdView, "D1Y{F2}");
   r.files.failWriting(kProcedureFile);
   EXPECT_EQ(r.run(), "(keys exhausted)");
-  EXPECT_EQ(r.at(22, 2, 74), "PROCEDURE FILE C:SALES\\MONTHLY.PRC COULD NOT BE WRITTEN - NOTHING RECORDED");
-  EXPECT_EQ(r.at(23, 2, 26), ", PRESS ANY KEY TO PROCEED");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+ PROCEDURE FILE C:SALES\MONTHLY.PRC COULD NOT BE WRITTEN - NOTHING RECORDED     | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)",
+                       {22, 23}));
   ExistingRun key(kOrders + kOrdView, "N{Del*40}CHANGED{Enter}D1Y{F2} ");
   key.files.failWriting(kProcedureFile);
   EXPECT_EQ(key.run(), kQuintel);
@@ -518,54 +637,100 @@ TEST(ProcedureFileSafety, DamagedFileIsKeptAndBackedUp) {
 // A file read only in part is announced before its entries are shown: what
 // was read, and that a save keeps the whole file beside the new one.
 TEST(ProcedureFileSafety, FileReadInPartIsAnnounced) {
+  const char* const kFirstEntryRow = R"(
+│   1     C:ORDERS                     P-2;F             M                     │| {Reverse} {Normal} {Table}*76 {Normal} {Reverse}
+)";
   struct Case {
     const char* what;
     std::string bytes;
     bool unreadable;
-    const char* count;
+    const char* announcement;  // rows 22-24, the prompt on a row of its own, no comma before it
     int entries;
   } cases[] = {
-      {"cut inside the second entry", kOrders + "\"C:ORDVIEW \",\"C:BIG", false, "1 ENTRY READ", 1},
-      {"cut inside the first entry", "\"C:ORDERS  \",\"", false, "0 ENTRIES READ", 0},
-      {"cut inside the third entry", kOrders + kOrdView + "\"C:CUST", false, "2 ENTRIES READ", 2},
-      {"cannot be read", kOrders, true, "0 ENTRIES READ", 0},
+      {"cut inside the second entry", kOrders + "\"C:ORDVIEW \",\"C:BIG", false, R"(
+ PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, 1 ENTRY READ                    | {Normal} {Message}*78
+ THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED            | {Normal} {Message}*78
+ PRESS ANY KEY TO PROCEED                                                       | ^26 {Normal} {Message}*78
+)",
+       1},
+      {"cut inside the first entry", "\"C:ORDERS  \",\"", false, R"(
+ PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, 0 ENTRIES READ                  | {Normal} {Message}*78
+ THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED            | {Normal} {Message}*78
+ PRESS ANY KEY TO PROCEED                                                       | ^26 {Normal} {Message}*78
+)",
+       0},
+      {"cut inside the third entry", kOrders + kOrdView + "\"C:CUST", false, R"(
+ PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, 2 ENTRIES READ                  | {Normal} {Message}*78
+ THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED            | {Normal} {Message}*78
+ PRESS ANY KEY TO PROCEED                                                       | ^26 {Normal} {Message}*78
+)",
+       2},
+      {"cannot be read", kOrders, true, R"(
+ PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, 0 ENTRIES READ                  | {Normal} {Message}*78
+ THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED            | {Normal} {Message}*78
+ PRESS ANY KEY TO PROCEED                                                       | ^26 {Normal} {Message}*78
+)",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ExistingRun r(c.bytes, "");
     if (c.unreadable) r.files.failReading(kProcedureFile);
     EXPECT_EQ(r.run(), "(keys exhausted)");
-    EXPECT_EQ(r.row(22), padTo(std::string(" PROCEDURE FILE C:MONTHLY CANNOT BE READ WHOLE, ") + c.count, 80));
-    EXPECT_EQ(r.row(23), padTo(" THE WHOLE FILE IS KEPT AS C:MONTHLY.BAK WHEN THE PROCEDURE IS SAVED", 80));
-    EXPECT_EQ(r.at(24, 2, 24), "PRESS ANY KEY TO PROCEED") << "on a row of its own, no comma before it";
-    EXPECT_EQ(r.attrs(22, 2, 1), "0f");
+    EXPECT_TRUE(screenIs(r.screen(), c.announcement, {22, 24}));
     EXPECT_EQ(r.d.EntryCount, c.entries);
 
     // After a key the designer goes on with what was read.
     ExistingRun on(c.bytes, "x");
     if (c.unreadable) on.files.failReading(kProcedureFile);
     EXPECT_EQ(on.run(), "(keys exhausted)");
-    EXPECT_EQ(on.at(2, 24, 11), "VIEW/SCREEN");
-    EXPECT_EQ(on.at(14, 3, 16), c.entries ? "  1     C:ORDERS" : std::string(16, ' '));
+    EXPECT_TRUE(screenIs(on.screen(), R"(
+│                      VIEW/SCREEN    SELECTION TABLE                          │| {Reverse} {Normal}*22 {Caption}*11 {Normal}*4 {Caption}*15 {Normal}*26 {Reverse}
+)",
+                         {2, 2}));
+    EXPECT_TRUE(screenIs(on.screen(), c.entries ? kFirstEntryRow : R"(
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+)",
+                         {14, 14}));
   }
   // A file that reads whole says nothing.
   ExistingRun clean(kOrders + kOrdView, "");
   EXPECT_EQ(clean.run(), "(keys exhausted)");
-  EXPECT_EQ(clean.at(14, 3, 16), "  1     C:ORDERS");
+  EXPECT_TRUE(screenIs(clean.screen(), kFirstEntryRow, {14, 14}));
+  EXPECT_TRUE(screenIs(clean.screen(), R"(
+    ENTER =>__         A-ADD              D-DELETE           C-CHANGE           | ^13 {Reverse} {Prompt}*11 {Entry}*2 {Prompt}*65 {Reverse}
+                       N-DESCRIPTOR       E-END                                 | {Reverse} {Prompt}*78 {Reverse}
+ OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F     | {Reverse} {Prompt}*78 {Reverse}
+)",
+                       {22, 24}));
 }
 
 TEST(ProcedureFileSafety, TableThatDoesNotFitIsRefusedBeforeAnyFile) {
-  for (int max : {0, -1, 6, 30}) {
+  // A negative limit keeps its blank before the sign.
+  const std::pair<int, const char*> refusals[] = {{0, R"(
+ MAXIMUM NUMBER OF REPORTS 0 DOES NOT FIT ON THE SCREEN, AT MOST 5              | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)"},
+                                                  {-1, R"(
+ MAXIMUM NUMBER OF REPORTS -1 DOES NOT FIT ON THE SCREEN, AT MOST 5             | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)"},
+                                                  {6, R"(
+ MAXIMUM NUMBER OF REPORTS 6 DOES NOT FIT ON THE SCREEN, AT MOST 5              | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)"},
+                                                  {30, R"(
+ MAXIMUM NUMBER OF REPORTS 30 DOES NOT FIT ON THE SCREEN, AT MOST 5             | {Reverse} {Message}*78 {Reverse}
+ , PRESS ANY KEY TO PROCEED                                                     | ^28 {Reverse} {Message}*78 {Reverse}
+)"}};
+  for (const auto& [max, refused] : refusals) {
     SCOPED_TRACE(max);
     SharedBlock b = procedureBlock(1);
     b.MaxProcedureReports = max;
     DesignerRun r(b);
     r.files.put(kProcedureFile, "");
     EXPECT_EQ(r.run(), "(keys exhausted)");
-    // A negative limit keeps its blank before the sign.
-    const std::string refused =
-        "MAXIMUM NUMBER OF REPORTS " + std::to_string(max) + " DOES NOT FIT ON THE SCREEN, AT MOST 5";
-    EXPECT_EQ(r.at(22, 2, static_cast<int>(refused.size()) + 1), refused + " ");
+    EXPECT_TRUE(screenIs(r.screen(), refused, {22, 23}));
     DesignerRun key(b, " ");
     key.files.put(kProcedureFile, "");
     EXPECT_EQ(key.run(), kQuintel);
@@ -580,7 +745,10 @@ TEST(ProcedureFileSafety, TableThatDoesNotFitIsRefusedBeforeAnyFile) {
   b.HintRow = 25;
   DesignerRun r(b);
   EXPECT_EQ(r.run(), "(keys exhausted)");
-  EXPECT_EQ(r.at(21, 11, 10), "C:________");
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+│         C:________    C:________     ______            _                     │| ^11 {Reverse} {Normal}*9 {Entry}*10 {Normal}*4 {Entry}*10 {Normal}*5 {Entry}*6 {Normal}*12 {Entry} {Normal}*21 {Reverse}
+)",
+                       {21, 21}));
 }
 
 }  // namespace

@@ -55,37 +55,82 @@ TEST(RelationsScreen, MonochromeColours) {
   b.ColorNames += "     MONO ";
   RelationsRun r(b);
   r.run("");
-  EXPECT_EQ(r.attr(3, 25), 0x07);  // file list
-  EXPECT_EQ(r.attr(11, 3), 0x70);  // labels
-  EXPECT_EQ(r.attr(12, 43), 0x70);
-  EXPECT_EQ(r.attr(12, 49), 0x70);
-  EXPECT_EQ(r.attr(22, 2), 0x0F);   // legend numbers
-  EXPECT_EQ(r.attr(12, 45), 0x0F);  // cells
+  // The file list plain, the labels in the monochrome display's pair, the
+  // cells and the legend's numbers bright.
+  EXPECT_TRUE(screenIs(r.screen(), R"(
+┌────────LIST OF FILES IN THIS APPLICATION.  RELATION FILE=C:ORDERS────────────┐| {Reverse}*80
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│                        1. CUSTOMER  by  CUSTOMER NO                          │| {Reverse} {Normal}*78 {Reverse}
+│                        2. ORDERS    by  ORDER NO                             │| {Reverse} {Normal}*78 {Reverse}
+│                        3. ITEMS     by  ORDER NO                             │| {Reverse} {Normal}*78 {Reverse}
+│                        4. STOCK     by  ITEM NO                              │| {Reverse} {Normal}*78 {Reverse}
+│                        5. SUPPLIER  by  SUPPLIER                             │| {Reverse} {Normal}*78 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│──────RELATE FILES BY NUMBERS,    USE PgUp/PgDn KEYS TO SCROLL LIST───────────│| {Reverse}*80
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+│ RELATIONAL FILE WITH COMBINED DATA ======> A       B <====== ORIGINAL FILE   │| {Reverse} {Normal} {Label:mono}*46 {Normal}*4 {Label:mono}*24 {Normal}*3 {Reverse}
+│                                    RELATE __,  TO  __   TYPE=0  DUP? Y/N=N   │| ^45 {Reverse} {Normal} {Label:mono}*41 {Normal} {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                               RELATE __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*36 {Normal} {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                          RELATE __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*31 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                     RELATE __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*26 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                RELATE __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*21 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│           RELATE __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*16 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│      RELATE __,  __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*11 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│ RELATE __,  __,  __,  __,  __,  __,  __,  __,  TO  __   TYPE=0  DUP? Y/N=N   │| {Reverse} {Normal} {Label:mono}*6 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label:mono}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                                                                              │| {Reverse} {Normal}*78 {Reverse}
+└─PRESS  F3  Key TO ABORT,   PRESS  End Key  WHEN DONE─────────────────────────┘| {Reverse}*80
+ 1.  A + B.                                               2.  A + MATCH from B. | {Reverse} {Table:mono}*2 {Normal}*55 {Table:mono}*2 {Normal}*19 {Reverse}
+ 3.  MATCH from A + B.                          4. MATCH from A + MATCH from B. | {Reverse} {Table:mono}*2 {Normal}*45 {Table:mono}*2 {Normal}*29 {Reverse}
+ 5. NO_MATCH from A + NO_MATCH from B. 6. NO_MATCH from A.  7. NO_MATCH from B. | {Reverse} {Table:mono}*2 {Normal}*36 {Table:mono}*2 {Normal}*19 {Table:mono}*2 {Normal}*17 {Reverse}
+                                                                                | {Reverse}*80
+)"));
 }
 
 // Twelve files, five at a time: PgUp on the first page goes to the last
 // five, PgDn past the end back to the first.
 TEST(RelationsScreen, FileListScrolls) {
+  const char* const kFirstPage = R"(
+│                        1. CUSTOMER  by  CUSTOMER NO                          │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        2. ORDERS    by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        3. ITEMS     by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        4. STOCK     by  ITEM NO                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        5. SUPPLIER  by  SUPPLIER                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+)";
   struct Case {
     const char* keys;
     int top;
-    const char* row3;
-    const char* row7;
+    const char* rows3to7;  // an empty row of the window is blanked in the list colour
   } cases[] = {
-      {"", 1, " 1. CUSTOMER  by  CUSTOMER NO", " 5. SUPPLIER  by  SUPPLIER"},
-      {"{PgUp}", 8, " 8. FILE8     by  ORDER NO", "12. FILE12    by  ORDER NO"},
-      {"{PgUp}{PgUp}", 3, " 3. ITEMS     by  ORDER NO", " 7. FILE7     by  CUSTOMER NO"},
-      {"{PgUp}{PgUp}{PgUp}", 1, " 1. CUSTOMER  by  CUSTOMER NO", " 5. SUPPLIER  by  SUPPLIER"},
-      {"{PgDn}{PgDn}", 11, "11. FILE11    by  SUPPLIER", ""},
-      {"{PgDn}{PgDn}{PgDn}", 1, " 1. CUSTOMER  by  CUSTOMER NO", " 5. SUPPLIER  by  SUPPLIER"},
+      {"", 1, kFirstPage},
+      {"{PgUp}", 8, R"(
+│                        8. FILE8     by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        9. FILE9     by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                       10. FILE10    by  ITEM NO                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                       11. FILE11    by  SUPPLIER                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                       12. FILE12    by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+)"},
+      {"{PgUp}{PgUp}", 3, R"(
+│                        3. ITEMS     by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        4. STOCK     by  ITEM NO                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        5. SUPPLIER  by  SUPPLIER                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        6. INVOICE   by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                        7. FILE7     by  CUSTOMER NO                          │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+)"},
+      {"{PgUp}{PgUp}{PgUp}", 1, kFirstPage},
+      {"{PgDn}{PgDn}", 11, R"(
+│                       11. FILE11    by  SUPPLIER                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                       12. FILE12    by  ORDER NO                             │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                                                                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                                                                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+│                                                                              │| {Reverse} {Normal}*22 {ListRow}*32 {Normal}*24 {Reverse}
+)"},
+      {"{PgDn}{PgDn}{PgDn}", 1, kFirstPage},
   };
   for (const Case& c : cases) {
     RelationsRun r(relationsBlock(12));
     r.run(c.keys);
     EXPECT_EQ(r.d.FileListTop, c.top) << c.keys;
-    EXPECT_EQ(trimRight(r.at(3, 25, 31)), c.row3) << c.keys;
-    EXPECT_EQ(trimRight(r.at(7, 25, 31)), c.row7) << c.keys;
-    EXPECT_EQ(r.attr(7, 30), 0x2F) << c.keys;  // an empty row of the window is blanked in the list colour
+    EXPECT_TRUE(screenIs(r.screen(), c.rows3to7, {3, 7})) << c.keys;
     EXPECT_EQ(r.d.Line, 1);
     EXPECT_EQ(r.d.Cell, 8);
   }
@@ -106,13 +151,20 @@ TEST(RelationsScreen, ReadOnlyShowsMessage102AndChangesNothing) {
     storeThreeLines(r);
     const std::string stored = r.file();
     EXPECT_EQ(r.run("5{Enter}3{Enter}{F4}"), "(keys exhausted)");
-    EXPECT_EQ(r.row(22), " 102- CURRENT RELATIONSHIPS CANNOT BE ALTERED, UNTIL ALL ASSOCIATED 'VIEWS'");
-    EXPECT_EQ(r.row(23), " HAVE BEEN DELETED (ADMINISTRATION)");
-    EXPECT_EQ(r.screen().cursor().row, 23);
-    EXPECT_EQ(r.screen().cursor().column, 36);
+    EXPECT_TRUE(screenIs(r.screen(), R"(
+ 102- CURRENT RELATIONSHIPS CANNOT BE ALTERED, UNTIL ALL ASSOCIATED 'VIEWS'     | {Reverse} {Message}*78 {Reverse}
+ HAVE BEEN DELETED (ADMINISTRATION)                                             | ^36 {Reverse} {Message}*78 {Reverse}
+)",
+                         {22, 23}))
+        << exists;
     // The lines show what is stored, whatever DesignExists said at the start.
-    EXPECT_EQ(r.at(12, 45, 2), "1_") << exists;
-    EXPECT_EQ(r.at(14, 40, 2), "2_") << exists;
+    EXPECT_TRUE(screenIs(r.screen(), R"(
+│                                    RELATE 1_,  TO  2_   TYPE=2  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*41 {Normal} {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                               RELATE __,  2_,  TO  3_   TYPE=1  DUP? Y/N=N   │| {Reverse} {Normal} {Label}*36 {Normal} {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+│                          RELATE __,  2_,  3_,  TO  4_   TYPE=2  DUP? Y/N=Y   │| {Reverse} {Normal} {Label}*31 {Normal} {Entry}*3 {Normal}*2 {Entry}*3 {Normal}*2 {Entry}*4 {Label}*4 {Entry}*3 {Normal}*3 {Entry}*6 {Normal}*2 {Entry}*10 {Normal}*3 {Reverse}
+)",
+                         {12, 14}))
+        << exists;
     EXPECT_EQ(r.b.DesignExists, 2);
     EXPECT_EQ(r.helpPages, std::vector<Text>{"1.08"});
     EXPECT_EQ(r.b.RelationMatrix(8, 1), 1);
