@@ -1,6 +1,5 @@
 // varnok-report: the applications that block files belong to as static
 // HTML pages, one per application, and an index of them.
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -68,7 +67,9 @@ int main(int argc, char** argv) {
   } catch (const varnok::FileError& e) {
     std::cerr << "varnok-report: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);
-  } catch (const std::exception& e) {
+  } catch (const std::filesystem::filesystem_error& e) {
+    // The folder could not be made. Only failed writes are caught here: a
+    // fault in making the pages is the program's, not the report's.
     std::cerr << "varnok-report: cannot write the report in " << out.string() << ": " << varnok::reasonText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }

@@ -31,26 +31,20 @@ else()
 endif()
 
 # ---- the programs and the demo ----------------------------------------------
-foreach(program ${VARNOK_PROGRAMS})
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
-if(TARGET demo)
-  set(installed_demo ${CMAKE_INSTALL_DATADIR}/varnok/demo)
-  # The demo's program folder holds the design menu; installed, that is a
-  # link to the installed program, which finds the installed varnok beside
-  # itself.
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${installed_demo} PATTERN GEN EXCLUDE)
-  file(RELATIVE_PATH menu_link ${CMAKE_INSTALL_FULL_DATADIR}/varnok/demo/GEN/SALES
-       ${CMAKE_INSTALL_FULL_BINDIR}/quintel-demo)
-  install(CODE "
-    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed_demo}/GEN/SALES\")
-    file(MAKE_DIRECTORY \"\${folder}\")
-    file(REMOVE \"\${folder}/QUINTEL\")
-    file(CREATE_LINK \"${menu_link}\" \"\${folder}/QUINTEL\" SYMBOLIC)
-    message(STATUS \"Installing: \${folder}/QUINTEL -> ${menu_link}\")")
-endif()
+install(TARGETS ${VARNOK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(installed_demo ${CMAKE_INSTALL_DATADIR}/varnok/demo)
+# The demo's program folder holds the design menu; installed, that is a
+# link to the installed program, which finds the installed varnok beside
+# itself.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${installed_demo} PATTERN GEN EXCLUDE)
+file(RELATIVE_PATH menu_link ${CMAKE_INSTALL_FULL_DATADIR}/varnok/demo/GEN/SALES
+     ${CMAKE_INSTALL_FULL_BINDIR}/quintel-demo)
+install(CODE "
+  set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed_demo}/GEN/SALES\")
+  file(MAKE_DIRECTORY \"\${folder}\")
+  file(REMOVE \"\${folder}/QUINTEL\")
+  file(CREATE_LINK \"${menu_link}\" \"\${folder}/QUINTEL\" SYMBOLIC)
+  message(STATUS \"Installing: \${folder}/QUINTEL -> ${menu_link}\")")
 
 # ---- documents ----------------------------------------------------------------
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
@@ -80,7 +74,9 @@ endif()
 # builds only what is installed.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 add_custom_target(deb-contents)
-foreach(target ${VARNOK_PROGRAMS} demo man changelog)
+add_dependencies(deb-contents ${VARNOK_PROGRAMS} demo)
+# The manual pages and the changelog are made only where scdoc and gzip are.
+foreach(target man changelog)
   if(TARGET ${target})
     add_dependencies(deb-contents ${target})
   endif()
