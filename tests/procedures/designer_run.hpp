@@ -3,13 +3,12 @@
 // C:\GEN\SALES\, the procedure C:MONTHLY.PRC) and the menu the design menu
 // program supplies.
 #pragma once
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/admin_file.hpp"
 #include "procedures/procedure_designer.hpp"
-#include "support/harness.hpp"
+#include "support/designer_harness.hpp"
 
 namespace varnok::testing {
 
@@ -17,24 +16,6 @@ inline const Text kProcedureFile = "C:SALES\\MONTHLY.PRC";
 inline const Text kBackupFile = "C:SALES\\MONTHLY.BAK";
 inline const Text kScreenAdm = "C:\\GEN\\SALES\\SCREEN.ADM";
 inline const Text kFormAdm = "C:\\GEN\\SALES\\FORM.ADM";
-
-// Memory files whose reads or writes of chosen paths fail.
-class FaultyFiles : public MemoryFiles {
- public:
-  std::optional<std::string> read(const Text& path) override {
-    if (failReads_.count(key(path))) throw FileError("cannot read " + path);
-    return MemoryFiles::read(path);
-  }
-  void write(const Text& path, const std::string& bytes) override {
-    if (failWrites_.count(key(path))) throw FileError("cannot write " + path);
-    MemoryFiles::write(path, bytes);
-  }
-  void failReading(const Text& path) { failReads_.insert(key(path)); }
-  void failWriting(const Text& path) { failWrites_.insert(key(path)); }
-
- private:
-  std::set<std::string> failReads_, failWrites_;
-};
 
 inline SharedBlock procedureBlock(int designExists = 1) {
   SharedBlock b = standardBlock();
@@ -81,13 +62,11 @@ inline std::string prcLine(const Text& view, const Text& table, const Text& opti
          "\"\r\n";
 }
 
-struct DesignerRun {
-  explicit DesignerRun(SharedBlock block = procedureBlock(), const std::string& script = "") : b(std::move(block)) {
+struct DesignerRun : DesignerHarness {
+  explicit DesignerRun(SharedBlock block = procedureBlock(), const std::string& script = "")
+      : DesignerHarness(std::move(block), script) {
     v.exits.completePrefixes();
     v.hooks.runProcedureDesigner = [this] { d.runProcedureDesigner(); };
-    v.hooks.showHelp = [this](const Text& page) { helpPages.push_back(page); };
-    v.hooks.takeNotes = [this] { ++notes; };
-    type(script);
   }
   // The demo-like files: views in SCREEN.ADM, tables in FORM.ADM, two
   // selection tables (one built for another screen).
@@ -100,36 +79,19 @@ struct DesignerRun {
     files.put("C:SALES\\BIGORD.SEL", selectionTable("C:ORDVIEW.SCR"));
     files.put("C:SALES\\OLDORD.SEL", selectionTable("C:ORDHIST.SCR"));
   }
-  void type(const std::string& script) { keys.add(parseKeyScript(script)); }
+  void type(const std::string& script) { h.type(script); }
   // Runs the designer from the dispatch; returns the program handed over to
   // or "(keys exhausted)".
-  Text run() {
-    try {
-      v.exits.startUp();
-    } catch (const HandOver& over) {
-      return over.program;
-    } catch (const KeysExhausted&) {
-      return "(keys exhausted)";
-    }
-    return "(returned)";
-  }
-  const Screen& screen() const { return con.screen(); }
-  std::string row(int r) const { return rowText(screen(), r); }
-  std::string at(int r, int c, int n) const {
-    return screen().rowBytes(r).substr(static_cast<size_t>(c - 1), static_cast<size_t>(n));
-  }
+  Text run() { return startUp(); }
   std::string attrs(int r, int c, int n) const { return attrsOf(screen(), r, c, n); }
   std::optional<std::string> file(const Text& path) { return files.MemoryFiles::read(path); }
 
-  SharedBlock b;
-  FaultyFiles files;
-  NullDisplay display;
-  ScriptedKeys keys{{}};
-  Console con{display, keys};
-  Varnok v{b, con, files};
+  // The headless run's parts by the names the procedure tests use.
+  SharedBlock& b = h.b;
+  FaultyFiles& files = h.files;
+  ScriptedKeys& keys = h.keys;
+  Varnok& v = h.v;
   ProcedureDesigner d{v};
-  std::vector<Text> helpPages;
-  int notes = 0;
 };
 
 }  // namespace varnok::testing

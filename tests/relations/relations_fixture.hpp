@@ -14,7 +14,7 @@
 #include "relations/relation_file.hpp"
 #include "relations/relation_grid.hpp"
 #include "relations/relations_designer.hpp"
-#include "support/harness.hpp"
+#include "support/designer_harness.hpp"
 #include "support/standard_block.hpp"
 
 namespace varnok::testing {
@@ -88,14 +88,18 @@ class MessageLog : public Display {
   std::vector<std::string> messages;
 };
 
+// The message log a relations run is shown on: built before the harness
+// that shows on it.
+struct RelationsDisplay {
+  MessageLog display;
+};
+
 // The designer on the headless console, its files in memory unless a file
 // layer is given; help pages and notes are only counted.
-struct RelationsRun {
+struct RelationsRun : RelationsDisplay, DesignerHarness {
   explicit RelationsRun(SharedBlock block = relationsBlock(), FileLayer* layer = nullptr)
-      : b(std::move(block)), files(layer ? *layer : memory) {
+      : DesignerHarness(std::move(block), "", {.display = &display, .files = layer}), files(layer ? *layer : h.files) {
     v.hooks.runRelationsDesigner = [this] { d.runRelationsDesigner(); };
-    v.hooks.showHelp = [this](const Text& page) { helpPages.push_back(page); };
-    v.hooks.takeNotes = [this] { ++notes; };
   }
   // The relation file holding `lines` (written the way the designer saves).
   void storeRelations(std::initializer_list<GridLine> lines) {
@@ -107,33 +111,24 @@ struct RelationsRun {
   // Runs the designer on the keys; the program handed over to, or
   // "(keys exhausted)" when it waits again after the last key.
   Text run(const std::string& script) {
-    keys.add(parseKeyScript(script));
+    h.type(script);
     try {
       d.runRelationsDesigner();
-    } catch (const HandOver& h) {
-      return h.program;
+    } catch (const HandOver& over) {
+      return over.program;
     } catch (const KeysExhausted&) {
       return "(keys exhausted)";
     }
   }
   std::string file() { return files.read(kRelationFile).value_or("(none)"); }
-  const Screen& screen() const { return con.screen(); }
-  std::string row(int r) const { return trimRight(rowText(screen(), r)); }
-  std::string at(int r, int c, int n) const {
-    return screen().rowBytes(r).substr(static_cast<size_t>(c - 1), static_cast<size_t>(n));
-  }
-  int attr(int r, int c) const { return screen().cell(r, c).attr.value; }
+  std::string row(int r) const { return trimRight(DesignerHarness::row(r)); }
 
-  SharedBlock b;
-  MemoryFiles memory;
+  // The headless run's parts by the names the relations tests use.
+  SharedBlock& b = h.b;
+  FaultyFiles& memory = h.files;
   FileLayer& files;
-  MessageLog display;
-  ScriptedKeys keys{{}};
-  Console con{display, keys};
-  Varnok v{b, con, files};
+  Varnok& v = h.v;
   RelationsDesigner d{v};
-  std::vector<Text> helpPages;
-  int notes = 0;
 };
 
 inline const Text kHandedOver = "C:\\GEN\\QUINTEL";

@@ -1,7 +1,8 @@
 // What a headless run of one designer needs besides the designer itself:
 // the block and the scripted keyboard, help pages and note-pad calls
 // recorded instead of shown, start-up run to its hand-over, and the screen
-// read back by row and column.
+// read back by row and column. The display and the file layer are the
+// headless run's own unless the parts name others.
 #pragma once
 #include <functional>
 #include <string>
@@ -12,7 +13,8 @@
 namespace varnok::testing {
 
 struct DesignerHarness {
-  explicit DesignerHarness(SharedBlock block, const std::string& script = "") : h(std::move(block), script) {
+  explicit DesignerHarness(SharedBlock block, const std::string& script = "", HeadlessParts parts = {})
+      : h(std::move(block), script, parts) {
     h.v.hooks.showHelp = [this](const Text& page) { helpPages.push_back(page); };
     h.v.hooks.takeNotes = [this] { ++notes; };
   }

@@ -20,8 +20,11 @@ void addField(SharedBlock& b, int f, int row, int column, int length, const std:
   b.FieldFormat(f) = format;
 }
 
-Headless::Headless(SharedBlock block, const std::string& script)
-    : b(std::move(block)), vp(std::make_unique<Varnok>(b, con, files)), v(*vp) {
+Headless::Headless(SharedBlock block, const std::string& script, HeadlessParts parts)
+    : b(std::move(block)),
+      con(parts.display ? *parts.display : display, keys),
+      vp(std::make_unique<Varnok>(b, con, parts.files ? *parts.files : files)),
+      v(*vp) {
   type(script);
 }
 

@@ -1,5 +1,6 @@
 // A headless run for tests: a shared block, files in memory, a scripted
-// keyboard, the console and the run's context, wired together.
+// keyboard, the console and the run's context, wired together. A test that
+// needs to see what is shown, or files other than memory, gives its own.
 #pragma once
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
+#include "support/faulty_files.hpp"
 #include "support/standard_block.hpp"
 
 namespace varnok::testing {
@@ -17,15 +19,22 @@ namespace varnok::testing {
 void addField(SharedBlock& b, int f, int row, int column, int length, const std::string& label,
               const std::string& format = "");
 
+// What a headless run is shown on and which files it uses, where not its own
+// (no display, the files in memory).
+struct HeadlessParts {
+  Display* display = nullptr;
+  FileLayer* files = nullptr;
+};
+
 struct Headless {
-  explicit Headless(SharedBlock block = standardBlock(), const std::string& script = "");
+  explicit Headless(SharedBlock block = standardBlock(), const std::string& script = "", HeadlessParts parts = {});
   // Appends keys to the script.
   void type(const std::string& script);
   SharedBlock b;
-  MemoryFiles files;
+  FaultyFiles files;  // the run's files unless its parts name others
   NullDisplay display;
   ScriptedKeys keys{{}};
-  Console con{display, keys};
+  Console con;
   std::unique_ptr<Varnok> vp;
   Varnok& v;
 };
