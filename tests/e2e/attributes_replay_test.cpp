@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 #include "support/text_lines.hpp"
 
@@ -45,7 +46,7 @@ TEST(AttributesReplay, DemoFieldsEditedAndHandedBack) {
   for (int keyLocked : {0, 1}) {
     SCOPED_TRACE("KeyLocked " + std::to_string(keyLocked));
     TempDir dir;
-    fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+    copyDemo(dir.path());
     fs::path block = dir.path() / "ORDERS.json";
     Json in = Json::parse(readFile(block));
     ASSERT_EQ(in["FieldLabel"][8], "ITEM NO:");
@@ -124,7 +125,7 @@ TEST(AttributesReplay, HelpPageOfTheItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     TempDir dir;
-    fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+    copyDemo(dir.path());
     fs::path block = dir.path() / "ORDERS.json";
     ProgramResult page = replay(block, " 9" + c.keys);
     EXPECT_EQ(page.exitCode, 3) << page.err;

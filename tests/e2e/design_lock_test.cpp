@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "demo_folder.hpp"
 #include "platform/file_lock.hpp"
 #include "run_program.hpp"
 
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct DemoCopy {
-  DemoCopy() { fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive); }
+  DemoCopy() { copyDemo(dir.path()); }
   fs::path operator/(const std::string& relative) const { return dir.path() / relative; }
   // Every file of the copy and its bytes.
   std::map<std::string, std::string> files() const {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -28,7 +29,7 @@ TEST(FailedSave, ReadOnlyFolderIsReportedWithTheSystemsReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block);
     TempDir dir;
-    fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+    copyDemo(dir.path());
     if (::geteuid() == 0) {
       ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
       for (const auto& e : fs::recursive_directory_iterator(dir.path()))

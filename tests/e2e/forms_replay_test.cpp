@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 #include "support/text_lines.hpp"
 
@@ -21,7 +22,7 @@ std::string repeated(const std::string& s, int n) {
 }
 
 struct Demo {
-  Demo() { fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive); }
+  Demo() { copyDemo(dir.path()); }
   ProgramResult replay(const std::string& script) const {
     return runProgram("varnok-replay", {"--attrs", "-k", script, block().string()});
   }

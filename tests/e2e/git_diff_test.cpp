@@ -3,6 +3,7 @@
 // entry and a changed relation line as text.
 #include <gtest/gtest.h>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -20,7 +21,7 @@ TEST(GitDiff, ShowsTheChangedEntryAndRelationLineAsText) {
   if (git.empty()) GTEST_SKIP() << "git is not installed: the textconv test is skipped";
   TempDir dir;
   const fs::path repo = dir.path() / "app";
-  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", repo, fs::copy_options::recursive);
+  copyDemo(repo);
   fs::remove_all(repo / "GEN");
   writeFile(repo / ".gitattributes", kAttributes);
   auto run = [&](std::vector<std::string> args) {
@@ -63,7 +64,7 @@ TEST(GitDiff, ShowsTheChangedEntryAndRelationLineAsText) {
 // the repository's top, for git's copy "XXXXXX_VARNOK.HLP"), else bytes.
 TEST(GitDiff, AHelpFileFindsItsBlockOrIsShownAsBytes) {
   TempDir dir;
-  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "app", fs::copy_options::recursive);
+  copyDemo(dir.path() / "app");
   fs::create_directory(dir.path() / "alone");
   fs::copy_file(dir.path() / "app/SALES/VARNOK.HLP", dir.path() / "alone/Ab12Cd_VARNOK.HLP");
   fs::copy_file(dir.path() / "app/SALES/VARNOK.HLP", dir.path() / "app/Ab12Cd_VARNOK.HLP");
@@ -97,7 +98,7 @@ TEST(GitDiff, AHelpFileFindsItsBlockOrIsShownAsBytes) {
 // and no record length. Either loads back byte for byte.
 TEST(DesignDump, TheHeaderGivesALengthOnlyToRecordFiles) {
   TempDir dir;
-  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "app", fs::copy_options::recursive);
+  copyDemo(dir.path() / "app");
   const struct {
     const char* file;
     const char* header;

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -23,7 +24,7 @@ constexpr int kPauseMs = 20;  // the file layer's pause, twice in every save
 const RunOptions kSlowSaves{.environment = {"VARNOK_TEST_SAVE_DELAY_MS=" + std::to_string(kPauseMs)}};
 
 struct Copy {
-  Copy() { fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive); }
+  Copy() { copyDemo(dir.path()); }
   fs::path operator/(const std::string& relative) const { return dir.path() / relative; }
   std::set<std::string> names() const {
     std::set<std::string> all;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -15,11 +15,7 @@ using Json = nlohmann::ordered_json;
 
 // A working copy of the demo application.
 struct DemoCopy {
-  DemoCopy() {
-    fs::path demo = fs::path(VARNOK_BINARY_DIR) / "demo";
-    if (!fs::exists(demo / "ORDERS.json")) throw std::runtime_error("demo not built");
-    fs::copy(demo, dir.path(), fs::copy_options::recursive);
-  }
+  DemoCopy() { copyDemo(dir.path()); }
   void setSpecOfCustNo(const std::string& spec) {
     Json j = Json::parse(readFile(block));
     ASSERT_EQ(j["FieldLabel"][3], "CUSTNO:");

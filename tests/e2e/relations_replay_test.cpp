@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -16,7 +17,7 @@ using Json = nlohmann::ordered_json;
 
 // The demo copied into a fresh folder; its relation block and file.
 struct DemoCopy {
-  DemoCopy() { fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path(), fs::copy_options::recursive); }
+  DemoCopy() { copyDemo(dir.path()); }
   fs::path block() const { return dir.path() / "RELATIONS.json"; }
   fs::path relationFile() const { return dir.path() / "SALES" / "ORDERS.CTR"; }
   TempDir dir;

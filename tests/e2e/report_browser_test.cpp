@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 #include "support/png.hpp"
 
@@ -156,7 +157,7 @@ TEST_F(ReportInBrowser, EveryKindOfPictureDrawsInItsColours) {
 // says it itself: a line of script counts the runs of different rows whose
 // boxes overlap.
 TEST_F(ReportInBrowser, ReplayHtmlRowsDoNotCoverEachOther) {
-  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "demo", fs::copy_options::recursive);
+  copyDemo(dir.path() / "demo");
   const fs::path html = dir.path() / "screen.html";
   const ProgramResult replay =
       runProgram("varnok-replay", {"--html", html.string(), "-k", "", (dir.path() / "demo" / "ORDERS.json").string()});
@@ -200,7 +201,7 @@ TEST_F(ReportInBrowser, PrintsADesignToAPageHeadedWithItsName) {
   for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(pages[i + 1].starts_with(designs[i])) << pages[i + 1];
 
   // A large screen: the demo's fields five times over.
-  fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", dir.path() / "big", fs::copy_options::recursive);
+  copyDemo(dir.path() / "big");
   nlohmann::ordered_json block = nlohmann::ordered_json::parse(readFile(dir.path() / "big" / "ORDERS.json"));
   for (int copy = 1; copy < 5; ++copy)
     for (int f = 0; f < 15; ++f)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ TEST(Screenshots, CheckedInPicturesAreWhatTheirScriptsMake) {
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
     TempDir tmp;
-    fs::copy(fs::path(VARNOK_BINARY_DIR) / "demo", tmp.path() / "demo", fs::copy_options::recursive);
+    copyDemo(tmp.path() / "demo");
     const fs::path svg = tmp.path() / "shot.svg";
     ProgramResult r =
         runProgram("varnok-replay",
