@@ -381,6 +381,7 @@ TEST(BlockFile, OnlyStrictJsonIsTakenAndEachFaultIsPlaced) {
       {"{\"X\": \"a\tb\"}", bad + "an unknown escape in a text (line 1, column 9)"},
       {"{\"X\": \"abc", bad + "a text without its closing quote (line 1, column 11)"},
       {"{\"X\": \"\xed\xa0\x80\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},      // a surrogate
+      {"{\"X\": \"\xc3(\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},             // cut short
       {"{\"X\": \"\xe0\x80\xaf\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},      // overlong
       {"{\"X\": \"\xf4\x90\x80\x80\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},  // past U+10FFFF
       {"{\"X\": \"\xf4\x8f\xbf\xbf\xef\xbf\xbf\xed\x9f\xbf\"}", ""},  // the highest of each length
