@@ -123,7 +123,7 @@ std::optional<HandBackFailure> BlockRun::handBack(const std::filesystem::path& o
 
 std::optional<Text> BlockRun::unkeptReason(const std::filesystem::path& out) const {
   const Design design = designOf(block_);
-  if (block_.EditMode >= 0 && design != Design::Screen && design != Design::Form) return std::nullopt;
+  if (!startsWithAbortQuestion(block_) && design != Design::Screen && design != Design::Form) return std::nullopt;
   try {
     checkWritable(out);
     return std::nullopt;

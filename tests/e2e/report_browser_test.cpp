@@ -70,10 +70,10 @@ class ReportInBrowser : public ::testing::Test {
     writeFile(file, html);
     const ProgramResult r = browse(file, {"--window-size=1280,900", "--dump-dom"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    dom_ = r.out;
+    dom = r.out;
     std::smatch m;
-    if (!std::regex_search(dom_, m, std::regex("<title>" + title + "</title>")))
-      ADD_FAILURE() << "the page said nothing: " << dom_.substr(0, 400);
+    if (!std::regex_search(dom, m, std::regex("<title>" + title + "</title>")))
+      ADD_FAILURE() << "the page said nothing: " << dom.substr(0, 400);
     return m;
   }
   // The page printed by chromium (A4 landscape, as the page asks), its
@@ -97,7 +97,7 @@ class ReportInBrowser : public ::testing::Test {
     return texts;
   }
   std::string chromium;
-  std::string dom_;  // the document askPage's page built, which its match points into
+  std::string dom;  // the document askPage's page built, which its match points into
   TempDir dir;
 };
 
