@@ -2,18 +2,16 @@
 // go straight into the block's items: a block of 2,000 fields holds some
 // 20,000 values, and building a JSON tree of them first, only to copy it
 // cell by cell and drop it, was most of the program's start-up and a good
-// part of its peak memory. The events come from RapidJSON's reader, several
-// times faster on these files than the tree library's own lexer. Foreign
+// part of its peak memory. The events come from JsonEvents, a reader made
+// for this one text: several times faster on it than the tree library's own
+// lexer, and twice as fast as the general streaming readers. Foreign
 // items are kept as the text they stood as, name and value, escapes and
 // layout included; nothing of them is decoded but the name.
 //
 // Numbers reach us as their text and are converted here with from_chars:
-// the reader's own conversion to double (both its precisions) reads out of
-// bounds or overflows on some long or large-exponent numbers, and no item
-// of the block holds a fraction, so a number is only ever needed as an
-// integer.
-#include <rapidjson/reader.h>
-
+// no item of the block holds a fraction, so a number is only ever needed as
+// an integer, and no conversion to double (which some long or
+// large-exponent numbers have been known to upset) is ever made.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -32,20 +30,7 @@
 #include "platform/block_file.hpp"
 #include "platform/block_items.hpp"
 #include "platform/cp437.hpp"
-
-// The reader's own blank skipping is a call per gap, and the block's layout
-// (a line per number, a blank per level of nesting) puts a gap between
-// every two values: a third of the read went there. This is the same skip,
-// inlined, for the in-place stream the block is read with (the reader itself
-// gives such a specialisation when built for SSE).
-namespace rapidjson {
-template <>
-inline void SkipWhitespace(InsituStringStream& is) {
-  char* p = is.src_;
-  while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
-  is.src_ = p;
-}
-}  // namespace rapidjson
+#include "platform/json_events.hpp"
 
 namespace varnok {
 
@@ -253,6 +238,24 @@ Scalar numberOf(std::string_view text) {
   return v;
 }
 
+// Most of a block's numbers are a few digits, the integers of its tables:
+// such a number, if `text` is one in -32768..32767, read at once (the text
+// is a JSON number, so a sign and digits, or it has a point or an exponent).
+bool smallInteger(std::string_view text, int& out) {
+  constexpr size_t kLongest = 6;  // "-32768"
+  if (text.size() > kLongest) return false;
+  const bool negative = text[0] == '-';
+  int value = 0;
+  for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (negative) value = -value;
+  if (value < -32768 || value > 32767) return false;
+  out = value;
+  return true;
+}
+
 // The reader decodes an escaped low surrogate that follows no high one
 // into the three bytes ED B0..BF xx (a high one without its low one it
 // refuses itself); raw surrogate bytes in the text fail its UTF-8 check.
@@ -260,6 +263,18 @@ bool hasLoneSurrogate(std::string_view decoded) {
   for (size_t i = decoded.find('\xED'); i != std::string_view::npos; i = decoded.find('\xED', i + 1))
     if (i + 1 < decoded.size() && static_cast<unsigned char>(decoded[i + 1]) >= 0xA0) return true;
   return false;
+}
+
+// By item name, its place in the block's order: the same for every block,
+// so made once.
+const std::unordered_map<std::string_view, size_t>& itemIndex() {
+  static const std::unordered_map<std::string_view, size_t> kIndex = [] {
+    std::unordered_map<std::string_view, size_t> index;
+    SharedBlock names;
+    block_items::forEachItem(names, [&](const char* name, auto&) { index.emplace(name, index.size()); });
+    return index;
+  }();
+  return kIndex;
 }
 
 using ItemRef =
@@ -313,40 +328,29 @@ MemberText memberAt(const char* key) {
 // the block's order first.
 class BlockReader {
  public:
-  // `stream` is the parser's place in `text`, asked where a foreign item's
-  // name begins.
-  BlockReader(SharedBlock& b, const char* text, rapidjson::InsituStringStream& stream) : text_(text), stream_(stream) {
-    block_items::forEachItem(b, [&](const char* name, auto& item) {
-      index_.emplace(name, items_.size());
-      items_.push_back({name, ItemRef(&item)});
-    });
+  // `events` reads `text`, and is asked where a foreign item's name begins.
+  BlockReader(SharedBlock& b, const char* text, const JsonEvents& events) : text_(text), events_(events) {
+    items_.reserve(itemIndex().size());
+    block_items::forEachItem(b, [&](const char* name, auto& item) { items_.push_back({name, ItemRef(&item)}); });
     seen_.assign(items_.size(), false);
   }
 
-  bool Null() { return scalar({Scalar::Null}); }
-  bool Bool(bool) { return scalar({Scalar::Boolean}); }
-  // Numbers come only as text (kParseNumbersAsStringsFlag).
-  bool Int(int) { return false; }
-  bool Uint(unsigned) { return false; }
-  bool Int64(std::int64_t) { return false; }
-  bool Uint64(std::uint64_t) { return false; }
-  bool Double(double) { return false; }
-  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+  bool null() { return scalar({Scalar::Null}); }
+  bool boolean(bool) { return scalar({Scalar::Boolean}); }
+  bool number(std::string_view text) {
     if (inForeign_ || rootRefused_) return scalar({Scalar::Float});  // a foreign number is kept as its text
-    const Scalar v = numberOf(std::string_view(text, length));
-    if (v.kind == Scalar::Integer && v.integer >= -32768 && v.integer <= 32767 && intCellNext())
-      return intCell(static_cast<int>(v.integer));
-    return scalar(v);
+    int small = 0;
+    if (intCellNext() && smallInteger(text, small)) return intCell(small);
+    return scalar(numberOf(text));
   }
-  bool String(const char* text, rapidjson::SizeType length, bool) {
-    const std::string_view v(text, length);
+  bool string(std::string_view v) {
     if (hasLoneSurrogate(v)) return refuseSurrogate();
     Scalar s{Scalar::String};
     s.text = v;
     return scalar(s);
   }
 
-  bool StartObject() {
+  bool startObject() {
     deeper();
     if (depth_ == 1 || rootRefused_) return true;  // the block itself
     if (inForeign_) {
@@ -360,16 +364,16 @@ class BlockReader {
     });
     return true;
   }
-  bool Key(const char* text, rapidjson::SizeType length, bool) {
-    if (hasLoneSurrogate(std::string_view(text, length))) {
+  bool key(std::string_view name) {
+    if (hasLoneSurrogate(name)) {
       if (depth_ == 1) topKey_.clear();  // the name itself cannot be shown
       return refuseSurrogate();
     }
     if (rootRefused_) return true;
-    if (depth_ == 1) return chooseItem(std::string_view(text, length));
+    if (depth_ == 1) return chooseItem(name);
     return true;  // a key inside a foreign or a refused value
   }
-  bool EndObject(rapidjson::SizeType) {
+  bool endObject() {
     --depth_;
     if (depth_ == 0) intItem_ = false;
     if (depth_ == 0 || rootRefused_) return true;
@@ -379,7 +383,7 @@ class BlockReader {
     return true;
   }
 
-  bool StartArray() {
+  bool startArray() {
     deeper();
     if (rootRefused_) return true;
     if (depth_ == 1) return refuseRoot("array");
@@ -396,7 +400,7 @@ class BlockReader {
     });
     return true;
   }
-  bool EndArray(rapidjson::SizeType) {
+  bool endArray() {
     --depth_;
     if (rootRefused_) return true;
     if (inForeign_) return foreignCloses();
@@ -445,14 +449,14 @@ class BlockReader {
   // kept as it was given (nor written as JSON), so it is refused, naming
   // the item it stood in.
   bool refuseSurrogate() {
-    stopped_ = where() + ": a text holds a lone surrogate escape (" + textPlace(text_, stream_.Tell()) + ")";
+    stopped_ = where() + ": a text holds a lone surrogate escape (" + textPlace(text_, events_.tokenStart()) + ")";
     return false;
   }
 
   bool chooseItem(std::string_view name) {
     topKey_ = std::string(name);
-    auto known = index_.find(name);
-    if (known != index_.end()) {
+    auto known = itemIndex().find(name);
+    if (known != itemIndex().end()) {
       currentIndex_ = known->second;
       rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current().ref);
       intItem_ = std::visit(
@@ -469,7 +473,7 @@ class BlockReader {
     }
     intItem_ = false;
     foreignName_ = name;
-    foreignKey_ = text_ + stream_.Tell();  // the parser has not yet moved past the name
+    foreignKey_ = text_ + events_.tokenStart();
     inForeign_ = true;
     foreignOpen_ = 0;
     return true;
@@ -605,7 +609,6 @@ class BlockReader {
   }
 
   std::vector<Item> items_;
-  std::unordered_map<std::string_view, size_t> index_;
   std::vector<bool> seen_;  // by item: given before (a name given twice keeps its first place)
   std::string after_;
   std::map<size_t, std::string> errors_;  // item index -> its refusal
@@ -624,26 +627,22 @@ class BlockReader {
   Cells<Text> texts_;
 
   const char* text_;
-  rapidjson::InsituStringStream& stream_;  // only asked where it is
-  std::string topKey_;                     // the name of the item being read, as decoded
-  std::string stopped_;                    // why this reader stopped the parser
-  bool inForeign_ = false;                 // the current value is a foreign item's
-  int foreignOpen_ = 0;                    // arrays and objects open inside it
-  const char* foreignKey_ = "";            // where its name begins
+  const JsonEvents& events_;     // only asked where it is
+  std::string topKey_;           // the name of the item being read, as decoded
+  std::string stopped_;          // why this reader stopped the parser
+  bool inForeign_ = false;       // the current value is a foreign item's
+  int foreignOpen_ = 0;          // arrays and objects open inside it
+  const char* foreignKey_ = "";  // where its name begins
   std::string foreignName_;
 };
 
 // The text as the reader takes it: a copy that the reader decodes texts
-// and marks the ends of numbers in, in place, so that nothing is copied a
-// second time, with NULs to spare at its end (the reader's UTF-8 check takes
-// the three bytes after a lead byte before it looks at them). A NUL ends the
-// text, as it always has. Places in it are those of the original text.
+// in, in place, so that nothing is copied a second time, ended by a NUL. A
+// NUL ends the text, as it always has. Places in it are those of the
+// original text.
 class ReadableText {
  public:
-  explicit ReadableText(const std::string& text) : original_(text.c_str()) {
-    buffer_.reserve(text.size() + 4);
-    buffer_.append(text).append(4, '\0');
-  }
+  explicit ReadableText(const std::string& text) : buffer_(text), original_(text.c_str()) {}
   char* buffer() { return buffer_.data(); }
   const char* original() const { return original_; }
 
@@ -653,67 +652,63 @@ class ReadableText {
 };
 
 // What the reader found wrong, in our words.
-const char* syntaxError(rapidjson::ParseErrorCode code) {
-  switch (code) {
-    case rapidjson::kParseErrorDocumentEmpty:
+const char* syntaxError(JsonEvents::Fault fault) {
+  using Fault = JsonEvents::Fault;
+  switch (fault) {
+    case Fault::NoValue:
       return "no value";
-    case rapidjson::kParseErrorDocumentRootNotSingular:
+    case Fault::TextAfterValue:
       return "more text after the value";
-    case rapidjson::kParseErrorValueInvalid:
+    case Fault::NotAValue:
       return "not a value";
-    case rapidjson::kParseErrorObjectMissName:
+    case Fault::NameExpected:
       return "a name in quotes expected";
-    case rapidjson::kParseErrorObjectMissColon:
+    case Fault::ColonExpected:
       return "a colon expected after a name";
-    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+    case Fault::CommaOrBrace:
       return "a comma or '}' expected";
-    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+    case Fault::CommaOrBracket:
       return "a comma or ']' expected";
-    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+    case Fault::HexExpected:
       return "four hex digits expected after \\u";
-    case rapidjson::kParseErrorStringEscapeInvalid:
+    case Fault::UnknownEscape:
       return "an unknown escape in a text";
-    case rapidjson::kParseErrorStringMissQuotationMark:
+    case Fault::Unclosed:
       return "a text without its closing quote";
-    case rapidjson::kParseErrorStringInvalidEncoding:
+    case Fault::NotUtf8:
       return "bytes that are not UTF-8";
-    case rapidjson::kParseErrorNumberTooBig:
+    case Fault::NumberTooLarge:
       return "a number too large";
-    case rapidjson::kParseErrorNumberMissFraction:
+    case Fault::FractionExpected:
       return "digits expected after the decimal point";
-    case rapidjson::kParseErrorNumberMissExponent:
+    case Fault::ExponentExpected:
       return "digits expected in the exponent";
-    default:
+    case Fault::None:
+    case Fault::Stopped:
+    case Fault::LoneSurrogate:
       break;
   }
   return "a syntax error";
 }
 
 // The one way the block file's JSON is read, for the block and for its
-// settings alike: strict JSON (no comments, no trailing commas), UTF-8
-// checked, numbers as text, read in place; the nesting is bounded by the
-// handler's depth check, which keeps the parser's recursion short. A refusal of the
-// handler's own (its stopped()) is thrown as it is; anything else the
-// reader finds names `what`, the line and the column.
+// settings alike: strict JSON, UTF-8 checked, numbers as text, read in
+// place. A refusal of the handler's own (its stopped()) is thrown as it is;
+// anything else the reader finds names `what`, the line and the column.
 template <class Handler>
-void parseJson(const ReadableText& text, rapidjson::InsituStringStream& stream, Handler& handler,
-               std::string_view what) {
-  constexpr unsigned kFlags =
-      rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
-  rapidjson::Reader json;
-  rapidjson::ParseResult done;
+void parseJson(const ReadableText& text, JsonEvents& events, Handler& handler, std::string_view what) {
+  JsonEvents::Outcome done;
   try {
-    done = json.Parse<kFlags>(stream, handler);
+    done = events.read(handler);
   } catch (const std::bad_alloc&) {
     throw BlockError(std::string(what) + ": too large to read");
   }
-  if (!done.IsError()) return;
-  if (done.Code() == rapidjson::kParseErrorTermination && !handler.stopped().empty())
-    throw BlockError(handler.stopped());
-  const std::string place = textPlace(text.original(), done.Offset());
-  if (done.Code() == rapidjson::kParseErrorStringUnicodeSurrogateInvalid)
+  if (done.fault == JsonEvents::Fault::None) return;
+  if (done.fault == JsonEvents::Fault::Stopped && !handler.stopped().empty()) throw BlockError(handler.stopped());
+  const std::string place = textPlace(text.original(), done.offset);
+  if (done.fault == JsonEvents::Fault::LoneSurrogate)
     throw BlockError(handler.where() + ": a text holds a lone surrogate escape (" + place + ")");
-  throw BlockError(std::string(what) + " is not valid JSON: " + syntaxError(done.Code()) + " (" + place + ")");
+  throw BlockError(std::string(what) + " is not valid JSON: " + syntaxError(done.fault) + " (" + place + ")");
 }
 
 const char* const kDrivesKey = "$drives";
@@ -722,30 +717,34 @@ const char* const kDrivesKey = "$drives";
 // "D:") and whose values are folders relative to the block file's folder.
 // A folder that leads out of that folder (an absolute path, ".." above it)
 // is refused: the designers write their files there.
-class DrivesReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DrivesReader> {
+class DrivesReader {
  public:
   std::map<char, std::string> drives;
 
-  bool StartObject() { return ++depth_ == 1 || refuse(valueName(), "expected a folder name"); }
-  bool EndObject(rapidjson::SizeType) { return --depth_ >= 0; }
-  bool Key(const char* text, rapidjson::SizeType length, bool) {
-    key_.assign(text, length);
+  bool startObject() { return ++depth_ == 1 || refuse(valueName(), "expected a folder name"); }
+  bool endObject() { return --depth_ >= 0; }
+  bool key(std::string_view name) {
+    key_.assign(name);
     // "D" or "D:" names drive D.
     const bool letter = (key_.size() == 1 || (key_.size() == 2 && key_[1] == ':')) &&
                         ((key_[0] >= 'A' && key_[0] <= 'Z') || (key_[0] >= 'a' && key_[0] <= 'z'));
     if (!letter) return refuse(kDrivesKey, "\"" + printable(key_) + "\" is not a drive letter");
     return true;
   }
-  bool String(const char* text, rapidjson::SizeType length, bool) {
-    if (depth_ == 0) return Default();
-    const std::string folder(text, length);
+  bool string(std::string_view text) {
+    if (depth_ == 0) return otherValue();
+    const std::string folder(text);
     if (!insideTheBlocksFolder(folder))
       return refuse(valueName(), "\"" + printable(folder) + "\" is not a folder inside the block file's folder");
     drives[static_cast<char>(key_[0] >= 'a' ? key_[0] - 'a' + 'A' : key_[0])] = folder;
     return true;
   }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return Default(); }
-  bool Default() {
+  bool number(std::string_view) { return otherValue(); }
+  bool boolean(bool) { return otherValue(); }
+  bool null() { return otherValue(); }
+  bool startArray() { return otherValue(); }
+  bool endArray() { return otherValue(); }
+  bool otherValue() {
     return depth_ == 0 ? refuse(kDrivesKey, "expected an object") : refuse(valueName(), "expected a folder name");
   }
 
@@ -784,9 +783,9 @@ std::map<char, std::string> blockDrives(const SharedBlock& block) {
   for (const SharedBlock::Foreign& f : block.foreign) {
     if (f.name != kDrivesKey) continue;
     ReadableText text(f.json);
-    rapidjson::InsituStringStream stream(text.buffer());
+    JsonEvents events(text.buffer());
     DrivesReader reader;
-    parseJson(text, stream, reader, kDrivesKey);
+    parseJson(text, events, reader, kDrivesKey);
     return std::move(reader.drives);
   }
   return {};
@@ -796,9 +795,9 @@ ReadBlock readBlockText(const std::string& jsonText) {
   ReadBlock read;
   SharedBlock& b = read.block;
   ReadableText text(jsonText);
-  rapidjson::InsituStringStream stream(text.buffer());
-  BlockReader reader(b, text.original(), stream);
-  parseJson(text, stream, reader, "block file");
+  JsonEvents events(text.buffer());
+  BlockReader reader(b, text.original(), events);
+  parseJson(text, events, reader, "block file");
   reader.refuseWhatWasFound();
   b.foreign = std::move(reader.foreign);
   blockDrives(b);  // refuse a bad setting at load

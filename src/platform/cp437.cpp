@@ -95,12 +95,14 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8) {
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
     auto b0 = static_cast<std::uint8_t>(utf8[i]);
+    if (b0 < 0x80) {  // the code page's lower half is ASCII: no lookup
+      out += static_cast<char>(b0);
+      ++i;
+      continue;
+    }
     char32_t ch;
     size_t len;
-    if (b0 < 0x80) {
-      ch = b0;
-      len = 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
+    if ((b0 & 0xE0) == 0xC0) {
       ch = b0 & 0x1F;
       len = 2;
     } else if ((b0 & 0xF0) == 0xE0) {

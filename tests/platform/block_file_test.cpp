@@ -350,6 +350,53 @@ TEST(BlockFile, DriveFoldersStayInsideTheBlocksFolder) {
   }
 }
 
+// The reader's own faults, each where it was found; what it takes, it takes
+// whole, whatever the nesting or the escapes.
+TEST(BlockFile, OnlyStrictJsonIsTakenAndEachFaultIsPlaced) {
+  const std::string bad = "block file is not valid JSON: ";
+  struct Case {
+    std::string json;
+    std::string refused;  // empty: accepted
+  } cases[] = {
+      {R"({"EditMode": 1, "X": [true, false, null, -0.5e-3, -0, 1E+2, 1e-99999, "\b\f\n\r\t\/\\\"\u00e9\uD83D\uDE00", {}]})",
+       ""},
+      {std::string("{\"EditMode\": 1}\0 junk", 21), ""},  // a NUL ends the text
+      {" \t\r\n{\"EditMode\": 1} \t\r\n", ""},
+      {"  ", bad + "no value (line 1, column 3)"},
+      {"{} []", bad + "more text after the value (line 1, column 4)"},
+      {R"({"EditMode": 1,})", bad + "a name in quotes expected (line 1, column 16)"},
+      {R"({"X": [1,]})", bad + "not a value (line 1, column 10)"},
+      {R"({"X" 1})", bad + "a colon expected after a name (line 1, column 6)"},
+      {R"({"X": [1 2]})", bad + "a comma or ']' expected (line 1, column 10)"},
+      {R"({"X": 1 "Y": 2})", bad + "a comma or '}' expected (line 1, column 9)"},
+      {R"({"X": 01})", bad + "a comma or '}' expected (line 1, column 8)"},
+      {R"({"X": nul})", bad + "not a value (line 1, column 10)"},
+      {R"({"X": +1})", bad + "not a value (line 1, column 7)"},
+      {R"({"X": 1.e5})", bad + "digits expected after the decimal point (line 1, column 9)"},
+      {R"({"X": 1e+})", bad + "digits expected in the exponent (line 1, column 10)"},
+      {R"({"X": 1e309})", bad + "a number too large (line 1, column 7)"},
+      {R"({"X": "\q"})", bad + "an unknown escape in a text (line 1, column 8)"},
+      {R"({"X": "\u12G4"})", bad + "four hex digits expected after \\u (line 1, column 8)"},
+      {R"({"a":"\uD800\u)", bad + "four hex digits expected after \\u (line 1, column 7)"},
+      {"{\"X\": \"a\tb\"}", bad + "an unknown escape in a text (line 1, column 9)"},
+      {"{\"X\": \"abc", bad + "a text without its closing quote (line 1, column 11)"},
+      {"{\"X\": \"\xed\xa0\x80\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},      // a surrogate
+      {"{\"X\": \"\xc3(\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},             // cut short
+      {"{\"X\": \"\xe0\x80\xaf\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},      // overlong
+      {"{\"X\": \"\xf4\x90\x80\x80\"}", bad + "bytes that are not UTF-8 (line 1, column 8)"},  // past U+10FFFF
+      {"{\"X\": \"\xf4\x8f\xbf\xbf\xef\xbf\xbf\xed\x9f\xbf\"}", ""},  // the highest of each length
+      {R"({"X": "\uDBFF\u0041"})", "X: a text holds a lone surrogate escape (line 1, column 8)"},
+      {R"({"X": "\uDC00"})", "X: a text holds a lone surrogate escape (line 1, column 7)"},
+      {R"({"EditMode": -32768, "FieldCount": 32767})", ""},
+      {R"({"EditMode": -0000})", bad + "a comma or '}' expected (line 1, column 16)"},
+      {R"({"EditMode": 100000})", "EditMode: integer 100000 outside -32768..32767"},
+      {R"({"EditMode": -9223372036854775808})", "EditMode: integer -9223372036854775808 outside -32768..32767"},
+      {R"({"X": )" + std::string(600, '[') + std::string(600, ']') + "}",
+       "block file is nested more than 256 levels deep"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(refusal(c.json), c.refused) << c.json;
+}
+
 TEST(BlockFile, BadJsonIsPlacedByLineAndColumn) {
   // The column counts characters: "é" is one.
   const std::string msg = refusal("{\n \"EditMode\": 1,\n \"AppCode\": \"\xc3\xa9\" x\n}");
