@@ -256,6 +256,10 @@ bool smallInteger(std::string_view text, int& out) {
   return true;
 }
 
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The reader decodes an escaped low surrogate that follows no high one
 // into the three bytes ED B0..BF xx (a high one without its low one it
 // refuses itself); raw surrogate bytes in the text fail its UTF-8 check.
@@ -338,12 +342,19 @@ class BlockReader {
   bool null() { return scalar({Scalar::Null}); }
   bool boolean(bool) { return scalar({Scalar::Boolean}); }
   bool number(std::string_view text) {
-    if (inForeign_ || rootRefused_) return scalar({Scalar::Float});  // a foreign number is kept as its text
     int small = 0;
-    if (intCellNext() && smallInteger(text, small)) return intCell(small);
+    if (cellNext(ints_) && smallInteger(text, small)) return plainCell(ints_, small);
+    return otherNumber(text);
+  }
+  // Kept out of the line of the integer cells, which are most of a block.
+  [[gnu::noinline]] bool otherNumber(std::string_view text) {
+    if (inForeign_ || rootRefused_) return scalar({Scalar::Float});  // a foreign number is kept as its text
     return scalar(numberOf(text));
   }
   bool string(std::string_view v) {
+    // A text of ASCII alone is its own code page 437 bytes, and holds no
+    // surrogate.
+    if (cellNext(texts_) && isAscii(v)) return plainCell(texts_, v);
     if (hasLoneSurrogate(v)) return refuseSurrogate();
     Scalar s{Scalar::String};
     s.text = v;
@@ -375,7 +386,7 @@ class BlockReader {
   }
   bool endObject() {
     --depth_;
-    if (depth_ == 0) intItem_ = false;
+    if (depth_ == 0) intItem_ = textItem_ = false;
     if (depth_ == 0 || rootRefused_) return true;
     if (inForeign_) return foreignCloses();
     --open_;
@@ -404,7 +415,7 @@ class BlockReader {
     --depth_;
     if (rootRefused_) return true;
     if (inForeign_) return foreignCloses();
-    if (!failed_) guarded([&] { arrayEnds(); });
+    if (!failed_) intItem_ ? arrayEnds(ints_) : arrayEnds(texts_);
     --open_;
     if (open_ == 0) endOfValue();
     return true;
@@ -459,9 +470,11 @@ class BlockReader {
     if (known != itemIndex().end()) {
       currentIndex_ = known->second;
       rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current().ref);
-      intItem_ = std::visit(
+      const bool ints = std::visit(
           [](auto* item) { return std::is_same_v<typename CellOf<std::remove_pointer_t<decltype(item)>>::Type, int>; },
           current().ref);
+      intItem_ = ints;
+      textItem_ = !ints;
       level_ = 0;
       open_ = 0;
       failed_ = false;
@@ -472,6 +485,7 @@ class BlockReader {
       return true;
     }
     intItem_ = false;
+    textItem_ = false;
     foreignName_ = name;
     foreignKey_ = text_ + events_.tokenStart();
     inForeign_ = true;
@@ -479,19 +493,26 @@ class BlockReader {
     return true;
   }
 
-  // The next value is an integer cell of the current item read the plain way:
-  // in range, at the innermost level, with room in the table, nothing
-  // refused, nothing foreign. Any other number takes the general path, which
-  // finds its fault.
-  bool intCellNext() const { return intItem_ && !failed_ && level_ == rank_ && ints_.values.size() < kMaxTableCells; }
+  // The next value may be a cell of the current item read the plain way (an
+  // integer in range, a text of ASCII alone): the item's cells are of that
+  // kind, the value is at the innermost level, there is room in the table,
+  // nothing is refused, nothing foreign. Any other value takes the general
+  // path, which finds its fault.
+  bool cellNext(const Cells<int>&) const { return intItem_ && plainCellNext(ints_); }
+  bool cellNext(const Cells<Text>&) const { return textItem_ && plainCellNext(texts_); }
+  template <class T>
+  bool plainCellNext(const Cells<T>& cells) const {
+    return !failed_ && level_ == rank_ && cells.values.size() < kMaxTableCells;
+  }
 
-  // intCellNext() holds: what scalar() does for such a value, step by step.
-  bool intCell(int v) {
+  // cellNext(cells) holds: what scalar() does for such a value, step by step.
+  template <class T, class V>
+  bool plainCell(Cells<T>& cells, const V& v) {
     if (level_ == 0) {
-      *std::get<int*>(current().ref) = v;
+      *std::get<T*>(current().ref) = v;
     } else {
       ++path_[static_cast<size_t>(level_ - 1)];
-      ints_.values.push_back(v);
+      cells.values.emplace_back(v);
     }
     if (open_ == 0) endOfValue();
     return true;
@@ -518,19 +539,15 @@ class BlockReader {
     topKey_.clear();  // what follows is the next item's
   }
 
-  void arrayEnds() {
+  // An array of the current item ends: its length is noted in the cells of
+  // the item's kind.
+  template <class T>
+  void arrayEnds(Cells<T>& cells) {
     --level_;
     const int length = path_[static_cast<size_t>(level_)];
-    std::visit(
-        [&](auto* item) {
-          using Target = std::remove_pointer_t<decltype(item)>;
-          using T = typename CellOf<Target>::Type;
-          Cells<T>& cells = cellsOf(static_cast<T*>(nullptr));
-          int& longest = cells.longest[static_cast<size_t>(level_)];
-          longest = std::max(longest, length);
-          if (level_ > 0) cells.lengths[static_cast<size_t>(level_)].push_back(length);
-        },
-        current().ref);
+    int& longest = cells.longest[static_cast<size_t>(level_)];
+    longest = std::max(longest, length);
+    if (level_ > 0) cells.lengths[static_cast<size_t>(level_)].push_back(length);
   }
 
   // A value begins at the current level: it is the next element of the
@@ -619,6 +636,7 @@ class BlockReader {
   size_t currentIndex_ = 0;
   int rank_ = 0;
   bool intItem_ = false;       // the current item is a known one of integer cells
+  bool textItem_ = false;      // the current item is a known one of text cells
   int open_ = 0;               // arrays and objects open inside the current item's value
   bool failed_ = false;        // the current value was refused
   int level_ = 0;              // arrays open inside the current item, while it reads

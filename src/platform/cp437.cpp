@@ -1,7 +1,7 @@
 #include "platform/cp437.hpp"
 
 #include <array>
-#include <unordered_map>
+#include <cstdint>
 
 namespace varnok {
 
@@ -29,14 +29,25 @@ constexpr char32_t kLow[32] = {
 };
 constexpr char32_t kHouse = 0x2302;  // code 127
 
-const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
-  static const std::unordered_map<char32_t, std::uint8_t> kTable = [] {
-    std::unordered_map<char32_t, std::uint8_t> t;
-    for (int b = 0; b < 128; ++b) t[static_cast<char32_t>(b)] = static_cast<std::uint8_t>(b);
-    for (int b = 128; b < 256; ++b) t[kHigh[b - 128]] = static_cast<std::uint8_t>(b);
-    // The screen glyphs of the control codes stand for their bytes too.
-    for (int b = 1; b < 32; ++b) t.emplace(kLow[b], static_cast<std::uint8_t>(b));
-    t.emplace(kHouse, 127);
+// By character, the byte that stands for it, -1 for none: a plain table, as
+// a long text of box-drawing characters looks up every one of them. The
+// highest character of the code page is below kReverseSize.
+constexpr char32_t kReverseSize = 0x2670;
+using Reverse = std::array<std::int16_t, kReverseSize>;
+
+const Reverse& reverseTable() {
+  static const Reverse kTable = [] {
+    Reverse t;
+    t.fill(-1);
+    for (int b = 0; b < 128; ++b) t[static_cast<size_t>(b)] = static_cast<std::int16_t>(b);
+    for (int b = 128; b < 256; ++b) t[kHigh[b - 128]] = static_cast<std::int16_t>(b);
+    // The screen glyphs of the control codes stand for their bytes too,
+    // where the character is not the code page's own already.
+    const auto add = [&t](char32_t ch, int b) {
+      if (t[ch] < 0) t[ch] = static_cast<std::int16_t>(b);
+    };
+    for (int b = 1; b < 32; ++b) add(kLow[b], b);
+    add(kHouse, 127);
     return t;
   }();
   return kTable;
@@ -54,10 +65,10 @@ char32_t cp437Glyph(std::uint8_t byte) {
 }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t ch) {
-  const auto& t = reverseTable();
-  auto it = t.find(ch);
-  if (it == t.end()) return std::nullopt;
-  return it->second;
+  if (ch >= kReverseSize) return std::nullopt;
+  const std::int16_t byte = reverseTable()[ch];
+  if (byte < 0) return std::nullopt;
+  return static_cast<std::uint8_t>(byte);
 }
 
 std::string utf8Encode(char32_t ch) {
