@@ -73,8 +73,12 @@ class JsonEvents {
   }();
   static bool isBlank(char c) { return kBlank[static_cast<unsigned char>(c)]; }
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  // On a local pointer: a byte read through at_ could be at_ itself, to the
+  // compiler, which would then load and store it at every byte.
   void skipBlank() {
-    while (isBlank(*at_)) ++at_;
+    char* p = at_;
+    while (isBlank(*p)) ++p;
+    at_ = p;
   }
   Outcome fault(Fault f, const char* where) const { return {f, static_cast<size_t>(where - begin_)}; }
 
