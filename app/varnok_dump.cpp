@@ -125,6 +125,22 @@ std::optional<std::string> refusedLoad(const varnok::DumpHeader& header, const s
   return std::nullopt;
 }
 
+// The block --block names, when one is named, or the line that says why it
+// cannot be read.
+struct GivenBlock {
+  std::optional<varnok::SharedBlock> block;
+  std::optional<std::string> fault;
+};
+
+GivenBlock readGivenBlock(const std::optional<std::string>& blockFile) {
+  if (!blockFile) return {};
+  try {
+    return {varnok::parseBlock(varnok::readHostFile(*blockFile, varnok::kMaxBlockFileBytes)), std::nullopt};
+  } catch (const std::exception& e) {
+    return {std::nullopt, varnok::fileFault(*blockFile, e)};
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,14 +167,9 @@ int main(int argc, char** argv) {
       if (lock.state() == varnok::FileLock::State::Failed)
         return fail(lock.failure() + "; " + file.string() + " is left as it was");
       const std::string text = *load == "-" ? dumpFromStandardInput() : varnok::readHostFile(*load, kMaxDumpTextBytes);
-      std::optional<varnok::SharedBlock> block;
-      if (blockFile) {
-        try {
-          block = varnok::parseBlock(varnok::readHostFile(*blockFile, varnok::kMaxBlockFileBytes));
-        } catch (const std::exception& e) {
-          return fail(varnok::fileFault(*blockFile, e));
-        }
-      }
+      GivenBlock given = readGivenBlock(blockFile);
+      if (given.fault) return fail(*given.fault);
+      const std::optional<varnok::SharedBlock>& block = given.block;
       const std::string leftAsItWas = "; " + file.string() + " is left as it was";
       // The whole text is read before the file is touched.
       std::string bytes;
@@ -177,16 +188,10 @@ int main(int argc, char** argv) {
       return exitValue(ExitCode::Done);
     }
     const std::string name = designFileName(file, textconv);
-    std::optional<varnok::SharedBlock> block;
-    if (blockFile) {
-      try {
-        block = varnok::parseBlock(varnok::readHostFile(*blockFile, varnok::kMaxBlockFileBytes));
-      } catch (const std::exception& e) {
-        return fail(varnok::fileFault(*blockFile, e));
-      }
-    } else if (textconv) {
-      block = blockBeside(file, name);
-    }
+    GivenBlock given = readGivenBlock(blockFile);
+    if (given.fault) return fail(*given.fault);
+    std::optional<varnok::SharedBlock> block = std::move(given.block);
+    if (!blockFile && textconv) block = blockBeside(file, name);
     // A file that cannot be read is told as such, whatever its name.
     const std::string bytes = varnok::readHostFile(file);
     const varnok::SharedBlock* b = block ? &*block : nullptr;
