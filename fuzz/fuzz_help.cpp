@@ -51,15 +51,9 @@ struct Bytes : fuzzing::FuzzBytes {
 };
 
 Key helpKey(int b) {
-  static const char plain[] = "NPSEQ0123456789. ";
-  constexpr int nPlain = sizeof plain - 1;
   static const int extended[] = {scan::F1,    scan::F2,  scan::F3,  scan::F4,  scan::AltF4, scan::Left,
                                  scan::Right, scan::End, scan::Del, scan::Ins, scan::Up,    scan::PgDn};
-  constexpr int nExtended = sizeof extended / sizeof extended[0];
-  b %= nPlain + nExtended + 2;
-  if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));
-  if (b < nPlain + nExtended) return extendedKey(extended[b - nPlain]);
-  return plainKey(b == nPlain + nExtended ? 13 : 8);  // Enter, Backspace
+  return fuzzing::keyOfByte(b, "NPSEQ0123456789. ", extended);
 }
 
 SharedBlock baseBlock() {

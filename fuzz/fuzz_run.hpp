@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz_input.hpp"
 #include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/screen_text.hpp"
@@ -19,16 +20,9 @@ namespace varnok::fuzzing {
 // digits their prompts take, the editing and function keys, Enter and
 // Backspace.
 inline Key designerKey(int b) {
-  static const char plain[] = "ADCENY0123456789 _;FPW#+-()'";
-  constexpr int nPlain = sizeof plain - 1;
   static const int extended[] = {scan::Left, scan::Right, scan::Del, scan::Ins,  scan::End,  scan::F1,
                                  scan::F2,   scan::F3,    scan::F4,  scan::PgUp, scan::PgDn, scan::AltF4};
-  constexpr int nExtended = sizeof extended / sizeof extended[0];
-  b %= nPlain + nExtended + 2;
-  if (b < nPlain) return plainKey(static_cast<unsigned char>(plain[b]));
-  b -= nPlain;
-  if (b < nExtended) return extendedKey(extended[b]);
-  return plainKey(b == nExtended ? 13 : 8);  // Enter, Backspace
+  return keyOfByte(b, "ADCENY0123456789 _;FPW#+-()'", extended);
 }
 
 inline void runSession(SharedBlock& b, MemoryFiles& files, const std::vector<Key>& script) {
