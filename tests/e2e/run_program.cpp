@@ -13,12 +13,40 @@
 
 namespace varnok::testing {
 
+namespace {
+
+// LSAN_OPTIONS with its suppressions file copied where anyone may read it:
+// the file lies in the source folder, which the unprivileged user may not
+// reach (a clone in a folder of mode 0700), and a sanitized program that
+// cannot read it fails. Empty when no suppressions file is named.
+std::string leakOptionsForAnyone() {
+  const char* options = std::getenv("LSAN_OPTIONS");
+  if (options == nullptr) return "";
+  std::string text = options;
+  const std::string key = "suppressions=";
+  const size_t at = text.find(key);
+  if (at == std::string::npos) return "";
+  const size_t start = at + key.size();
+  const size_t end = text.find_first_of(": ", start);
+  const size_t length = end == std::string::npos ? std::string::npos : end - start;
+  const std::string file = text.substr(start, length);
+  if (file.empty() || !std::filesystem::exists(file)) return "";
+  text.replace(start, length, runnableByAnyone(file).string());
+  return "LSAN_OPTIONS=" + text;
+}
+
+}  // namespace
+
 StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
                                const RunOptions& options) {
   const std::string outPath = (io_.path() / "out").string(), errPath = (io_.path() / "err").string();
   std::string path = program.starts_with('/') ? program : std::string(VARNOK_BINARY_DIR) + "/" + program;
   // The unprivileged user may not reach the build folder.
-  if (options.unprivileged && geteuid() == 0) path = runnableByAnyone(path).string();
+  std::string leakOptions;
+  if (options.unprivileged && geteuid() == 0) {
+    path = runnableByAnyone(path).string();
+    leakOptions = leakOptionsForAnyone();
+  }
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
@@ -29,6 +57,7 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
     dup2(out, 1);
     dup2(err, 2);
     for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
+    if (!leakOptions.empty()) putenv(leakOptions.data());
     if (options.unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
       _exit(126);
