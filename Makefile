@@ -5,7 +5,7 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZDIR  ?= build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ lld make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev scdoc mandoc locales
+PACKAGES := cmake g++ lld lld-15 make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev tmux librsvg2-bin zlib1g-dev libgraphviz-dev scdoc mandoc locales
 # `make deb`: CPack's DEB generator, dpkg-shlibdeps for the dependencies
 # (and `file`, with which CPack finds the programs), lintian on the result.
 DEB_PACKAGES := dpkg-dev file lintian
