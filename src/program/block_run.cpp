@@ -14,8 +14,11 @@
 namespace varnok {
 
 BlockRun::BlockRun(std::filesystem::path blockFile)
-    : blockFile_(std::move(blockFile)), screen_(std::make_unique<Screen>()) {
-  block_ = parseDesignBlock(readHostFile(blockFile_, kMaxBlockFileBytes));
+    : blockFile_(std::move(blockFile)),
+      // Made in place: a default block moved over would run the block's
+      // largest functions (all its members made, moved and freed) for nothing.
+      block_(parseDesignBlock(readHostFile(blockFile_, kMaxBlockFileBytes))),
+      screen_(std::make_unique<Screen>()) {
   std::filesystem::path folder = blockFile_.parent_path();
   if (folder.empty()) folder = ".";
   std::map<char, std::filesystem::path> drives;
