@@ -221,8 +221,13 @@ Terminal::Wait Terminal::waitForInput(int milliseconds, const HeldSignals& held)
 void Terminal::stopForSignal(int signal) {
   restore();
   // After a hang-up nobody reads the terminal any more.
-  if (signal != SIGHUP)
-    std::fprintf(stderr, "varnok: stopped by %s; the block file was not written\n", signalName(signal));
+  if (signal != SIGHUP) {
+    // Formatted apart and written whole: printf to the unbuffered stderr
+    // would take an 8 kB buffer of stack on the way out.
+    char line[128];
+    std::snprintf(line, sizeof line, "varnok: stopped by %s; the block file was not written\n", signalName(signal));
+    std::fputs(line, stderr);
+  }
   std::exit(128 + signal);
 }
 
