@@ -15,8 +15,8 @@
 namespace varnok {
 
 namespace {
-const Text kTooManySpecs = "79-TOO MANY EDIT SPECIFICATIONS FOR FIELD";
-const Text kSimplify = " PLEASE SIMPLIFY";
+constexpr char kTooManySpecs[] = "79-TOO MANY EDIT SPECIFICATIONS FOR FIELD";
+constexpr char kSimplify[] = " PLEASE SIMPLIFY";
 constexpr int kMaxFormatAndSpecs = 110;
 constexpr int kSpecsWidth = 70;
 

@@ -21,9 +21,9 @@ constexpr ItemPlace kItems[9] = {
 constexpr int kSpecsWidth = 70;
 constexpr int kDoneHintColumn = 25;
 // The panel's longer literals, made once: each new field draws the panel.
-const Text kFormatAndAccess = "  FORMAT ?(Y/N)N   READ/WRITE:";
-const Text kIntensity = "  INTENSITY (N/B/H):";
-const Text kAutoDuplicate = "  AUTO-DUPLICATE ?(Y/N)";
+constexpr char kFormatAndAccess[] = "  FORMAT ?(Y/N)N   READ/WRITE:";
+constexpr char kIntensity[] = "  INTENSITY (N/B/H):";
+constexpr char kAutoDuplicate[] = "  AUTO-DUPLICATE ?(Y/N)";
 }  // namespace
 
 void AttributeEditor::setItemLayout() {

@@ -7,8 +7,8 @@
 namespace varnok {
 
 namespace {
-const Text kKeyTooLong = "80-TOTAL LENGTH OF  KEY FIELDS EXCEED";
-const Text kBy = " BY ";
+constexpr char kKeyTooLong[] = "80-TOTAL LENGTH OF  KEY FIELDS EXCEED";
+constexpr char kBy[] = " BY ";
 }  // namespace
 
 bool AttributeEditor::assignKeyPositions() {

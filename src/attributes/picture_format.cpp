@@ -14,9 +14,9 @@
 namespace varnok {
 
 namespace {
-const Text kFormatPrompt = "ENTER FORMAT: L-ALL, A-ALPHA, N-NUMERIC, B-BOTH(AN), Q[I,$]-QUANTITY, E-ERASE ";
-const Text kFormatExample = " Example:  SSN#:NNNLNNLNNNN  Such as 111-22-3333,  or  SALARY:$$$$$$$$";
-const Text kFormatHelpPage = "1.04";
+constexpr char kFormatPrompt[] = "ENTER FORMAT: L-ALL, A-ALPHA, N-NUMERIC, B-BOTH(AN), Q[I,$]-QUANTITY, E-ERASE ";
+constexpr char kFormatExample[] = " Example:  SSN#:NNNLNNLNNNN  Such as 111-22-3333,  or  SALARY:$$$$$$$$";
+constexpr char kFormatHelpPage[] = "1.04";
 
 // Codes the run of `c` that starts at position i of t (a blank run for blanks
 // and underscores, which it turns into blanks) and moves i past it.

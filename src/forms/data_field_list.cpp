@@ -9,8 +9,8 @@
 namespace varnok {
 
 namespace {
-const Text kListHeading = " #.   NAME    ";
-const Text kListRule = " --  ------   ";
+constexpr char kListHeading[] = " #.   NAME    ";
+constexpr char kListRule[] = " --  ------   ";
 constexpr int kTop = 10, kColumn = 65, kInner = 14;
 constexpr int kLastRow = 18;  // the bottom border
 constexpr int kPerPage = 5;

@@ -9,7 +9,7 @@ namespace varnok {
 
 class Varnok;
 
-inline const Text kAbortFormDesignQuestion = "DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)";
+inline constexpr char kAbortFormDesignQuestion[] = "DO YOU WANT TO ABORT CURRENT FORM DESIGN ? (Y/N)";
 
 // "Y" ends the run; any other answer returns and the caller runs the form
 // designer again. `redraw` puts the form window and the data field list

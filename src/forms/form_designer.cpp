@@ -10,7 +10,7 @@
 namespace varnok {
 
 namespace {
-const Text kIsEmpty = " IS EMPTY";
+constexpr char kIsEmpty[] = " IS EMPTY";
 
 // Entry columns after DialogLeft and their widths: item number, name or
 // data field number, size, section.

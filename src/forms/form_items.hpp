@@ -26,7 +26,7 @@ enum Entry : int { Number = 1, Name, Size, Section };
 }  // namespace dialog_entry
 
 // Item and data field numbers show in two places, right-aligned.
-inline const Text kNumberPicture = "##";
+inline constexpr char kNumberPicture[] = "##";
 
 inline int itemRow(const SharedBlock& b, int f) { return fieldView(b, f).row(); }
 inline int itemColumn(const SharedBlock& b, int f) { return fieldView(b, f).column(); }

@@ -11,12 +11,12 @@
 namespace varnok {
 
 namespace {
-const Text kNoRoom = "THE FORM HAS NO ROOM FOR ITS ITEMS";
-const Text kTooLong = "FORM TOO LONG:";
-const Text kLinesAtMost = " LINES, AT MOST";
-const Text kItem = "ITEM";
-const Text kOutside = " LIES OUTSIDE THE FORM (ROW";
-const Text kColumn = ", COLUMN";
+constexpr char kNoRoom[] = "THE FORM HAS NO ROOM FOR ITS ITEMS";
+constexpr char kTooLong[] = "FORM TOO LONG:";
+constexpr char kLinesAtMost[] = " LINES, AT MOST";
+constexpr char kItem[] = "ITEM";
+constexpr char kOutside[] = " LIES OUTSIDE THE FORM (ROW";
+constexpr char kColumn[] = ", COLUMN";
 
 // CharMapTo holds the ruler's and the page map's characters from here on.
 constexpr int kRulerChars = 27;

@@ -3,6 +3,7 @@
 // designer shares and the rules that turn an answer into the item's
 // attributes.
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "forms/form_designer.hpp"
@@ -14,19 +15,19 @@
 namespace varnok {
 
 namespace {
-const Text kSizeNames = "NORMLDOUBLHALF LARGE";
+constexpr char kSizeNames[] = "NORMLDOUBLHALF LARGE";
 const Text kSectionNames[3] = {"HEADER", "COLUMN", "TOTAL "};
-const Text kFieldNo = "FIELD NO:";
-const Text kNameEntry = "* NAME/#:";
-const Text kSizeEntry = "* SIZE:";
-const Text kSectionEntry = "* SECTION (HEAD/COL/TOT):";
-const Text kTextSizeEntry = "* SIZE (N/D/H/L):";
-const Text kUnlinked = "?!";
-const Text kScrollHint = "USE PgUp/PgDn KEYS TO SCROLL; PRESS  F5 Key  TO CLEAR LIST";
-const Text kNotDataField = "81-";
-const Text kIsItOk = " IS NOT A DATA FIELD, IS IT OK ? (Y/N)";
-const Text kNameHelpPage = "1.07.4";
-const Text kSizeHelpPage = "1.07.5";
+constexpr char kFieldNo[] = "FIELD NO:";
+constexpr char kNameEntry[] = "* NAME/#:";
+constexpr char kSizeEntry[] = "* SIZE:";
+constexpr char kSectionEntry[] = "* SECTION (HEAD/COL/TOT):";
+constexpr char kTextSizeEntry[] = "* SIZE (N/D/H/L):";
+constexpr char kUnlinked[] = "?!";
+constexpr char kScrollHint[] = "USE PgUp/PgDn KEYS TO SCROLL; PRESS  F5 Key  TO CLEAR LIST";
+constexpr char kNotDataField[] = "81-";
+constexpr char kIsItOk[] = " IS NOT A DATA FIELD, IS IT OK ? (Y/N)";
+constexpr char kNameHelpPage[] = "1.07.4";
+constexpr char kSizeHelpPage[] = "1.07.5";
 constexpr int kNameWidth = 10;
 
 char firstOf(const Text& t) { return t.empty() ? ' ' : t[0]; }
@@ -68,8 +69,8 @@ Text FormDesigner::sizeValue(int f) {
   if (size == FormSize::Unset) size = FormSize::Normal;
   // Every item and its size entry show this: a known size is its five
   // letters as they stand; anything else is cut and padded as the names go.
-  if (size >= 1 && 5 * size <= static_cast<int>(kSizeNames.size()))
-    return kSizeNames.substr(5 * static_cast<size_t>(size) - 5, 5);
+  if (size >= 1 && 5 * size <= static_cast<int>(std::string_view(kSizeNames).size()))
+    return Text(kSizeNames).substr(5 * static_cast<size_t>(size) - 5, 5);
   return padTo(mid(kSizeNames, 5 * size - 4, 5), 5);
 }
 

@@ -6,14 +6,14 @@
 namespace varnok {
 
 namespace {
-const Text kNotColumnField = "82-FIELD (";
-const Text kNotColumn = " IS NOT A COLUMN FIELD";
-const Text kHeaderField = "83-FIELD (";
-const Text kAboveColumn = " MUST BE LOCATED ABOVE 'COLUMN' FIELDS";
-const Text kTotalField = "84-FIELD (";
-const Text kBelowColumn = " MUST BE LOCATED BELOW 'COLUMN' FIELDS";
-const Text kFieldClose = ")-";
-const Text kHeaderAboveTotal = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
+constexpr char kNotColumnField[] = "82-FIELD (";
+constexpr char kNotColumn[] = " IS NOT A COLUMN FIELD";
+constexpr char kHeaderField[] = "83-FIELD (";
+constexpr char kAboveColumn[] = " MUST BE LOCATED ABOVE 'COLUMN' FIELDS";
+constexpr char kTotalField[] = "84-FIELD (";
+constexpr char kBelowColumn[] = " MUST BE LOCATED BELOW 'COLUMN' FIELDS";
+constexpr char kFieldClose[] = ")-";
+constexpr char kHeaderAboveTotal[] = "85-HEADER FIELDS MUST BE LOCATED ABOVE 'TOTAL' FIELDS";
 }  // namespace
 
 Diagnostic layoutMessage(const SharedBlock& b, const LayoutFinding& f) {

@@ -112,10 +112,10 @@ std::optional<Step> routeEntryEnd(Varnok& v, const DialogEntry& entry, const Ent
   return std::nullopt;
 }
 
-inline const Text kAbortDesignQuestion = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
-inline const Text kAbortHelpPage = "0.03.9";
+inline constexpr char kAbortDesignQuestion[] = "DO YOU WANT TO ABORT CURRENT DESIGN ? (Y/N)";
+inline constexpr char kAbortHelpPage[] = "0.03.9";
 // The hint on the frame's bottom line while a designer's dialog waits.
-inline const Text kEndKeyHint = "PRESS End Key WHEN DONE";
+inline constexpr char kEndKeyHint[] = "PRESS End Key WHEN DONE";
 
 // One abort question. The designs differ only in what is drawn before the
 // question, in the order of colour and clearing, in the colour of the echoed

@@ -7,7 +7,7 @@
 namespace varnok {
 
 namespace {
-const Text kBlankSide = " ";
+constexpr char kBlankSide[] = " ";
 }  // namespace
 
 void putCell(Console& con, int row, int column, const Text& text) {

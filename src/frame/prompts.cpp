@@ -8,7 +8,7 @@
 namespace varnok {
 
 namespace {
-const Text kPressAnyKey = ", PRESS ANY KEY TO PROCEED";
+constexpr char kPressAnyKey[] = ", PRESS ANY KEY TO PROCEED";
 constexpr int kItemSpacing = 19;
 
 // The function keys a one-key answer recognises, by scan code.
@@ -52,7 +52,7 @@ void Prompts::showNotice(const Text& text, const Text& secondRow) {
 void Prompts::showOwnNotice(const Text& text, const Text& secondRow) {
   noticeRows(text, secondRow);
   v_.con.locate(v_.con.cursorRow() + 1, v_.b.WorkLeft);
-  waitWith(kPressAnyKey.substr(2));
+  waitWith(Text(kPressAnyKey).substr(2));
   v_.paint(Colour::Normal);
 }
 

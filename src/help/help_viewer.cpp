@@ -17,8 +17,8 @@ namespace {
 constexpr int kMenuEntries[4] = {60, 61, 34, 78};
 enum Choice { NextPage = 1, PreviousPage = 2, SelectPage = 3, LeaveHelp = 4 };
 
-const Text kSelectPrompt = "ENTER SELECTION =>";
-const Text kSelectNote = " NOTE: ENTER  0.00.1  TO DISPLAY TABLE OF CONTENTS";
+constexpr char kSelectPrompt[] = "ENTER SELECTION =>";
+constexpr char kSelectNote[] = " NOTE: ENTER  0.00.1  TO DISPLAY TABLE OF CONTENTS";
 
 // The number of index entries (also the highest valid record number),
 // limited to what the index lists hold, so a block whose page count outruns

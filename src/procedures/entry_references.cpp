@@ -8,8 +8,8 @@
 namespace varnok {
 
 namespace {
-const Text kNoReference = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
-const Text kIncompatibleTable = " TABLE IS INCOMPATIBLE WITH DATA FILE";
+constexpr char kNoReference[] = " HAS NO REFERENCE IN THE ADMINSTRATION FILE";
+constexpr char kIncompatibleTable[] = " TABLE IS INCOMPATIBLE WITH DATA FILE";
 constexpr int kSelectionRecordLength = 170;
 
 // A file name from its third character on (the drive prefix left out),

@@ -15,12 +15,12 @@ namespace {
 // The menu items offered, in this order; a choice is a position among them.
 constexpr int kMenuItems[] = {23, 65, 66, 56, 78};
 
-const Text kMenuHelpPage = "1.09";
-const Text kDescriptorHelpPage = "0.06.2";
-const Text kReportsLimit = "120- MAXIMUM NUMBER OF REPORTS IN THIS PROCEDURE WAS REACHED MAX.=";
-const Text kDeletionQuestion = "DELETION REQUESTED, ARE YOU SURE ? (Y/N)";
-const Text kDescriptorHint = "ENTER PROCEDURE DESCRIPTOR NAME THEN PRESS ";
-const Text kDescriptorPrompt = "ENTER DESCRIPTOR:";
+constexpr char kMenuHelpPage[] = "1.09";
+constexpr char kDescriptorHelpPage[] = "0.06.2";
+constexpr char kReportsLimit[] = "120- MAXIMUM NUMBER OF REPORTS IN THIS PROCEDURE WAS REACHED MAX.=";
+constexpr char kDeletionQuestion[] = "DELETION REQUESTED, ARE YOU SURE ? (Y/N)";
+constexpr char kDescriptorHint[] = "ENTER PROCEDURE DESCRIPTOR NAME THEN PRESS ";
+constexpr char kDescriptorPrompt[] = "ENTER DESCRIPTOR:";
 
 // The digit a one-key answer gave, 0 for any other key.
 int digitOf(const Text& key) {

@@ -12,7 +12,7 @@
 namespace varnok {
 
 namespace {
-const Text kEntryHelpPage = "1.09.2";
+constexpr char kEntryHelpPage[] = "1.09.2";
 enum Column { ViewColumn = 2, TableColumn = 3, OptionColumn = 4, InstructionColumn = 5 };
 
 bool allBlank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }

@@ -6,11 +6,11 @@
 namespace varnok {
 
 namespace {
-const Text kExitHint = "PRESS  F2  Key TO EXIT";
-const Text kTitle = "LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=";
-const Text kScrollHint = " USE  PgUp/PgDn  Keys TO SCROLL LIST";
-const Text kOutputHint = "OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F";
-const Text kInstructionHint = "INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN";
+constexpr char kExitHint[] = "PRESS  F2  Key TO EXIT";
+constexpr char kTitle[] = "LIST OF SCREEN/VIEWS IN THIS APPLICATION.  PROCEDURE=";
+constexpr char kScrollHint[] = " USE  PgUp/PgDn  Keys TO SCROLL LIST";
+constexpr char kOutputHint[] = "OUTPUT OPTIONS: D-DISPLAY, P-PRINTER, W-WIDE_PRINT, F-FORM. Example: P-2;F";
+constexpr char kInstructionHint[] = "INSTRUCTIONS: B- BUILD MULTI FILE, M- MASTER, A- ALTERNATE VIEW SCREEN";
 constexpr int kTitleRow = 1, kTitleColumn = 10;
 constexpr int kScrollHintRow = 9;
 

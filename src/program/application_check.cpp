@@ -27,8 +27,8 @@ std::string numbered(const char* what, int n) { return std::string(what) + " " +
 // A designer's message is one finding whose rows read as one line; the
 // messages of a specification check, shown one after another with their
 // example lines, are told apart.
-const Text kRowSeparator = " ";
-const Text kMessageSeparator = " / ";
+constexpr char kRowSeparator[] = " ";
+constexpr char kMessageSeparator[] = " / ";
 
 // `d` at the place the caller names.
 Diagnostic at(Diagnostic d, std::string place) {

@@ -24,9 +24,9 @@ Program::Program(SharedBlock& block, Console& console, FileLayer& files)
 }
 
 namespace {
-const Text kNothingWritten = "NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED";
-const Text kBlockNotWritable = "THE BLOCK FILE CANNOT BE WRITTEN: ";
-const Text kGoOnUnkept = "NOTHING EDITED NOW CAN BE KEPT. GO ON ANYWAY ? (Y/N)";
+constexpr char kNothingWritten[] = "NOTHING IS WRITTEN: TRY AGAIN WHEN THAT RUN HAS ENDED";
+constexpr char kBlockNotWritable[] = "THE BLOCK FILE CANNOT BE WRITTEN: ";
+constexpr char kGoOnUnkept[] = "NOTHING EDITED NOW CAN BE KEPT. GO ON ANYWAY ? (Y/N)";
 }  // namespace
 
 std::optional<Text> Program::askToGoOnUnkept(const Text& reason) {

@@ -8,15 +8,15 @@ namespace varnok {
 
 namespace {
 
-const Text kMissingLine = "130-BASIC RELATIONSHIP IN LINE";
-const Text kIsMissing = " IS MISSING";
-const Text kDuplicate = "129-DUPLICATE ENTRY IN LINE ";
-const Text kPosition = " POSITION ";
-const Text kRelate = " 103- RELATE ";
-const Text kTo = "  TO  ";
-const Text kIncorrect = "  IS INCORRECT";
-const Text kChainBroken = " FILE CHAINING WAS BROKEN";
-const Text kMissingData = "104- MISSING DATA IN LINE ";
+constexpr char kMissingLine[] = "130-BASIC RELATIONSHIP IN LINE";
+constexpr char kIsMissing[] = " IS MISSING";
+constexpr char kDuplicate[] = "129-DUPLICATE ENTRY IN LINE ";
+constexpr char kPosition[] = " POSITION ";
+constexpr char kRelate[] = " 103- RELATE ";
+constexpr char kTo[] = "  TO  ";
+constexpr char kIncorrect[] = "  IS INCORRECT";
+constexpr char kChainBroken[] = " FILE CHAINING WAS BROKEN";
+constexpr char kMissingData[] = "104- MISSING DATA IN LINE ";
 
 // No source and no target file.
 bool lineEmpty(const Table<int>& g, int k) {

@@ -17,7 +17,7 @@ constexpr int kFirstSlotOffset = 13;  // slot j at 20j - 7
 constexpr int kLine1SourceOffset = 153;
 constexpr int kDupOffset = 193;
 constexpr int kTypeOffset = 198;
-const Text kDupMark = "DUP";
+constexpr char kDupMark[] = "DUP";
 
 int slotOffset(int slot) { return kFirstSlotOffset + kSlotWidth * (slot - 1); }
 

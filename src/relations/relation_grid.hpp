@@ -38,7 +38,7 @@ GridPlace previousPlace(GridPlace at);
 
 // What each relation type does, A being the combined file built so far and
 // B the line's target file. Entry t - 1 is type t.
-inline const Text kRelationTypeLegend[kRelationTypes] = {
+inline constexpr const char* kRelationTypeLegend[kRelationTypes] = {
     "  A + B.",
     "  A + MATCH from B.",
     "  MATCH from A + B.",

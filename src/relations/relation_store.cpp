@@ -9,11 +9,11 @@
 namespace varnok {
 
 namespace {
-const Text kNothingToRelate = " 101- NOTHING TO RELATE, USING CURRENT ACCESS NAME";
-const Text kSaved = "RELATIONSHIPS SAVED IN ";
-const Text kNotSaved = "RELATIONSHIPS NOT SAVED IN ";
-const Text kLeftAsItWas = ", THE FILE IS LEFT AS IT WAS";
-const Text kIsDamaged = ", IT IS LEFT AS IT WAS";
+constexpr char kNothingToRelate[] = " 101- NOTHING TO RELATE, USING CURRENT ACCESS NAME";
+constexpr char kSaved[] = "RELATIONSHIPS SAVED IN ";
+constexpr char kNotSaved[] = "RELATIONSHIPS NOT SAVED IN ";
+constexpr char kLeftAsItWas[] = ", THE FILE IS LEFT AS IT WAS";
+constexpr char kIsDamaged[] = ", IT IS LEFT AS IT WAS";
 }  // namespace
 
 Text RelationsDesigner::relationPath() const { return v_.appPath(v_.b.RelationFileName); }

@@ -14,13 +14,13 @@ namespace varnok {
 namespace {
 constexpr int kColumns[kRelationCells] = {10, 15, 20, 25, 30, 35, 40, 45, 54, 64, 76};
 constexpr int kFileListPage = 5;
-const Text kHelpPage = "1.08";
-const Text kTypeHelpPage = "1.08.3";
-const Text kDupHelpPage = "1.08.5";
-const Text kReadOnly = "102- CURRENT RELATIONSHIPS CANNOT BE ALTERED, UNTIL ALL ASSOCIATED 'VIEWS' ";
-const Text kReadOnlyReason = "HAVE BEEN DELETED (ADMINISTRATION)";
-const Text kRecordsTooShort = "RELATION FILE RECORDS OF";
-const Text kRecordsNeeded = "BYTES ARE TOO SHORT, AT LEAST 198 ARE NEEDED";
+constexpr char kHelpPage[] = "1.08";
+constexpr char kTypeHelpPage[] = "1.08.3";
+constexpr char kDupHelpPage[] = "1.08.5";
+constexpr char kReadOnly[] = "102- CURRENT RELATIONSHIPS CANNOT BE ALTERED, UNTIL ALL ASSOCIATED 'VIEWS' ";
+constexpr char kReadOnlyReason[] = "HAVE BEEN DELETED (ADMINISTRATION)";
+constexpr char kRecordsTooShort[] = "RELATION FILE RECORDS OF";
+constexpr char kRecordsNeeded[] = "BYTES ARE TOO SHORT, AT LEAST 198 ARE NEEDED";
 }  // namespace
 
 void RelationsDesigner::runRelationsDesigner() {

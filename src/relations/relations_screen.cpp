@@ -1,6 +1,7 @@
 // What the relations designer draws: the full screen (title bar, type
 // legend, file list, labels, the relation lines, key hint) and its messages.
 #include <algorithm>
+#include <string_view>
 
 #include "frame/varnok.hpp"
 #include "relations/relation_checks.hpp"
@@ -11,16 +12,16 @@
 namespace varnok {
 
 namespace {
-const Text kTitle = "LIST OF FILES IN THIS APPLICATION.  RELATION FILE=";
-const Text kRelateByNumbers = "RELATE FILES BY NUMBERS,    USE PgUp/PgDn KEYS TO SCROLL LIST";
-const Text kCombinedLabel = "RELATIONAL FILE WITH COMBINED DATA ======> A  ";
-const Text kOriginalLabel = " B <====== ORIGINAL FILE";
-const Text kKeyHint = "PRESS  F3  Key TO ABORT,   PRESS  End Key  WHEN DONE";
-const Text kRelate = "RELATE";
-const Text kTo = " TO ";
-const Text kType = "TYPE=";
-const Text kDup = "DUP? Y/N=";
-const Text kBy = "  by  ";
+constexpr char kTitle[] = "LIST OF FILES IN THIS APPLICATION.  RELATION FILE=";
+constexpr char kRelateByNumbers[] = "RELATE FILES BY NUMBERS,    USE PgUp/PgDn KEYS TO SCROLL LIST";
+constexpr char kCombinedLabel[] = "RELATIONAL FILE WITH COMBINED DATA ======> A  ";
+constexpr char kOriginalLabel[] = " B <====== ORIGINAL FILE";
+constexpr char kKeyHint[] = "PRESS  F3  Key TO ABORT,   PRESS  End Key  WHEN DONE";
+constexpr char kRelate[] = "RELATE";
+constexpr char kTo[] = " TO ";
+constexpr char kType[] = "TYPE=";
+constexpr char kDup[] = "DUP? Y/N=";
+constexpr char kBy[] = "  by  ";
 constexpr int kTitleColumn = 10;
 constexpr int kSeparatorRow = 9;
 constexpr int kLabelRow = 11;
@@ -119,9 +120,9 @@ void RelationsDesigner::showRelationLines() {
     con.print(kTo);
     v_.paint(Colour::Entry);
     con.print(" " + CellText(kTargetCell, k));
-    con.locate(row, ColumnTable(kTypeCell) - static_cast<int>(kType.size()));
+    con.locate(row, ColumnTable(kTypeCell) - static_cast<int>(std::string_view(kType).size()));
     con.print(kType + CellText(kTypeCell, k));
-    con.locate(row, ColumnTable(kDupCell) - static_cast<int>(kDup.size()));
+    con.locate(row, ColumnTable(kDupCell) - static_cast<int>(std::string_view(kDup).size()));
     con.print(kDup + CellText(kDupCell, k));
   }
 }

@@ -11,8 +11,8 @@ namespace varnok {
 
 namespace {
 
-const Text kTooLong = "16-COMPUTE STATEMENT IS TOO LONG ";
-const Text kInvalidOperand = "17-INVALID FIELD # /LENGTH/FORMAT ";
+constexpr char kTooLong[] = "16-COMPUTE STATEMENT IS TOO LONG ";
+constexpr char kInvalidOperand[] = "17-INVALID FIELD # /LENGTH/FORMAT ";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

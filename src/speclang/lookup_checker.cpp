@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "frame/varnok.hpp"
 #include "platform/admin_file.hpp"
@@ -13,9 +14,9 @@ namespace varnok {
 
 namespace {
 
-const Text kFileKeyword = "IN FILE ";
-const Text kFileKeywordAlt = "IN-FILE ";
-const Text kCopyKeyword = "COPY ";
+constexpr char kFileKeyword[] = "IN FILE ";
+constexpr char kFileKeywordAlt[] = "IN-FILE ";
+constexpr char kCopyKeyword[] = "COPY ";
 
 // The block's integers are 16-bit; the master's code plus 2 wraps the way
 // the 16-bit arithmetic of the other programs does, so the block stays
@@ -43,7 +44,7 @@ int parseKeyField(const Text& s, Text& key) {
 // prefix, no extension. False when refused.
 bool parseMasterFile(const Text& s, int keyword, int copy, const Text& designDrive, const Text& appDrive,
                      Text& master) {
-  const int nameStart = keyword + static_cast<int>(kFileKeyword.size());
+  const int nameStart = keyword + static_cast<int>(std::string_view(kFileKeyword).size());
   const int nameEnd = copy > 0 ? copy - 1 : static_cast<int>(s.size());
   Text name = trim(mid(s, nameStart, nameEnd - nameStart + 1));
   if (name.empty()) return false;
@@ -65,7 +66,7 @@ bool parseMasterFile(const Text& s, int keyword, int copy, const Text& designDri
 std::vector<Text> parseCopyNames(const Text& s, int copy, int limit) {
   std::vector<Text> names;
   const int len = static_cast<int>(s.size());
-  int pos = copy + static_cast<int>(kCopyKeyword.size());
+  int pos = copy + static_cast<int>(std::string_view(kCopyKeyword).size());
   while (pos <= len) {
     const int comma = instr(s, ",", pos);
     const int itemEnd = comma > 0 ? comma - 1 : len;

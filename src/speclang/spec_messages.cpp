@@ -3,13 +3,13 @@
 namespace varnok {
 
 namespace {
-const Text kCalcExample = "EXAMPLE:   # field no. + costant   SUCH AS   #6 + 10 ";
-const Text kAssignExample = "EXAPMLE:  ASSIGN  abc  ON-ADD/UPDATE  ELSE  xyz/SKIP";
-const Text kError96Head = "96-EDIT SPECS. OF FIELD";
-const Text kError96Tail = " ARE INCORRECT/INCOMPATIBLE WITH FORMAT    ";
-const Text kLookupSyntax = "18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN";
-const Text kLookupFiles = " FILES";
-const Text kLookupExample = "EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5";
+constexpr char kCalcExample[] = "EXAMPLE:   # field no. + costant   SUCH AS   #6 + 10 ";
+constexpr char kAssignExample[] = "EXAPMLE:  ASSIGN  abc  ON-ADD/UPDATE  ELSE  xyz/SKIP";
+constexpr char kError96Head[] = "96-EDIT SPECS. OF FIELD";
+constexpr char kError96Tail[] = " ARE INCORRECT/INCOMPATIBLE WITH FORMAT    ";
+constexpr char kLookupSyntax[] = "18-LOOKUP DEFINITION ERROR - SYNTAX OR MORE THAN";
+constexpr char kLookupFiles[] = " FILES";
+constexpr char kLookupExample[] = "EXAMPLE:  LOOKUP  key field  IN-FILE  file name(Master) COPY field1, ...field5";
 }  // namespace
 
 Diagnostic specMessage(int f, std::vector<Text> lines) {
