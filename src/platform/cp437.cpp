@@ -29,29 +29,51 @@ constexpr char32_t kLow[32] = {
 };
 constexpr char32_t kHouse = 0x2302;  // code 127
 
-// By character, the byte that stands for it, -1 for none: a plain table, as
-// a long text of box-drawing characters looks up every one of them. The
-// highest character of the code page is below kReverseSize.
-constexpr char32_t kReverseSize = 0x2670;
-using Reverse = std::array<std::int16_t, kReverseSize>;
+// By character, the byte that stands for it, in a table per 256
+// characters (a page) holding any: a long text of box-drawing characters
+// looks up every one of them, and the pages that hold the code page's
+// characters are 2 kB where a plain table up to its highest was 20 kB. No
+// byte is 0 but that of U+0000, so 0 stands for none.
+constexpr char32_t kReverseSize = 0x2700;  // above the highest character of the code page
+constexpr size_t kPageCount = kReverseSize >> 8;
 
-const Reverse& reverseTable() {
-  static const Reverse kTable = [] {
-    Reverse t;
-    t.fill(-1);
-    for (int b = 0; b < 128; ++b) t[static_cast<size_t>(b)] = static_cast<std::int16_t>(b);
-    for (int b = 128; b < 256; ++b) t[kHigh[b - 128]] = static_cast<std::int16_t>(b);
-    // The screen glyphs of the control codes stand for their bytes too,
-    // where the character is not the code page's own already.
-    const auto add = [&t](char32_t ch, int b) {
-      if (t[ch] < 0) t[ch] = static_cast<std::int16_t>(b);
-    };
-    for (int b = 1; b < 32; ++b) add(kLow[b], b);
-    add(kHouse, 127);
-    return t;
-  }();
-  return kTable;
+// Every character with its byte, in the order the first claim on a
+// character wins: the code page itself, then the screen glyphs of the
+// control codes where the character is not the code page's own already.
+template <typename Add>
+constexpr void forEachCharacter(Add add) {
+  for (int b = 1; b < 128; ++b) add(static_cast<char32_t>(b), b);
+  for (int b = 128; b < 256; ++b) add(kHigh[b - 128], b);
+  for (int b = 1; b < 32; ++b) add(kLow[b], b);
+  add(kHouse, 127);
 }
+
+constexpr size_t usedPages() {
+  std::array<bool, kPageCount> used{};
+  forEachCharacter([&used](char32_t ch, int) { used[ch >> 8] = true; });
+  size_t n = 0;
+  for (bool u : used) n += u ? 1 : 0;
+  return n;
+}
+
+struct Reverse {
+  std::array<std::uint8_t, kPageCount> page{};  // 1 + the index in bytes, 0 for a page with none
+  std::array<std::array<std::uint8_t, 256>, usedPages()> bytes{};
+};
+
+constexpr Reverse makeReverse() {
+  Reverse r;
+  std::uint8_t pages = 0;
+  forEachCharacter([&r, &pages](char32_t ch, int b) {
+    std::uint8_t& page = r.page[ch >> 8];
+    if (page == 0) page = ++pages;
+    std::uint8_t& byte = r.bytes[page - 1][ch & 0xFF];
+    if (byte == 0) byte = static_cast<std::uint8_t>(b);
+  });
+  return r;
+}
+
+constexpr Reverse kReverse = makeReverse();
 
 }  // namespace
 
@@ -65,10 +87,13 @@ char32_t cp437Glyph(std::uint8_t byte) {
 }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t ch) {
+  if (ch == 0) return 0;
   if (ch >= kReverseSize) return std::nullopt;
-  const std::int16_t byte = reverseTable()[ch];
-  if (byte < 0) return std::nullopt;
-  return static_cast<std::uint8_t>(byte);
+  const std::uint8_t page = kReverse.page[ch >> 8];
+  if (page == 0) return std::nullopt;
+  const std::uint8_t byte = kReverse.bytes[page - 1][ch & 0xFF];
+  if (byte == 0) return std::nullopt;
+  return byte;
 }
 
 std::string utf8Encode(char32_t ch) {

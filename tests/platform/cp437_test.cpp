@@ -45,5 +45,20 @@ TEST(Cp437, EveryByteRoundTripsThroughUtf8) {
   EXPECT_EQ(cp437Glyph(254), U'\u25A0');
 }
 
+// Every character up to past the code page's highest reads as the byte
+// the code page gives it (or, for the control codes and 127, the byte whose
+// screen glyph it is), and any other as none.
+TEST(Cp437, EveryCharacterReadsAsTheByteThatShowsIt) {
+  for (char32_t ch = 0; ch < 0x2800; ++ch) {
+    std::optional<std::uint8_t> want;
+    for (int b = 0; b < 256 && !want; ++b)
+      if (cp437ToUnicode(static_cast<std::uint8_t>(b)) == ch) want = static_cast<std::uint8_t>(b);
+    for (int b = 1; b < 128 && !want; ++b)
+      if ((b < 32 || b == 127) && cp437Glyph(static_cast<std::uint8_t>(b)) == ch) want = static_cast<std::uint8_t>(b);
+    EXPECT_EQ(unicodeToCp437(ch), want) << "U+" << std::hex << static_cast<unsigned>(ch);
+  }
+  EXPECT_EQ(unicodeToCp437(0x110000), std::nullopt);
+}
+
 }  // namespace
 }  // namespace varnok
