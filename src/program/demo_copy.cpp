@@ -32,6 +32,23 @@ bool holds(const fs::path& file, const std::string& text) {
   }
 }
 
+// The bytes and permission bits of the file `from` at `to`, in place of
+// what was there. (Not fs::copy_file: its way of copying without sendfile
+// brings the C++ streams and their locale machinery into the program, most
+// of the read-only data the dynamic linker relocates at every start.)
+void copyFile(const fs::path& from, const fs::path& to) {
+  writeHostFileAtomically(to, readHostFile(from, kAnySize));
+  fs::permissions(to, fs::status(from).permissions());
+}
+
+// `from` at `to`: a folder with all it holds (each folder made with its
+// original's permissions), a file as copyFile.
+void copyInto(const fs::path& from, const fs::path& to) {
+  if (!fs::is_directory(from)) return copyFile(from, to);
+  if (!fs::is_directory(to)) fs::create_directory(to, from);
+  for (const fs::directory_entry& e : fs::directory_iterator(from)) copyInto(e.path(), to / e.path().filename());
+}
+
 // A program the shipped folder links to is started through a script that
 // runs it by its own path: a link out of the application's folder is no
 // file the design's paths may reach, and the program finds its sibling
@@ -63,7 +80,7 @@ void copyProgramFolder(const fs::path& from, const fs::path& to) {
       fs::create_directories(target);
     } else if (!holds(target, readHostFile(e.path(), kAnySize))) {
       fs::remove_all(target);
-      fs::copy_file(e.path(), target);
+      copyFile(e.path(), target);
     }
   }
 }
@@ -107,9 +124,7 @@ fs::path prepareDemoCopy(const fs::path& shipped, const fs::path& block) {
   if (!fs::exists(*work / block)) {
     fs::create_directories(*work);
     for (const fs::directory_entry& e : fs::directory_iterator(shipped))
-      if (e.path().filename() != kProgramFolder)
-        fs::copy(e.path(), *work / e.path().filename(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+      if (e.path().filename() != kProgramFolder) copyInto(e.path(), *work / e.path().filename());
   }
   if (fs::is_directory(shipped / kProgramFolder)) copyProgramFolder(shipped / kProgramFolder, *work / kProgramFolder);
   return *work / block;
