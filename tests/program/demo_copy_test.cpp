@@ -78,6 +78,33 @@ TEST(DemoCopy, AProgramTheShippedDemoLinksToIsStartedFromTheWorkingCopy) {
   ::unsetenv("XDG_DATA_HOME");
 }
 
+// The first working copy holds every file of the shipped demo, in its
+// folders, with the bytes and the permission bits it was shipped with (a
+// menu program in the program folder runs from the copy).
+TEST(DemoCopy, TheWorkingCopyHoldsTheShippedFilesWithTheirPermissions) {
+  TempDir dir;
+  const fs::path shipped = dir.path() / "demo";
+  fs::create_directories(shipped / "SALES" / "DATA");
+  fs::create_directories(shipped / "GEN" / "SALES");
+  writeFile(shipped / "ORDERS.json", "{\"b\": 1}");
+  writeFile(shipped / "SALES" / "DATA" / "ORDERS.DAT", std::string("\0\x80\xff", 3));
+  writeFile(shipped / "SALES" / "NOTES", "kept to myself");
+  fs::permissions(shipped / "SALES" / "NOTES", fs::perms::owner_read | fs::perms::owner_write);
+  writeFile(shipped / "GEN" / "SALES" / "QUINTEL", "#!/bin/sh\necho menu\n");
+  fs::permissions(shipped / "GEN" / "SALES" / "QUINTEL", fs::perms::owner_all | fs::perms::group_read);
+  ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+  const fs::path work = dir.path() / "data" / "varnok" / "demo";
+
+  ASSERT_EQ(prepareDemoCopy(shipped, "ORDERS.json"), work / "ORDERS.json");
+  for (const fs::path& file : {fs::path("ORDERS.json"), fs::path("SALES/DATA/ORDERS.DAT"), fs::path("SALES/NOTES"),
+                               fs::path("GEN/SALES/QUINTEL")}) {
+    EXPECT_EQ(readFile(work / file), readFile(shipped / file)) << file;
+    EXPECT_EQ(fs::status(work / file).permissions(), fs::status(shipped / file).permissions()) << file;
+  }
+  EXPECT_EQ(run(work / "GEN" / "SALES" / "QUINTEL"), "menu\n");
+  ::unsetenv("XDG_DATA_HOME");
+}
+
 // The build tree's demo starts the menu built beside it through the same
 // small starter, not a copy of the program.
 TEST(DemoCopy, TheBuiltDemoStartsTheBuiltMenu) {
