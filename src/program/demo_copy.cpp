@@ -46,7 +46,15 @@ void copyFile(const fs::path& from, const fs::path& to) {
 void copyInto(const fs::path& from, const fs::path& to) {
   if (!fs::is_directory(from)) return copyFile(from, to);
   if (!fs::is_directory(to)) fs::create_directory(to, from);
-  for (const fs::directory_entry& e : fs::directory_iterator(from)) copyInto(e.path(), to / e.path().filename());
+  // A folder comes before what it holds.
+  for (const fs::directory_entry& e :
+       fs::recursive_directory_iterator(from, fs::directory_options::follow_directory_symlink)) {
+    const fs::path target = to / e.path().lexically_relative(from);
+    if (!e.is_directory())
+      copyFile(e.path(), target);
+    else if (!fs::is_directory(target))
+      fs::create_directory(target, e.path());
+  }
 }
 
 // A program the shipped folder links to is started through a script that
