@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
     const std::string text = varnok::formatBlock(design);
     fs::create_directories(varnok::beforeRunCopy(next).parent_path());
     varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);
+    stopIfSignalled();
     varnok::writeHostFileAtomically(next, text);
     // The exit removes the lock file.
     stopIfSignalled();

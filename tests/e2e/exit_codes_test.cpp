@@ -127,9 +127,10 @@ const Reach kReaches[] = {
 // The codes that only a terminal or a signal reaches, and where they are
 // reached: varnok's hand-over (0), SIGTERM (143) and SIGINT (130) in the
 // tmux tests, the hang-up (129) in the terminal's own test of it,
-// quintel-demo's end at the menu (0) in the tour, varnok-replay's stop
-// signals in the kill test. quintel-demo stops by signal through the same
-// terminal code as varnok.
+// quintel-demo's end at the menu (0) in the tour and its SIGTERM (143) in
+// the terminal test, varnok-replay's stop signals in the kill test.
+// quintel-demo's menu stops by signal through the same terminal code as
+// varnok.
 const std::set<std::pair<std::string, int>> kReachedInATerminal = {
     {"varnok", 0},          {"varnok", 129},        {"varnok", 130},        {"varnok", 143},
     {"quintel-demo", 0},    {"quintel-demo", 129},  {"quintel-demo", 130},  {"quintel-demo", 143},
