@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/stop_signals.hpp"
 #include "terminal/terminal_type.hpp"
 
 namespace varnok {
@@ -66,18 +67,6 @@ bool hasString(const char* capability) {
   const char* value = tigetstr(capability);
   // (char*)-1 says the name is no string capability.
   return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != '\0';
-}
-
-const char* signalName(int sig) {
-  switch (sig) {
-    case SIGINT:
-      return "SIGINT";
-    case SIGTERM:
-      return "SIGTERM";
-    case SIGHUP:
-      return "SIGHUP";
-  }
-  return "a signal";
 }
 
 }  // namespace
@@ -225,7 +214,7 @@ void Terminal::stopForSignal(int signal) {
     // Formatted apart and written whole: printf to the unbuffered stderr
     // would take an 8 kB buffer of stack on the way out.
     char line[128];
-    std::snprintf(line, sizeof line, "varnok: stopped by %s; the block file was not written\n", signalName(signal));
+    std::snprintf(line, sizeof line, "varnok: stopped by %s; the block file was not written\n", stopSignalName(signal));
     std::fputs(line, stderr);
   }
   std::exit(128 + signal);
