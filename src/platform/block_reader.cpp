@@ -23,6 +23,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -324,11 +325,27 @@ class BlockReader {
 
   bool null() { return scalar({Scalar::Null}); }
   bool boolean(bool) { return scalar({Scalar::Boolean}); }
-  // Most of a block's numbers are the few digits of its tables' integers,
-  // given here with their value.
-  bool integer(std::string_view text, std::int64_t value) {
-    if (cellNext(ints_) && value >= -32768 && value <= 32767) return plainCell(ints_, static_cast<int>(value));
-    return otherNumber(text);
+  // Most of a block's values are the integers of its tables, which come
+  // here by the run: as cells of the current item when they are that, or
+  // else one by one the general way.
+  bool integers(std::span<const std::int64_t> run) {
+    const bool inRange = std::all_of(run.begin(), run.end(), [](std::int64_t v) { return v >= -32768 && v <= 32767; });
+    if (inRange && level_ > 0 && cellNext(ints_) && ints_.values.size() + run.size() <= kMaxTableCells) {
+      path_[static_cast<size_t>(level_ - 1)] += static_cast<int>(run.size());
+      std::vector<int>& values = ints_.values;
+      const size_t at = values.size();
+      values.resize(at + run.size());
+      for (size_t i = 0; i < run.size(); ++i) values[at + i] = static_cast<int>(run[i]);
+      return true;
+    }
+    for (const std::int64_t v : run) {
+      if (cellNext(ints_) && v >= -32768 && v <= 32767) {
+        plainCell(ints_, static_cast<int>(v));
+      } else {
+        scalar(Scalar{Scalar::Integer, v});
+      }
+    }
+    return true;
   }
   bool number(std::string_view text) { return otherNumber(text); }
   // Kept out of the line of the integer cells, which are most of a block.

@@ -11,11 +11,13 @@
 // The listener's calls: startObject(), key(name), endObject(),
 // startArray(), endArray(), string(text), number(text), boolean(value),
 // null(); each returns false to stop the read. A listener that also has
-// integer(text, value) is given there, with its value, every number that
-// is an integer of at most 18 digits (no point, no exponent): the digits
-// are read once. While a call runs, tokenStart() is where the value or name
-// it is told of begins. The texts and names given stay valid as long as the
-// reader and the text.
+// integers(run) is given there the elements of an array that are integers
+// of at most 18 digits (no point, no exponent), by their values, as many
+// as follow each other (in runs of at most 64): a block's tables are most
+// of its values, and each then costs the listener no call of its own.
+// While a call runs, tokenStart() is where the value or name it is told of
+// begins (of a run, its last). The texts and names given stay valid as
+// long as the reader and the text.
 #pragma once
 
 #include <array>
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 #include <forward_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +75,9 @@ class JsonEvents {
   template <class Listener>
   bool readName(Listener& listener, Next& next);
   template <class Listener>
-  [[gnu::always_inline]] inline bool readNumberValue(Listener& listener, std::string_view& text);
+  [[gnu::always_inline]] inline bool readNumberValue(Listener& listener, const std::vector<char>& open, Next& next);
+  template <class Listener>
+  bool readIntegers(Listener& listener, std::int64_t first, Next& next);
   template <class Listener>
   [[gnu::always_inline]] inline bool readAfterValue(Listener& listener, std::vector<char>& open, Next& next);
 
@@ -94,9 +99,14 @@ class JsonEvents {
   [[gnu::always_inline]] void skipBlank() {
     const char* p = at_;
     if (static_cast<unsigned char>(*p) > ' ') return;
-    if (*p == '\n')
+    if (*p == '\n') {
       while (*++p == ' ') {
       }
+      if (static_cast<unsigned char>(*p) > ' ') {
+        at_ = p;
+        return;
+      }
+    }
     while (isBlank(*p)) ++p;
     at_ = p;
   }
@@ -389,18 +399,61 @@ inline bool JsonEvents::readWord(const char* word) {
 // A number, given to the listener; false with fault_ set when it is none
 // or the listener said stop.
 template <class Listener>
-inline bool JsonEvents::readNumberValue(Listener& listener, std::string_view& text) {
+inline bool JsonEvents::readNumberValue(Listener& listener, const std::vector<char>& open, Next& next) {
+  std::string_view text;
   bool small = false;
   std::int64_t value = 0;
   if (!readNumber(text, small, value)) return false;
-  bool more = false;
-  if constexpr (requires { listener.integer(text, value); }) {
-    more = small ? listener.integer(text, value) : listener.number(text);
-  } else {
-    more = listener.number(text);
+  if constexpr (requires { listener.integers(std::span<const std::int64_t>()); }) {
+    if (small && !open.empty() && open.back() == 0) return readIntegers(listener, value, next);
   }
-  if (!more) fault_ = {Fault::Stopped, 0};
-  return more;
+  if (listener.number(text)) return true;
+  fault_ = {Fault::Stopped, 0};
+  return false;
+}
+
+// The integers of an array from the one just read (`first`) for as long as
+// its elements are integers of at most 18 digits, given to the listener in
+// runs. Where they end, at_ and `next` say what follows, as the element by
+// element read would have left them: a value that is no such integer is
+// read again by it.
+template <class Listener>
+bool JsonEvents::readIntegers(Listener& listener, std::int64_t first, Next& next) {
+  constexpr size_t kRun = 64;
+  std::array<std::int64_t, kRun> run;
+  run[0] = first;
+  size_t count = 1;
+  const auto give = [&] {
+    const bool more = count == 0 || listener.integers(std::span<const std::int64_t>(run.data(), count));
+    count = 0;
+    if (!more) fault_ = {Fault::Stopped, 0};
+    return more;
+  };
+  for (;;) {
+    skipBlank();
+    if (*at_ != ',') break;  // the end of the array, or a fault found after the value
+    ++at_;
+    skipBlank();
+    const char* const start = at_;
+    std::string_view text;
+    bool small = false;
+    std::int64_t value = 0;
+    if (!(isDigit(*at_) || *at_ == '-') || !readNumber(text, small, value) || !small) {
+      if (fault_.fault != Fault::None) {  // the integers before the fault are given first
+        const Outcome found = fault_;
+        fault_ = {};
+        if (give()) fault_ = found;
+        return false;
+      }
+      at_ = start;
+      next = Next::Value;
+      break;
+    }
+    token_ = start;
+    run[count++] = value;
+    if (count == kRun && !give()) return false;
+  }
+  return give();
 }
 
 // A value begins at at_: an array or object is opened (and closed, when
@@ -412,7 +465,7 @@ inline bool JsonEvents::readValue(Listener& listener, std::vector<char>& open, N
   std::string_view text;
   bool more = true;  // the listener's word
   // Most values are numbers: tried first, without the jump of the switch.
-  if (isDigit(*at_) || *at_ == '-') return readNumberValue(listener, text);
+  if (isDigit(*at_) || *at_ == '-') return readNumberValue(listener, open, next);
   switch (*at_) {
     case '{':
     case '[': {
@@ -447,7 +500,7 @@ inline bool JsonEvents::readValue(Listener& listener, std::vector<char>& open, N
       more = listener.null();
       break;
     default:  // no number, found so
-      return readNumberValue(listener, text);
+      return readNumberValue(listener, open, next);
   }
   if (!more) fault_ = {Fault::Stopped, 0};
   return more;
