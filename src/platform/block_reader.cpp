@@ -332,10 +332,7 @@ class BlockReader {
     const bool inRange = std::all_of(run.begin(), run.end(), [](std::int64_t v) { return v >= -32768 && v <= 32767; });
     if (inRange && level_ > 0 && cellNext(ints_) && ints_.values.size() + run.size() <= kMaxTableCells) {
       path_[static_cast<size_t>(level_ - 1)] += static_cast<int>(run.size());
-      std::vector<int>& values = ints_.values;
-      const size_t at = values.size();
-      values.resize(at + run.size());
-      for (size_t i = 0; i < run.size(); ++i) values[at + i] = static_cast<int>(run[i]);
+      ints_.values.insert(ints_.values.end(), run.begin(), run.end());  // each in range, so exact as an int
       return true;
     }
     for (const std::int64_t v : run) {

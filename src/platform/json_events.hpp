@@ -29,6 +29,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace varnok {
 
@@ -261,6 +264,45 @@ inline bool JsonEvents::readEscape(std::string& out) {
 
 namespace json_detail {
 
+// An integer of at most 18 digits at `p`, with nothing after it that would
+// make it a longer number: `p` moved past it. Else false, `p` unmoved.
+inline bool smallInteger(const char*& p, std::int64_t& value) {
+  constexpr std::ptrdiff_t kSmallDigits = 18;
+  const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* q = p;
+  const bool minus = *q == '-';
+  q += minus ? 1 : 0;
+  std::uint64_t magnitude = 0;
+  if (*q == '0') {
+    ++q;
+  } else if (isDigit(*q)) {
+    const char* const digits = q;
+    for (; isDigit(*q); ++q) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*q - '0');
+    if (q - digits > kSmallDigits) return false;
+  } else {
+    return false;
+  }
+  if (*q == '.' || *q == 'e' || *q == 'E') return false;
+  value = minus ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  p = q;
+  return true;
+}
+
+// Whether the first `n` bytes at `a` and at `b` are the same, where at
+// least kSameBytesAtOnce bytes can be read at each (`n` at most that).
+constexpr std::ptrdiff_t kSameBytesAtOnce = 16;
+inline bool sameBytes(const char* a, const char* b, std::ptrdiff_t n) {
+#if defined(__SSE2__)
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+  const unsigned wanted = (1u << n) - 1;
+  return (same & wanted) == wanted;
+#else
+  return std::memcmp(a, b, static_cast<size_t>(n)) == 0;
+#endif
+}
+
 // The bytes a text holds as they are: printable ASCII but the quote and
 // the backslash.
 constexpr std::array<bool, 256> kPlainByte = [] {
@@ -415,11 +457,12 @@ inline bool JsonEvents::readNumberValue(Listener& listener, const std::vector<ch
 // The integers of an array from the one just read (`first`) for as long as
 // its elements are integers of at most 18 digits, given to the listener in
 // runs. Where they end, at_ and `next` say what follows, as the element by
-// element read would have left them: a value that is no such integer is
-// read again by it.
+// element read would have left them: a value that is no such integer (or
+// no number at all) is left to it.
 template <class Listener>
 bool JsonEvents::readIntegers(Listener& listener, std::int64_t first, Next& next) {
   constexpr size_t kRun = 64;
+  constexpr std::ptrdiff_t kMaxSeparator = json_detail::kSameBytesAtOnce;
   std::array<std::int64_t, kRun> run;
   run[0] = first;
   size_t count = 1;
@@ -429,23 +472,31 @@ bool JsonEvents::readIntegers(Listener& listener, std::int64_t first, Next& next
     if (!more) fault_ = {Fault::Stopped, 0};
     return more;
   };
+  // The elements of an array stand one to a line at the same indent, so
+  // the bytes between two integers are, as a rule, those between the two
+  // before: compared at once, the next integer's place is known without
+  // waiting for the blanks to be read one by one.
+  const char* separator = nullptr;
+  std::ptrdiff_t separatorLength = 0;
   for (;;) {
-    skipBlank();
-    if (*at_ != ',') break;  // the end of the array, or a fault found after the value
-    ++at_;
-    skipBlank();
-    const char* const start = at_;
-    std::string_view text;
-    bool small = false;
-    std::int64_t value = 0;
-    if (!(isDigit(*at_) || *at_ == '-') || !readNumber(text, small, value) || !small) {
-      if (fault_.fault != Fault::None) {  // the integers before the fault are given first
-        const Outcome found = fault_;
-        fault_ = {};
-        if (give()) fault_ = found;
-        return false;
+    const char* const after = at_;  // past the integer
+    if (separatorLength > 0 && end_ - after >= kMaxSeparator &&
+        json_detail::sameBytes(after, separator, separatorLength) &&
+        (isDigit(after[separatorLength]) || after[separatorLength] == '-')) {
+      at_ = after + separatorLength;
+    } else {
+      skipBlank();
+      if (*at_ != ',') break;  // the end of the array, or a fault found after the value
+      ++at_;
+      skipBlank();
+      if (at_ - after <= kMaxSeparator) {
+        separator = after;
+        separatorLength = at_ - after;
       }
-      at_ = start;
+    }
+    const char* const start = at_;
+    std::int64_t value = 0;
+    if (!json_detail::smallInteger(at_, value)) {  // read again the general way, which finds any fault
       next = Next::Value;
       break;
     }
