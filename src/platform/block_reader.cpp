@@ -25,7 +25,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -253,18 +252,6 @@ bool hasLoneSurrogate(std::string_view decoded) {
   return false;
 }
 
-// By item name, its place in the block's order: the same for every block,
-// so made once.
-const std::unordered_map<std::string_view, size_t>& itemIndex() {
-  static const std::unordered_map<std::string_view, size_t> kIndex = [] {
-    std::unordered_map<std::string_view, size_t> index;
-    SharedBlock names;
-    block_items::forEachItem(names, [&](const char* name, auto&) { index.emplace(name, index.size()); });
-    return index;
-  }();
-  return kIndex;
-}
-
 using ItemRef =
     std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*, Table3<Text>*>;
 
@@ -318,7 +305,6 @@ class BlockReader {
  public:
   // `events` reads `text`, and is asked where a foreign item's name begins.
   BlockReader(SharedBlock& b, const char* text, const JsonEvents& events) : text_(text), events_(events) {
-    items_.reserve(itemIndex().size());
     block_items::forEachItem(b, [&](const char* name, auto& item) { items_.push_back({name, ItemRef(&item)}); });
     seen_.assign(items_.size(), false);
   }
@@ -491,14 +477,20 @@ class BlockReader {
     return true;
   }
 
-  // A block's items come in the block's order, as a rule: the one after the
-  // item found last is tried before the index.
+  // A block's items come in the block's order, as a rule, some of them
+  // left out: they are looked for from the one after the item found last
+  // on, which finds each at once or after the few left out, and a foreign
+  // name after one look at each item (their names compared by length
+  // first). No index is built, nor kept for the program's life.
   std::optional<size_t> itemNamed(std::string_view name) {
-    if (nextGuess_ < items_.size() && items_[nextGuess_].name == name) return nextGuess_++;
-    const auto known = itemIndex().find(name);
-    if (known == itemIndex().end()) return std::nullopt;
-    nextGuess_ = known->second + 1;
-    return known->second;
+    for (size_t k = 0; k < items_.size(); ++k) {
+      const size_t i = (nextGuess_ + k) % items_.size();
+      if (items_[i].name == name) {
+        nextGuess_ = i + 1;
+        return i;
+      }
+    }
+    return std::nullopt;
   }
 
   // The next value may be a cell of the current item read the plain way (an
