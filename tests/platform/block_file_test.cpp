@@ -404,12 +404,12 @@ TEST(BlockFile, OnlyStrictJsonIsTakenAndEachFaultIsPlaced) {
 TEST(BlockFile, IntegerRunsGiveWhatEachElementWould) {
   // 150 rows of 3 (more than one run of 64), the blanks between elements
   // changing along the way, so that a guessed place is sometimes wrong.
-  const char* const separators[] = {",", ", ", ",\n   ", ",\n\t ", ",\r\n   ", " ,\n    ", ",\n   "};
+  const char* const separators[] = {",", ", ", ",\n   ", ",\n  ", ",\n\t ", ",\r\n   ", " ,\n    ", ",\n   "};
   std::string table = "[";
   for (int k = 1; k <= 150; ++k) {
     table += k > 1 ? ",\n  [" : "\n  [";
     for (int c = 1; c <= 3; ++c)
-      table += (c > 1 ? separators[(k * 3 + c) % 7] : "") + std::to_string((k % 2 == 0 ? -1 : 1) * (k * 10 + c));
+      table += (c > 1 ? separators[(k * 3 + c) % 8] : "") + std::to_string((k % 2 == 0 ? -1 : 1) * (k * 10 + c));
     table += "]";
   }
   table += "\n ]";
@@ -437,6 +437,7 @@ TEST(BlockFile, IntegerRunsGiveWhatEachElementWould) {
       {R"({"MenuItems": [1, 2, [3]]})", "MenuItems(3): expected an integer, found array"},
       {R"({"MenuItems": [1, 1234567890123456789]})", "MenuItems(2): integer 1234567890123456789 outside -32768..32767"},
       {R"({"MenuItems": [1, -123456789012345678]})", "MenuItems(2): integer -123456789012345678 outside -32768..32767"},
+      {R"({"MenuItems": [1, 9999999999999999999]})", "MenuItems(2): integer 9999999999999999999 outside -32768..32767"},
       {R"({"MenuItems": [-32768, 32767, -0, 0]})", ""},
       {R"({"EditMode": [1, 2]})", "EditMode: expected an integer, found array"},
       {R"({"AppCode": [1, 2]})", "AppCode: expected a text, found array"},
