@@ -288,20 +288,44 @@ inline bool smallInteger(const char*& p, std::int64_t& value) {
   return true;
 }
 
-// Whether the first `n` bytes at `a` and at `b` are the same, where at
-// least kSameBytesAtOnce bytes can be read at each (`n` at most that).
-constexpr std::ptrdiff_t kSameBytesAtOnce = 16;
-inline bool sameBytes(const char* a, const char* b, std::ptrdiff_t n) {
+// The bytes between two elements of an array as last seen (at most
+// kLongest), kept to compare the bytes after the next element with at
+// once.
+class Separator {
+ public:
+  static constexpr std::ptrdiff_t kLongest = 16;
+  // Nothing is taken for a separator longer than kLongest.
+  void learn(const char* bytes, std::ptrdiff_t length) {
+    if (length > kLongest) return;
+    length_ = length;
 #if defined(__SSE2__)
-  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-  const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
-  const unsigned wanted = (1u << n) - 1;
-  return (same & wanted) == wanted;
+    bytes_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    wanted_ = (1u << length) - 1;
 #else
-  return std::memcmp(a, b, static_cast<size_t>(n)) == 0;
+    bytes_ = bytes;
 #endif
-}
+  }
+  // The separator's length when the bytes at `p`, of which kLongest can be
+  // read, begin with it; else 0.
+  std::ptrdiff_t at(const char* p) const {
+#if defined(__SSE2__)
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, bytes_)));
+    return (same & wanted_) == wanted_ ? length_ : 0;
+#else
+    return std::memcmp(p, bytes_, static_cast<size_t>(length_)) == 0 ? length_ : 0;
+#endif
+  }
+
+ private:
+  std::ptrdiff_t length_ = 0;  // none yet
+#if defined(__SSE2__)
+  __m128i bytes_{};
+  unsigned wanted_ = 0;  // a bit for each byte of the separator
+#else
+  const char* bytes_ = nullptr;
+#endif
+};
 
 // The bytes a text holds as they are: printable ASCII but the quote and
 // the backslash.
@@ -462,10 +486,10 @@ inline bool JsonEvents::readNumberValue(Listener& listener, const std::vector<ch
 template <class Listener>
 bool JsonEvents::readIntegers(Listener& listener, std::int64_t first, Next& next) {
   constexpr size_t kRun = 64;
-  constexpr std::ptrdiff_t kMaxSeparator = json_detail::kSameBytesAtOnce;
   std::array<std::int64_t, kRun> run;
   run[0] = first;
   size_t count = 1;
+  const char* last = token_;  // where the last integer read begins
   const auto give = [&] {
     const bool more = count == 0 || listener.integers(std::span<const std::int64_t>(run.data(), count));
     count = 0;
@@ -476,23 +500,19 @@ bool JsonEvents::readIntegers(Listener& listener, std::int64_t first, Next& next
   // the bytes between two integers are, as a rule, those between the two
   // before: compared at once, the next integer's place is known without
   // waiting for the blanks to be read one by one.
-  const char* separator = nullptr;
-  std::ptrdiff_t separatorLength = 0;
+  json_detail::Separator separator;
+  const char* const end = end_;
   for (;;) {
     const char* const after = at_;  // past the integer
-    if (separatorLength > 0 && end_ - after >= kMaxSeparator &&
-        json_detail::sameBytes(after, separator, separatorLength) &&
-        (isDigit(after[separatorLength]) || after[separatorLength] == '-')) {
-      at_ = after + separatorLength;
+    const std::ptrdiff_t guessed = end - after >= json_detail::Separator::kLongest ? separator.at(after) : 0;
+    if (guessed > 0 && (isDigit(after[guessed]) || after[guessed] == '-')) {
+      at_ = after + guessed;
     } else {
       skipBlank();
       if (*at_ != ',') break;  // the end of the array, or a fault found after the value
       ++at_;
       skipBlank();
-      if (at_ - after <= kMaxSeparator) {
-        separator = after;
-        separatorLength = at_ - after;
-      }
+      if (end - after >= json_detail::Separator::kLongest) separator.learn(after, at_ - after);
     }
     const char* const start = at_;
     std::int64_t value = 0;
@@ -500,10 +520,14 @@ bool JsonEvents::readIntegers(Listener& listener, std::int64_t first, Next& next
       next = Next::Value;
       break;
     }
-    token_ = start;
     run[count++] = value;
-    if (count == kRun && !give()) return false;
+    if (count == kRun) {
+      token_ = start;
+      if (!give()) return false;
+    }
+    last = start;
   }
+  token_ = last;
   return give();
 }
 
