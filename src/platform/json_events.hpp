@@ -1,8 +1,8 @@
 // A JSON text read as a stream of events, for the block file. Strict JSON
 // (RFC 8259: no comments, no trailing commas, UTF-8 checked), read where it
 // lies: a text without escapes (nearly every one) is given as the bytes it
-// stands as, and only a text with escapes is decoded, into storage the
-// reader keeps; the text itself is never written, nor copied. Numbers are
+// stands as, and only a text with escapes is decoded, into a buffer of the
+// reader's; the text itself is never written, nor copied. Numbers are
 // given as the text they are; what they mean is the listener's business.
 // The nesting is kept in a stack of its own, not in the reader's own calls,
 // so no depth of nesting can exhaust the call stack; the listener bounds it
@@ -16,15 +16,16 @@
 // as follow each other (in runs of at most 64): a block's tables are most
 // of its values, and each then costs the listener no call of its own.
 // While a call runs, tokenStart() is where the value or name it is told of
-// begins (of a run, its last). The texts and names given stay valid as
-// long as the reader and the text.
+// begins (of a run, its last). A text or name given is valid until the
+// next call: one with escapes lies in the reader's buffer, which the next
+// such text reuses (so that no number of them can take more memory than
+// the longest).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <forward_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -130,7 +131,7 @@ class JsonEvents {
   const char* token_;
   const char* end_;  // the NUL after the text's bytes
   Outcome fault_;
-  std::forward_list<std::string> decoded_;  // the texts that held escapes, decoded
+  std::string decoded_;  // the last text that held escapes, decoded
 };
 
 namespace json_detail {
@@ -363,9 +364,10 @@ inline bool JsonEvents::readString(std::string_view& decoded) {
 }
 
 // The rest of a text from its first escape (at_), decoded after what came
-// before it (from `start`) into storage of the reader's.
+// before it (from `start`) into the reader's buffer.
 inline bool JsonEvents::readEscaped(const char* start, std::string_view& decoded) {
-  std::string& out = decoded_.emplace_front(start, at_);
+  std::string& out = decoded_;
+  out.assign(start, at_);
   for (;;) {
     const auto c = static_cast<unsigned char>(*at_);
     if (c == '"') break;

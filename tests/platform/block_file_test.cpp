@@ -242,6 +242,13 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   EXPECT_EQ(parseBlock(R"({"EditMode": "x", "EditMode": 2})").EditMode, 2);  // only the last value counts
   EXPECT_NE(refusal(R"({"EditMode": 2, "EditMode": "x"})").find("EditMode"), std::string::npos);
 
+  // Names and texts with escapes, one after another: each is decoded anew.
+  const SharedBlock escaped = parseBlock(R"({"App\u0043ode": "S\u0041LE", "Data\u0050refix": "C:\\", "X\"": 1})");
+  EXPECT_EQ(escaped.AppCode, "SALE");
+  EXPECT_EQ(escaped.DataPrefix, "C:\\");
+  ASSERT_EQ(escaped.foreign.size(), 1u);
+  EXPECT_EQ(escaped.foreign[0].name, "X\"");
+
   // Every kind of value a foreign item can hold comes back as it was.
   const std::string value = R"({"a":[1,-2,2.5,1e+300,true,false,null,"x\u00e9"],"b":{"c":{}},"d":[]})";
   SharedBlock kinds = parseBlock(R"({"Kinds": )" + value + "}");
