@@ -4,7 +4,9 @@
 
 namespace varnok {
 
-// The terminal in use has this string capability ("smcup", "cup", ...).
-bool terminalHas(const char* capability);
+// The terminal in use can put the cursor anywhere ("cup").
+bool terminalAddressesCursor();
+// The terminal in use has an alternate screen ("smcup").
+bool terminalHasAlternateScreen();
 
 }  // namespace varnok
