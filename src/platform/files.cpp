@@ -613,9 +613,15 @@ void checkReplaceable(const fs::path& path, const struct stat& old) {
 }  // namespace
 
 void checkWritable(const fs::path& requested) {
-  const fs::path path = writtenPath(requested);
+  // Asked at every start: a file that is no link is looked at once.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) {
+  fs::path path = requested;
+  int looked = ::lstat(requested.c_str(), &old);
+  if (looked == 0 && S_ISLNK(old.st_mode)) {
+    path = writtenPath(requested);
+    looked = ::stat(path.c_str(), &old);
+  }
+  if (looked == 0) {
     checkReplaceable(path, old);
   } else if (errno != ENOENT) {
     throw systemFailure("cannot write", path, errno);
