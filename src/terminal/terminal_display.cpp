@@ -103,8 +103,10 @@ struct TerminalDisplay::Impl {
   Terminal& terminal;
   int normalCursorBottom;
   CurseCells cells;
-  std::optional<Screen> shown;   // what the terminal holds now
-  std::optional<Screen> wanted;  // the last screen asked for
+  // The last screen asked for, and whether it is what the terminal holds
+  // (not while the notice is up or after a resize): one copy serves both.
+  std::optional<Screen> last;
+  bool onTerminal = false;
   bool noticeUp = false;
   int cursorMode = -1;  // curses visibility last set
 
@@ -157,7 +159,7 @@ struct TerminalDisplay::Impl {
     }
     refresh();
     noticeUp = true;
-    shown.reset();
+    onTerminal = false;
   }
 
   void draw(const Screen& s) {
@@ -166,7 +168,7 @@ struct TerminalDisplay::Impl {
       noticeUp = false;
     }
     for (int r = 1; r <= kScreenRows; ++r)
-      if (!shown || !sameRow(*shown, s, r)) drawRow(s, r);
+      if (!onTerminal || !sameRow(*last, s, r)) drawRow(s, r);
     const Cursor& cur = s.cursor();
     move(cur.row - 1, cur.column - 1);
     const int mode = !cur.visible ? 0 : cur.lastLine - cur.firstLine < normalCursorBottom ? 2 : 1;
@@ -174,7 +176,8 @@ struct TerminalDisplay::Impl {
     if (mode == 0) setCursor(0);
     refresh();
     if (mode != 0) setCursor(mode);
-    shown = s;
+    last = s;
+    onTerminal = true;
   }
 };
 
@@ -188,9 +191,9 @@ bool TerminalDisplay::tooSmall() const {
 }
 
 void TerminalDisplay::show(const Screen& screen) {
-  if (impl_->shown && *impl_->shown == screen && !impl_->noticeUp) return;
-  impl_->wanted = screen;
+  if (impl_->onTerminal && *impl_->last == screen && !impl_->noticeUp) return;
   if (tooSmall()) {
+    impl_->last = screen;
     if (!impl_->noticeUp) impl_->drawNotice();
     return;
   }
@@ -200,11 +203,11 @@ void TerminalDisplay::show(const Screen& screen) {
 void TerminalDisplay::resized() {
   // What the terminal shows after a resize is anyone's guess: paint it all.
   clearok(curscr, TRUE);
-  impl_->shown.reset();
+  impl_->onTerminal = false;
   if (tooSmall()) {
     impl_->drawNotice();
-  } else if (impl_->wanted) {
-    impl_->draw(*impl_->wanted);
+  } else if (impl_->last) {
+    impl_->draw(*impl_->last);
   } else {
     erase();
     impl_->noticeUp = false;
