@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnok: %s\n", varnok::fileFault(*blockPath, e).c_str());
     return exitValue(ExitCode::BadInput);
   }
-  run->lockForWriting(run->blockFile(), true);
+  // The lock is taken (or refused) before anything is shown; the scan for
+  // what a killed run left beside the files waits for the first screen.
+  run->lockForWriting(run->blockFile(), true, varnok::FileLock::Leftovers::Later);
   const std::optional<varnok::Text> unkept = run->unkeptReason(run->blockFile());
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fputs("varnok: needs a terminal (use varnok-replay for runs without one)\n", stderr);
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     varnok::Terminal terminal;
     if (varnok::mouseWanted(line)) terminal.reportMouse();
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
+    screen.afterFirstScreen([&run] { run->removeLeftovers(); });
     varnok::TerminalKeys keys(terminal, screen);
     outcome = run->run(screen, keys, unkept);
     if (outcome.handedOver && !outcome.refused()) {

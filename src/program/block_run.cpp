@@ -23,7 +23,8 @@ BlockRun::BlockRun(std::filesystem::path blockFile)
   files_ = std::make_unique<HostFiles>(folder, drives);
 }
 
-std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::path& blockOut, bool designFiles) {
+std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::path& blockOut, bool designFiles,
+                                                      FileLock::Leftovers leftovers) {
   std::vector<std::filesystem::path> files{blockOut};
   if (designFiles) {
     for (const Text& design : designFilesWritten(block_)) {
@@ -35,8 +36,12 @@ std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::pat
       }
     }
   }
-  locks_.emplace(files);
+  locks_.emplace(files, leftovers);
   return locks_->refused();
+}
+
+void BlockRun::removeLeftovers() const {
+  if (locks_) locks_->removeLeftovers();
 }
 
 void BlockRun::releaseLocks() {

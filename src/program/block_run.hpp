@@ -57,7 +57,11 @@ class BlockRun {
   // Locks what the run will write: `blockOut` and, with `designFiles`, the
   // design file its design function writes. Held until releaseLocks or the
   // end of this object. When another run holds one, run() only says so.
-  std::optional<OpenElsewhere> lockForWriting(const std::filesystem::path& blockOut, bool designFiles);
+  // With Leftovers::Later the temporaries a killed run left stay until
+  // removeLeftovers.
+  std::optional<OpenElsewhere> lockForWriting(const std::filesystem::path& blockOut, bool designFiles,
+                                              FileLock::Leftovers leftovers = FileLock::Leftovers::RemoveNow);
+  void removeLeftovers() const;
   void releaseLocks();
   // The lock that could not be taken for another reason than a holder.
   std::optional<LockFailed> lockFailed() const { return locks_ ? locks_->failed() : std::nullopt; }

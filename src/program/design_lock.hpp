@@ -47,10 +47,13 @@ class DesignLocks {
   // Takes a lock on each file in turn and stops at the first that another
   // run holds or that cannot be locked; the ones taken before it are given
   // up again.
-  explicit DesignLocks(const std::vector<std::filesystem::path>& files);
+  explicit DesignLocks(const std::vector<std::filesystem::path>& files,
+                       FileLock::Leftovers leftovers = FileLock::Leftovers::RemoveNow);
   const std::optional<OpenElsewhere>& refused() const { return refused_; }
   const std::optional<LockFailed>& failed() const { return failed_; }
   void release();
+  // The leftover temporaries beside each file held (see FileLock).
+  void removeLeftovers() const;
 
  private:
   std::vector<FileLock> held_;

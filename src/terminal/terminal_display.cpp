@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -107,6 +108,7 @@ struct TerminalDisplay::Impl {
   // (not while the notice is up or after a resize): one copy serves both.
   std::optional<Screen> last;
   bool onTerminal = false;
+  std::function<void()> afterFirst;
   bool noticeUp = false;
   int cursorMode = -1;  // curses visibility last set
 
@@ -195,10 +197,13 @@ void TerminalDisplay::show(const Screen& screen) {
   if (tooSmall()) {
     impl_->last = screen;
     if (!impl_->noticeUp) impl_->drawNotice();
-    return;
+  } else {
+    impl_->draw(screen);
   }
-  impl_->draw(screen);
+  if (impl_->afterFirst) std::exchange(impl_->afterFirst, nullptr)();
 }
+
+void TerminalDisplay::afterFirstScreen(std::function<void()> work) { impl_->afterFirst = std::move(work); }
 
 void TerminalDisplay::resized() {
   // What the terminal shows after a resize is anyone's guess: paint it all.

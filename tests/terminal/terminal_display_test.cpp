@@ -152,6 +152,23 @@ TEST_F(DisplayOnPty, EveryCellReachesCursesAsItsOwnGlyphAndColour) {
   }
 }
 
+TEST_F(DisplayOnPty, WorkForAfterTheFirstScreenIsDoneOnceItHasGone) {
+  open(25, 80);
+  int done = 0;
+  std::string sentBefore = "none";
+  display->afterFirstScreen([&] {
+    ++done;
+    sentBefore = pty->drain();
+  });
+  shown(designScreen());
+  EXPECT_EQ(done, 1);
+  EXPECT_NE(sentBefore.find("CUSTOMER:"), std::string::npos) << "the screen went first";
+  Screen s = designScreen();
+  s.cell(5, 15).ch = 'X';
+  shown(s);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(DisplayOnPty, TooSmallATerminalGetsTheNotice) {
   open(24, 80);
   EXPECT_TRUE(display->tooSmall());
