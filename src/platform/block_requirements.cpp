@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "platform/block_items.hpp"
 #include "platform/block_ranges.hpp"
@@ -14,41 +13,38 @@ namespace {
 
 // Every run: start-up, the frame, the message area, prompts and menus, the
 // field editor, the help viewer (F4) and the note pad (Alt+F4).
-constexpr auto kEveryRun = std::to_array<std::string_view>(
-    {"EditMode",    "DataPrefix",     "ProgramPrefix",    "DesignStatus",  "CursorBottomLine", "PromptRow",
-     "HintRow",     "InputCharLimit", "CharMapTo",        "CharMapFrom",   "ColorNames",       "BottomRow",
-     "FrameChars",  "WorkLeft",       "WorkWidth",        "ScreenWidth",   "FrameStyle",       "HelpLastCode",
-     "HelpEnabled", "HelpFileName",   "HelpRecordLength", "HelpCodeArea",  "AppDirectory",     "DesignFunction",
-     "MenuTexts",   "HelpLayout",     "HelpIndexInfo",    "HelpPageCodes", "HelpPageRecords",  "NoteLines",
-     "MenuItems"});
+constexpr std::array kEveryRun = {
+    "EditMode",    "DataPrefix",     "ProgramPrefix",    "DesignStatus",  "CursorBottomLine", "PromptRow",
+    "HintRow",     "InputCharLimit", "CharMapTo",        "CharMapFrom",   "ColorNames",       "BottomRow",
+    "FrameChars",  "WorkLeft",       "WorkWidth",        "ScreenWidth",   "FrameStyle",       "HelpLastCode",
+    "HelpEnabled", "HelpFileName",   "HelpRecordLength", "HelpCodeArea",  "AppDirectory",     "DesignFunction",
+    "MenuTexts",   "HelpLayout",     "HelpIndexInfo",    "HelpPageCodes", "HelpPageRecords",  "NoteLines",
+    "MenuItems"};
 
 // The attribute panel, the design screen, the key positions and the
 // specification checks with their limits and lookups.
-constexpr auto kAttributes = std::to_array<std::string_view>(
-    {"AccessNames", "IntensityNames", "LookupMax", "MaxCalcStatements", "QuantityLetters", "CalcSlotLimit",
-     "MaxCalcGroups", "CalcOperators", "HideHidden", "DesignFileName", "FieldCount", "AppDrive", "KeyLocked",
-     "ColorBackground", "FeatureLevels", "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"});
+constexpr std::array kAttributes = {"AccessNames",     "IntensityNames",  "LookupMax",     "MaxCalcStatements",
+                                    "QuantityLetters", "CalcSlotLimit",   "MaxCalcGroups", "CalcOperators",
+                                    "HideHidden",      "DesignFileName",  "FieldCount",    "AppDrive",
+                                    "KeyLocked",       "ColorBackground", "FeatureLevels", "FieldLabel",
+                                    "FieldTable",      "FieldFormat",     "FieldSpecs"};
 
 // The data field list, the item dialog, the form window and its page map.
-constexpr auto kForms =
-    std::to_array<std::string_view>({"FormScreenName", "FieldCount", "FormPages", "FormTop", "FormLeft", "DialogLeft",
-                                     "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"});
+constexpr std::array kForms = {"FormScreenName", "FieldCount", "FormPages",  "FormTop",     "FormLeft",
+                               "DialogLeft",     "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"};
 
 // The application's files and the relation file.
-constexpr auto kRelations =
-    std::to_array<std::string_view>({"RelationRecordWords", "ControlFileName", "AppFileCount", "DesignExists",
-                                     "RelationFileName", "AppAccessKey", "AppAccessName", "AppFileName"});
+constexpr std::array kRelations = {"RelationRecordWords", "ControlFileName", "AppFileCount",  "DesignExists",
+                                   "RelationFileName",    "AppAccessKey",    "AppAccessName", "AppFileName"};
 
 // The procedure file, the administration files and the available list.
-constexpr auto kProcedures = std::to_array<std::string_view>(
-    {"DesignIndex", "DesignFileName", "AppFileCount", "DesignExists", "AppCode", "AppDrive", "MaxProcedureReports",
-     "AppAccessName", "AppFileName", "DesignDescriptors"});
+constexpr std::array kProcedures = {"DesignIndex", "DesignFileName",   "AppFileCount",        "DesignExists",
+                                    "AppCode",     "AppDrive",         "MaxProcedureReports", "AppAccessName",
+                                    "AppFileName", "DesignDescriptors"};
 
-// The names are views, their lengths known: the check asks this of every
-// item of the block at each start, and most names differ in length.
 template <size_t kCount>
-bool among(const std::array<std::string_view, kCount>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+bool among(const std::array<const char*, kCount>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
 }
 
 bool required(Designer d, std::string_view name) {
