@@ -57,9 +57,9 @@ attr_t attributesOf(const CellStyle& s) {
 // met: a screen is mostly blanks and frame glyphs in a few colours (the
 // demo's first screen has 120 different cells among its 2,000), and making
 // one is the costliest part of drawing a row.
-class CurseCells {
+class CursesCells {
  public:
-  explicit CurseCells(Terminal& terminal) : terminal_(terminal), utf8_(terminal.utf8()), mode_(terminal.colorMode()) {}
+  explicit CursesCells(Terminal& terminal) : terminal_(terminal), utf8_(terminal.utf8()), mode_(terminal.colorMode()) {}
 
   const cchar_t& of(const Cell& cell) {
     const std::uint32_t key = (std::uint32_t{cell.ch} << 8 | cell.attr.value) + 1;
@@ -103,7 +103,7 @@ struct TerminalDisplay::Impl {
 
   Terminal& terminal;
   int normalCursorBottom;
-  CurseCells cells;
+  CursesCells cells;
   // The last screen asked for, and whether it is what the terminal holds
   // (not while the notice is up or after a resize): one copy serves both.
   std::optional<Screen> last;
