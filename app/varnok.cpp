@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   }
   // The lock is taken (or refused) before anything is shown; the scan for
   // what a killed run left beside the files waits for the first screen.
-  run->lockForWriting(run->blockFile(), true, varnok::FileLock::Leftovers::Later);
+  run->leaveLeftoversUntilAsked();
+  run->lockForWriting(run->blockFile(), true);
   const std::optional<varnok::Text> unkept = run->unkeptReason(run->blockFile());
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fputs("varnok: needs a terminal (use varnok-replay for runs without one)\n", stderr);

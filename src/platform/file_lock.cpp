@@ -116,9 +116,9 @@ void FileLock::fail(const std::string& reason) {
   failure_ = "cannot lock " + file_.string() + " (lock file " + lockFile_.string() + "): " + reason;
 }
 
-FileLock::FileLock(const fs::path& file, Leftovers leftovers) : FileLock(resolved(file), Resolved{}, leftovers) {}
+FileLock::FileLock(const fs::path& file) : FileLock(resolved(file), Resolved{}) { removeLeftovers(); }
 
-FileLock::FileLock(fs::path resolvedFile, Resolved, Leftovers leftovers) : file_(std::move(resolvedFile)) {
+FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFile)) {
   lockFile_ = lockFileFor(file_);
   // Without blocking: a FIFO put in the lock file's place must not hold the
   // open for ever.
@@ -166,7 +166,6 @@ FileLock::FileLock(fs::path resolvedFile, Resolved, Leftovers leftovers) : file_
     fd_ = fd;
     state_ = State::Held;
     noteHeld(lockFile_);
-    if (leftovers == Leftovers::RemoveNow) removeLeftovers();
     return;
   }
 }
@@ -180,11 +179,6 @@ void FileLock::release() {
   ::close(fd_);
   fd_ = -1;
   state_ = State::Unprotected;
-}
-
-void FileLock::removeLeftovers() const {
-  // Only a killed run of this file can have left these.
-  if (state_ == State::Held) removeLeftoverTemporaries(file_);
 }
 
 FileLock::~FileLock() { release(); }

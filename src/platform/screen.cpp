@@ -31,7 +31,6 @@ static size_t at(int row, int column) {
 
 const Cell& Screen::cell(int row, int column) const { return cells_[at(row, column)]; }
 Cell& Screen::cell(int row, int column) { return cells_[at(row, column)]; }
-const Cell* Screen::row(int row) const { return &cells_[at(row, 1)]; }
 
 void Screen::clear() {
   // Every designer clears on each redraw. The cells are stored four at a

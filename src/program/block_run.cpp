@@ -23,8 +23,7 @@ BlockRun::BlockRun(std::filesystem::path blockFile)
   files_ = std::make_unique<HostFiles>(folder, drives);
 }
 
-std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::path& blockOut, bool designFiles,
-                                                      FileLock::Leftovers leftovers) {
+std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::path& blockOut, bool designFiles) {
   std::vector<std::filesystem::path> files{blockOut};
   if (designFiles) {
     for (const Text& design : designFilesWritten(block_)) {
@@ -36,12 +35,9 @@ std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::pat
       }
     }
   }
-  locks_.emplace(files, leftovers);
+  locks_.emplace(files);
+  if (!leftoversLater_) locks_->removeLeftovers();
   return locks_->refused();
-}
-
-void BlockRun::removeLeftovers() const {
-  if (locks_) locks_->removeLeftovers();
 }
 
 void BlockRun::releaseLocks() {

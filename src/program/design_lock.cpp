@@ -47,7 +47,7 @@ std::string openElsewhereLine(const OpenElsewhere& busy) {
   return line + "; no file was written";
 }
 
-DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files, FileLock::Leftovers leftovers) {
+DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
     // A file named twice is locked once: a second lock of this run's own
     // would find it busy.
@@ -55,7 +55,7 @@ DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files, FileLo
     bool again = false;
     for (const FileLock& held : held_) again = again || held.file() == resolved;
     if (again) continue;
-    FileLock lock(std::move(resolved), FileLock::Resolved{}, leftovers);
+    FileLock lock(std::move(resolved), FileLock::Resolved{});
     if (lock.state() == FileLock::State::Busy) {
       refused_ = OpenElsewhere{lock.file(), lock.holder()};
       release();
@@ -68,10 +68,6 @@ DesignLocks::DesignLocks(const std::vector<std::filesystem::path>& files, FileLo
     }
     held_.push_back(std::move(lock));
   }
-}
-
-void DesignLocks::removeLeftovers() const {
-  for (const FileLock& lock : held_) lock.removeLeftovers();
 }
 
 void DesignLocks::release() {

@@ -110,7 +110,7 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
     throw TerminalError(refusal);
   }
   set_term(screen);
-  if (!terminalAddressesCursor()) {
+  if (!terminalHas("cup")) {
     // A dumb or printing terminal cannot show a screen. Curses has sent it
     // nothing yet: what it keeps for the terminal goes nowhere, and the
     // modes it set are put back, so the refusal leaves the terminal as it was.
@@ -124,7 +124,7 @@ void Terminal::start(const char* type, std::FILE* out, std::FILE* in) {
   inFd_ = fileno(in);
   active_ = true;
   gSessionOpen = true;
-  alternateScreen_ = terminalHasAlternateScreen();
+  alternateScreen_ = terminalHas("smcup");
 
   raw();
   noecho();

@@ -3,22 +3,21 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstring>
+
 namespace varnok {
 
-namespace {
-
-// The description's strings are read where curses keeps them: a look-up by
-// name (tigetstr) searches the table of names, some 10,000 instructions
-// each at start-up.
-bool present(const char* value) {
-  // An absent string is a null pointer; a cancelled one is (char*)-1.
+bool terminalHas(const char* capability) {
+  // The two the start asks are read where curses keeps them: a look-up by
+  // name (tigetstr) searches the table of names, some 10,000 instructions
+  // each.
+  const char* value = std::strcmp(capability, "cup") == 0     ? cursor_address
+                      : std::strcmp(capability, "smcup") == 0 ? enter_ca_mode
+                                                              : tigetstr(capability);
+  // An absent string is a null pointer; tigetstr answers (char*)-1 for a
+  // name that is no string capability, and a cancelled one is stored so.
   return value != nullptr && value != reinterpret_cast<const char*>(-1) &&  // NOLINT(performance-no-int-to-ptr)
          *value != '\0';
 }
-
-}  // namespace
-
-bool terminalAddressesCursor() { return present(cursor_address); }
-bool terminalHasAlternateScreen() { return present(enter_ca_mode); }
 
 }  // namespace varnok

@@ -4,9 +4,7 @@
 
 namespace varnok {
 
-// The terminal in use can put the cursor anywhere ("cup").
-bool terminalAddressesCursor();
-// The terminal in use has an alternate screen ("smcup").
-bool terminalHasAlternateScreen();
+// The terminal in use has this string capability ("smcup", "cup", ...).
+bool terminalHas(const char* capability);
 
 }  // namespace varnok

@@ -134,10 +134,10 @@ TEST_F(LockFolder, TakingTheLockRemovesLeftoverTemporaries) {
   // Or later, when the holder asks; a run refused the lock removes nothing.
   lock.release();
   std::ofstream(root / ".ORDERS.CTR.tmp4242-1") << "half";
-  FileLock later(root / "ORDERS.CTR", FileLock::Leftovers::Later);
+  FileLock later(FileLock::resolved(root / "ORDERS.CTR"), FileLock::Resolved{});
   ASSERT_EQ(later.state(), FileLock::State::Held);
   EXPECT_TRUE(fs::exists(root / ".ORDERS.CTR.tmp4242-1"));
-  const FileLock refused(root / "ORDERS.CTR", FileLock::Leftovers::Later);
+  const FileLock refused(FileLock::resolved(root / "ORDERS.CTR"), FileLock::Resolved{});
   ASSERT_EQ(refused.state(), FileLock::State::Busy);
   refused.removeLeftovers();
   EXPECT_TRUE(fs::exists(root / ".ORDERS.CTR.tmp4242-1"));
