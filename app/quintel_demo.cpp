@@ -25,6 +25,7 @@
 #include "platform/exit_code.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/files.hpp"
+#include "platform/stop_signals.hpp"
 #include "program/command_line.hpp"
 #include "program/demo_copy.hpp"
 #include "program/design_lock.hpp"
@@ -153,6 +154,10 @@ int main(int argc, char** argv) {
                                 .tooManyOperands = "more than one block file given"});
   const varnok::Usage usage{"quintel-demo", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
+  // Outside the menu's terminal session, where the terminal stops the
+  // program itself, a stop signal ends it between two writes, never in one.
+  const varnok::NotedStopSignals stopSignals;
+  const auto stopIfSignalled = [] { varnok::NotedStopSignals::stopIfNoted("quintel-demo", "VARNOK was not started"); };
   const bool mouse = varnok::mouseWanted(line);
   // The VARNOK started from here follows the same choice.
   if (!mouse) ::setenv("VARNOK_MOUSE", "0", 1);
@@ -189,9 +194,11 @@ int main(int argc, char** argv) {
   try {
     std::vector<std::string> lastRun;
     if (handedBack) lastRun = reviewRun(*blockPath, block);
+    stopIfSignalled();
     Picked picked = askForChoice(folder, block, lastRun, mouse);
     const varnok::DesignChoice* choice = picked.choice;
     if (!choice) return exitValue(ExitCode::Done);
+    stopIfSignalled();
 
     // The design's block as it now stands (put back, when the run kept
     // nothing), filled for its function.
@@ -204,7 +211,10 @@ int main(int argc, char** argv) {
     const std::string text = varnok::formatBlock(design);
     fs::create_directories(varnok::beforeRunCopy(next).parent_path());
     varnok::writeHostFileAtomically(varnok::beforeRunCopy(next), text);
+    stopIfSignalled();
     varnok::writeHostFileAtomically(next, text);
+    // The exit removes the lock file.
+    stopIfSignalled();
     // VARNOK takes the lock itself.
     picked.lock.reset();
     varnok::startProgram("quintel-demo", program, next);

@@ -14,6 +14,7 @@
 #include "platform/files.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen_text.hpp"
+#include "platform/stop_signals.hpp"
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
 
@@ -44,6 +45,23 @@ const char* const kUsage =
     "{Alt+1}..{Alt+8}, {Scan N}, {Char N}, {Name*N} repeats, {{ and }} braces,\n"
     "{# comment}; line breaks are ignored.\n";
 
+// A stop signal ends the run before the next key is read or anything of
+// its results is written; a save it came in is finished first.
+void stopIfSignalled() { varnok::NotedStopSignals::stopIfNoted("varnok-replay", "the block file was not written"); }
+
+class StoppableKeys : public varnok::KeySource {
+ public:
+  explicit StoppableKeys(varnok::KeySource& keys) : keys_(keys) {}
+  varnok::Key next(bool wait) override {
+    stopIfSignalled();
+    return keys_.next(wait);
+  }
+  void discardTypeAhead() override { keys_.discardTypeAhead(); }
+
+ private:
+  varnok::KeySource& keys_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +75,7 @@ int main(int argc, char** argv) {
                                                              .optionsFirst = true});
   const varnok::Usage usage{"varnok-replay", kUsage};
   if (std::optional<int> done = usage.answer(line)) return *done;
+  const varnok::NotedStopSignals stopSignals;
   const std::optional<std::string> out = line.value("--out"), html = line.value("--html"), svg = line.value("--svg"),
                                    script = line.value("-k");
   const bool attrs = line.has("--attrs");
@@ -109,14 +128,16 @@ int main(int argc, char** argv) {
 
   varnok::NullDisplay display;
   varnok::ScriptedKeys scripted(std::move(keys));
+  StoppableKeys stoppable(scripted);
   varnok::RunOutcome outcome;
   ExitCode status = ExitCode::Done;
   try {
-    outcome = run->run(display, scripted, unkept);
+    outcome = run->run(display, stoppable, unkept);
   } catch (const std::exception& e) {
     std::cerr << "varnok-replay: run failed: " << varnok::errorText(e) << "\n";
     status = ExitCode::Failed;
   }
+  stopIfSignalled();
 
   const varnok::Screen& screen = run->screen();
   std::cout << varnok::screenText(screen);

@@ -13,6 +13,7 @@
 #include "platform/block_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/design_codes.hpp"
+#include "platform/json_tree.hpp"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -241,8 +242,8 @@ void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
   auto item = std::find_if(b.foreign.begin(), b.foreign.end(),
                            [](const SharedBlock::Foreign& f) { return f.name == kMenuItem; });
   if (item != b.foreign.end()) {
-    state = Json::parse(item->json, nullptr, false);
-    if (!state.is_object()) state = Json::object();
+    Json kept = readJsonTree(item->json);
+    if (kept.is_object()) state = std::move(kept);
   }
   state["lastRunFiles"] = notes.files;
   state["lastRunSpecs"] = notes.specs;
@@ -257,7 +258,7 @@ void storeRunNotes(SharedBlock& b, const RunNotes& notes) {
 std::optional<RunNotes> runNotes(const SharedBlock& b) {
   for (const SharedBlock::Foreign& f : b.foreign) {
     if (f.name != kMenuItem) continue;
-    const Json state = Json::parse(f.json, nullptr, false);
+    const Json state = readJsonTree(f.json);
     if (!state.is_object() || !state.contains("lastRunFiles") || !state.contains("lastRunSpecs")) return std::nullopt;
     try {
       return RunNotes{state["lastRunFiles"].get<std::map<std::string, std::string>>(),

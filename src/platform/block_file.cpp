@@ -6,21 +6,13 @@
 
 #include "platform/block_items.hpp"
 #include "platform/cp437.hpp"
+#include "platform/json_tree.hpp"
 
 namespace varnok {
 
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// Throws Json::exception for bad JSON and DepthError for nesting too deep.
-struct DepthError {};
-Json parseJson(const std::string& text) {
-  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-    if (depth > block_items::kMaxDepth) throw DepthError{};
-    return true;
-  });
-}
 
 // ------------------------------------------------------------- writing
 
@@ -94,14 +86,11 @@ std::string formatBlock(const SharedBlock& block) {
         member(f.name, f.key, [&] { out += f.json; });
         continue;
       }
-      try {
-        const Json value = parseJson(f.json);
-        member(f.name, Json(f.name).dump(), [&] { appendIndented(out, value.dump(1)); });
-      } catch (const Json::exception&) {
-        throw BlockError(f.name + ": not valid JSON");
-      } catch (const DepthError&) {
-        throw BlockError(f.name + ": nested too deeply");
-      }
+      JsonFault fault = JsonFault::None;
+      const Json value = readJsonTree(f.json, &fault);
+      if (fault == JsonFault::TooDeep) throw BlockError(f.name + ": nested too deeply");
+      if (fault != JsonFault::None) throw BlockError(f.name + ": not valid JSON");
+      member(f.name, Json(f.name).dump(), [&] { appendIndented(out, value.dump(1)); });
     }
   };
   placeAfter("");

@@ -12,6 +12,7 @@
 #include "platform/admin_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
+#include "platform/json_tree.hpp"
 #include "procedures/procedure_entry.hpp"
 #include "relations/relation_file.hpp"
 
@@ -389,12 +390,10 @@ class DumpReader {
       fail("unterminated text");
     }
     ++col_;
+    // Not JSON text: refused just below, with the place.
+    const nlohmann::ordered_json text = readJsonTree(std::string_view(line_).substr(start, col_ - start));
     std::optional<std::string> bytes;
-    try {
-      bytes = utf8ToCp437(nlohmann::json::parse(line_.substr(start, col_ - start)).get<std::string>());
-    } catch (const nlohmann::json::exception&) {
-      // Not JSON text: refused just below, with the place.
-    }
+    if (text.is_string()) bytes = utf8ToCp437(text.get<std::string>());
     if (!bytes) {
       col_ = start;
       fail("not a text of code page 437 characters");

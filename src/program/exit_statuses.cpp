@@ -29,7 +29,10 @@ const std::map<std::string_view, std::vector<ExitStatus>, std::less<>>& table() 
          "before the run)."},
         {{BadInput},
          "Bad usage, an unreadable key file or a bad key script, or an unreadable or malformed block file."},
-        {{KeysExhausted}, "The keys ran out before a hand-over; no block was written."}}},
+        {{KeysExhausted}, "The keys ran out before a hand-over; no block was written."},
+        {{Interrupted, Terminated, HungUp},
+         "Stopped by SIGINT, SIGTERM or SIGHUP before the next key (a save under way is finished first); the block "
+         "file is then not written."}}},
       {"varnok-check",
        {{{Done}, "No message was shown; with the options: no error (warnings alone give 0)."},
         {{Findings}, "A message was shown; with the options: at least one error."},

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/stop_signals.hpp"
 #include "terminal/terminal_type.hpp"
 
 namespace varnok {
@@ -66,18 +67,6 @@ bool hasString(const char* capability) {
   const char* value = tigetstr(capability);
   // (char*)-1 says the name is no string capability.
   return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != '\0';
-}
-
-const char* signalName(int sig) {
-  switch (sig) {
-    case SIGINT:
-      return "SIGINT";
-    case SIGTERM:
-      return "SIGTERM";
-    case SIGHUP:
-      return "SIGHUP";
-  }
-  return "a signal";
 }
 
 }  // namespace
@@ -222,7 +211,7 @@ void Terminal::stopForSignal(int signal) {
   restore();
   // After a hang-up nobody reads the terminal any more.
   if (signal != SIGHUP)
-    std::fprintf(stderr, "varnok: stopped by %s; the block file was not written\n", signalName(signal));
+    std::fprintf(stderr, "varnok: stopped by %s; the block file was not written\n", stopSignalName(signal));
   std::exit(128 + signal);
 }
 

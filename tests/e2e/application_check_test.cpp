@@ -453,6 +453,12 @@ TEST_F(DemoCopy, MalformedDumpTextLeavesTheFileUntouched) {
       {"varnok-dump admin 80\nrecord 2 Bytes=\"\"\n", ": line 2, column 8: expected record 1; "},
       {"varnok-dump admin 80\nrecord 1 EntryName=\"C:X\n", ": line 2, column 20: unterminated text; "},
       {"varnok-dump admin 80\nrecord 1 EntryName=7\n", ": line 2, column 10: EntryName must be a text; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:\\uDC00\"\n",
+       ": line 2, column 20: not a text of code page 437 characters; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:\\x\"\n",
+       ": line 2, column 20: not a text of code page 437 characters; "},
+      {"varnok-dump admin 80\nrecord 1 EntryName=\"C:\\u4E00\"\n",
+       ": line 2, column 20: not a text of code page 437 characters; "},
       {"varnok-dump procedure 0\nline 1 Foo=\"C:X\"\n", ": line 2, column 8: item 1 must be ViewName, not Foo; "},
       {"varnok-dump nonsense 80\n", ": line 1, column 1: expected \"varnok-dump KIND LENGTH\"; "},
   };

@@ -124,14 +124,17 @@ const Reach kReaches[] = {
     {"quintel-demo", {"@ORDERS.json", "@MONTHLY.json"}, ExitCode::BadInput, "more than one block file"},
 };
 
-// The codes that only a terminal reaches, and where they are reached:
-// varnok's hand-over (0), SIGTERM (143) and SIGINT (130) in the tmux tests,
-// the hang-up (129) in the terminal's own test of it, quintel-demo's end at
-// the menu (0) in the tour. quintel-demo stops by signal through the same
-// terminal code as varnok.
+// The codes that only a terminal or a signal reaches, and where they are
+// reached: varnok's hand-over (0), SIGTERM (143) and SIGINT (130) in the
+// tmux tests, the hang-up (129) in the terminal's own test of it,
+// quintel-demo's end at the menu (0) in the tour and its SIGTERM (143) in
+// the terminal test, varnok-replay's stop signals in the kill test.
+// quintel-demo's menu stops by signal through the same terminal code as
+// varnok.
 const std::set<std::pair<std::string, int>> kReachedInATerminal = {
-    {"varnok", 0},       {"varnok", 129},       {"varnok", 130},       {"varnok", 143},
-    {"quintel-demo", 0}, {"quintel-demo", 129}, {"quintel-demo", 130}, {"quintel-demo", 143},
+    {"varnok", 0},          {"varnok", 129},        {"varnok", 130},        {"varnok", 143},
+    {"quintel-demo", 0},    {"quintel-demo", 129},  {"quintel-demo", 130},  {"quintel-demo", 143},
+    {"varnok-replay", 129}, {"varnok-replay", 130}, {"varnok-replay", 143},
 };
 
 class ExitCodes : public DemoFolder {};

@@ -94,5 +94,75 @@ TEST(KilledRun, SavesAreWholeOrNotDoneAndLeaveNothingThatPassesForADesignFile) {
   }
 }
 
+// Whether a file whose name starts with `prefix` comes to be in `folder`
+// within the time a run may take to make it.
+bool appears(const fs::path& folder, const std::string& prefix) {
+  const auto until = Clock::now() + std::chrono::seconds(20);
+  for (; Clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename().string().starts_with(prefix)) return true;
+  return false;
+}
+
+// Every file of the copy and what it holds.
+std::map<std::string, std::string> contents(const Copy& copy) {
+  std::map<std::string, std::string> all;
+  for (const std::string& name : copy.names())
+    if (fs::is_regular_file(copy / name)) all[name] = readFile(copy / name);
+  return all;
+}
+
+// A stop signal ends a replay where it loses nothing: a save under way is
+// finished, no key after the signal is typed and the block is not handed
+// back. The run's lock files go with it.
+TEST(StoppedReplay, ASignalEndsTheRunAtItsNextKeyAndLeavesNoLock) {
+  // Two million keys between taking the locks and the save at the end.
+  std::string walk = "{Enter*2}7";
+  for (int i = 0; i < 10; ++i) walk += "{Down*100000}{Up*100000}";
+  walk += "{End} ";
+  struct Moment {
+    const char* name;
+    const char* block;
+    std::string script;
+    RunOptions options;
+    const char* mark;  // the start of the name of a file that marks the moment
+    bool saved;        // whether the design file's save is under way then
+  } moments[] = {
+      // The procedure's save is the run's last step before the hand-back.
+      {"inside the save",
+       "MONTHLY.json",
+       "C:ORDERS{Enter}{Del*2}{Enter}D{Enter}{F2}",
+       {.environment = {"VARNOK_TEST_SAVE_DELAY_MS=300"}},
+       "SALES/.MONTHLY.PRC.tmp",
+       true},
+      {"among the keys", "RELATIONS.json", walk, {}, "SALES/.ORDERS.CTR.lock", false},
+  };
+  for (const Moment& m : moments) {
+    Copy reference;
+    const std::map<std::string, std::string> before = contents(reference);
+    ASSERT_EQ(runProgram("varnok-replay", {"-k", m.script, (reference / m.block).string()}).exitCode, 0);
+    std::map<std::string, std::string> expected = before;
+    if (m.saved) {
+      expected = contents(reference);
+      expected[m.block] = before.at(m.block);
+    }
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      SCOPED_TRACE(std::string(m.name) + ", signal " + std::to_string(signal));
+      Copy copy;
+      StartedProgram run("varnok-replay", {"-k", m.script, (copy / m.block).string()}, m.options);
+      const fs::path mark = copy / m.mark;
+      ASSERT_TRUE(appears(mark.parent_path(), mark.filename().string()));
+      run.kill(signal);
+      const ProgramResult stopped = run.wait();
+      EXPECT_EQ(stopped.exitCode, 128 + signal) << stopped.err;
+      const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
+      EXPECT_EQ(stopped.err, std::string("varnok-replay: stopped by ") + name + "; the block file was not written\n");
+      EXPECT_EQ(stopped.out, "");
+      // No lock file, no temporary; the save whole, the block as it was.
+      EXPECT_EQ(contents(copy), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnok::testing

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "demo_folder.hpp"
 
@@ -21,11 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// varnok on the slave side of a fresh pseudo-terminal that is not its
-// controlling terminal: closing the master is a hang-up no signal tells of.
+// A program of the build (varnok unless told) on the slave side of a fresh
+// pseudo-terminal that is not its controlling terminal: closing the master
+// is a hang-up no signal tells of.
 class VarnokOnPty {
  public:
-  VarnokOnPty(const fs::path& block, int rows, const fs::path& errFile) {
+  VarnokOnPty(const fs::path& block, int rows, const fs::path& errFile, const std::vector<std::string>& command = {},
+              const std::vector<std::string>& environment = {}) {
     struct winsize size {};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = 80;
@@ -44,8 +48,15 @@ class VarnokOnPty {
       close(err);
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
-      const std::string program = std::string(VARNOK_BINARY_DIR) + "/varnok";
-      execl(program.c_str(), program.c_str(), block.c_str(), static_cast<char*>(nullptr));
+      for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+      std::vector<std::string> words = command.empty() ? std::vector<std::string>{"varnok"} : command;
+      words[0] = std::string(VARNOK_BINARY_DIR) + "/" + words[0];
+      words.push_back(block.string());
+      std::vector<char*> argv;
+      argv.reserve(words.size() + 1);
+      for (std::string& w : words) argv.push_back(w.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
       _exit(127);
     }
     close(slave);
@@ -137,6 +148,40 @@ TEST_F(TerminalEnd, EveryWayOutWritesNothingAndRemovesItsLocks) {
     EXPECT_EQ(readFile(block), before);
     EXPECT_EQ(readFile(at("SALES/ORDERS.CTR")), relations);
   }
+}
+
+// The demo's menu between the choice and starting VARNOK holds the chosen
+// design's lock and writes its block twice (the copy kept for the review,
+// then the block): a stop signal there lets the write under way finish,
+// writes nothing more, starts nothing and removes the lock.
+TEST_F(TerminalEnd, TheMenuStoppedWhileItFillsADesignStartsNothing) {
+  const fs::path started = at("varnok-started"), fake = at("fake-varnok");
+  writeFile(fake, "#!/bin/sh\ntouch '" + started.string() + "'\n");
+  fs::permissions(fake, fs::perms::owner_all);
+  const std::string design = readFile(at("RELATIONS.json"));
+  VarnokOnPty menu(at("ORDERS.json"), 25, at("err"), {"quintel-demo", "--varnok", fake.string()},
+                   {"VARNOK_TEST_SAVE_DELAY_MS=300"});
+  ASSERT_TRUE(menu.waitFor("DESIGN FUNCTIONS"));
+  menu.type("2");
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  const auto copying = [&] {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(at(".quintel"), ec))
+      if (e.path().filename().string().starts_with(".RELATIONS.json.tmp")) return true;
+    return false;
+  };
+  while (!copying() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(copying());
+  menu.signal(SIGTERM);
+  EXPECT_EQ(menu.exitCode(), 143) << readFile(at("err"));
+  EXPECT_EQ(readFile(at("err")), "quintel-demo: stopped by SIGTERM; VARNOK was not started\n");
+  EXPECT_FALSE(fs::exists(started));
+  EXPECT_EQ(lockFilesIn(dir.path()), std::vector<std::string>{});
+  EXPECT_EQ(readFile(at("RELATIONS.json")), design);
+  // The copy is whole: a block of the design, filled for the run.
+  EXPECT_NE(readFile(at(".quintel/RELATIONS.json")).find("\"QuintelMenuState\""), std::string::npos);
+  for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

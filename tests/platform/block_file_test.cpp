@@ -411,6 +411,47 @@ TEST(BlockFile, ForeignItemWithAnUnknownNeighbourIsWrittenLast) {
   EXPECT_EQ(keys.back(), "Orphan");
 }
 
+// An item the program made itself (no spelling kept from a file) is read by
+// the block's own reader and written as the JSON library lays out what its
+// own parser makes of the text: numbers as it converts them, a repeated
+// name's last value in the first one's place, texts as it escapes them.
+TEST(BlockFile, AnItemTheProgramMadeIsWrittenAsTheLibraryLaysItOut) {
+  const std::string deepest = std::string(256, '[') + "1" + std::string(256, ']');
+  const std::string deeper = std::string(257, '[') + "1" + std::string(257, ']');
+  auto written = [](const std::string& json) {
+    SharedBlock b;
+    b.foreign.push_back({"Other", json, "", ""});
+    try {
+      const std::string text = formatBlock(b);
+      const size_t start = text.find(": ") + 2;
+      return text.substr(start, text.find(",\n \"EditMode\"") - start);
+    } catch (const BlockError& e) {
+      return std::string(e.what());
+    }
+  };
+  for (const std::string& json :
+       {std::string(R"({"b":[1,{},[]],"a":"x","c":{"d":null,"e":[true,false]}})"),
+        std::string(R"({"a":1,"b":2,"a":{"c":3}})"), std::string(R"(["\u00e9\/\u001f\"\\\ud83d\ude00", "\u0000"])"),
+        std::string("[1E2, -0, -0.0, 0.10, 1e-400, -1e-400, 2e23, 4.9e-324, 18446744073709551615]"),
+        std::string("[18446744073709551616, -9223372036854775808, -9223372036854775809, 1.7976931348623157e308]"),
+        std::string(" \"\" "), deepest}) {
+    std::string layout;
+    for (const char c : Json::parse(json).dump(1)) layout += c == '\n' ? "\n " : std::string(1, c);
+    EXPECT_EQ(written(json), layout) << json;
+  }
+  const struct {
+    std::string json;
+    const char* refusal;
+  } refused[] = {
+      {R"(["\uDC00"])", "Other: not valid JSON"}, {R"({"\ud800x": 1})", "Other: not valid JSON"},
+      {"[1e400]", "Other: not valid JSON"},       {"-1.8e308", "Other: not valid JSON"},
+      {"[1,]", "Other: not valid JSON"},          {"{} {}", "Other: not valid JSON"},
+      {"\"\xC3\"", "Other: not valid JSON"},      {"", "Other: not valid JSON"},
+      {deeper, "Other: nested too deeply"},
+  };
+  for (const auto& r : refused) EXPECT_EQ(written(r.json), r.refusal) << r.json;
+}
+
 TEST(BlockFile, HugeTablesAreRefusedInsteadOfExhaustingMemory) {
   // A few kilobytes that would pad to billions of elements.
   std::string outer;
