@@ -39,6 +39,7 @@ std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::pat
     }
   }
   locks_.emplace(files);
+  if (!leftoversLater_) locks_->removeLeftovers();
   return locks_->refused();
 }
 
