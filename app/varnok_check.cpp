@@ -17,7 +17,6 @@
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
 #include "program/program.hpp"
-#include "speclang/spec_presentation.hpp"
 
 using varnok::ExitCode;
 using varnok::exitValue;
@@ -99,22 +98,12 @@ varnok::CheckedParts partsChecked(Selection sel, const varnok::SharedBlock& b) {
 
 // The checks of the findings mode.
 int checkApplication(varnok::BlockRun& run, varnok::CheckedParts parts, bool json) {
-  const varnok::SharedBlock& b = run.block();
   std::vector<varnok::Finding> findings;
   // The checks hand back their findings: nothing is drawn, and each file is
   // read once and none written.
   varnok::ReadOnceFiles files(run.files());
   try {
-    varnok::ApplicationCheck check(b, files);
-    if (parts.screen) {
-      for (const varnok::FieldCheck& c : varnok::checkBlockSpecs(b, files))
-        check.addScreenFinding(c.result.diagnostics);
-      check.checkLookups();
-    }
-    if (parts.relations) check.checkRelations();
-    if (parts.procedure) check.checkProcedure();
-    if (parts.form) check.checkForm();
-    findings = check.findings;
+    findings = varnok::checkApplicationParts(run.block(), files, parts);
   } catch (const varnok::UnreadableInput& e) {
     std::cerr << "varnok-check: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);
@@ -180,13 +169,7 @@ int main(int argc, char** argv) {
   keys.answerExhaustedWith(" ");
   bool anyMessage = false;
   try {
-    run->runWith(display, keys, [&](varnok::Program& p) {
-      varnok::SpecMessageList list(p.v);
-      anyMessage = varnok::anyMessage(varnok::checkAllFieldSpecs(p, [&](const varnok::FieldCheck& c) {
-        p.v.con.locate(p.v.b.PromptRow, p.v.b.WorkLeft);
-        list.show(c.field, c.result.diagnostics);
-      }));
-    });
+    run->runWith(display, keys, [&](varnok::Program& p) { anyMessage = varnok::listAllFieldSpecs(p); });
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
