@@ -1,4 +1,4 @@
-// fuzz-libraries: varnok_core varnok_testsupport
+// fuzz-libraries: varnok_report varnok_core varnok_testsupport
 // What varnok-check (each of its modes) and varnok-report run on a demo
 // block whose integer items the input sets to values at and past the edges
 // of what the design knows (see fuzz_edges.hpp). The block goes through the
@@ -88,6 +88,12 @@ void report(const std::string& text) {
 }
 
 }  // namespace
+
+// The report's libraries keep caches for the life of the process, as
+// tests/lsan.supp says for the tests: not a leak of each input.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
+  return "leak:libgvc.so\nleak:libcgraph.so\nleak:libgvplugin\nleak:libfontconfig.so\n";
+}
 
 VARNOK_FUZZ_TARGET(data, size) {
   fuzzing::FuzzBytes in{data, size};
