@@ -61,8 +61,8 @@ std::string dotText(const ReportRelations& r) {
 // label's context, so after a context is freed the next one's first label
 // read freed memory (every report of two relation chains did).
 GVC_t* graphvizContext() {
-  static GVC_t* const gvc = gvContext();
-  return gvc;
+  static GVC_t* const kContext = gvContext();
+  return kContext;
 }
 
 }  // namespace
