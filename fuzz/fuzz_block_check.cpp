@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,14 +34,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace varnok;
 
-// The demo's folder copied once, removed when the run ends.
+// The demo's folder copied once, named after this process. libFuzzer ends
+// a run without the exit handlers, so the folders of runs that have ended
+// are removed here, at the next run's start.
 const fs::path& demoCopy() {
   static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "fuzz_block_check.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-    fs::copy(VARNOK_DEMO_DIR, pattern, fs::copy_options::recursive);
-    std::atexit([] { fs::remove_all(demoCopy()); });
-    return fs::path(pattern);
+    const std::string prefix = "fuzz_block_check.";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind(prefix, 0) == 0 && !fs::exists("/proc/" + name.substr(prefix.size()), ec))
+        fs::remove_all(e.path(), ec);
+    }
+    const fs::path made = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
+    fs::remove_all(made);
+    fs::copy(VARNOK_DEMO_DIR, made, fs::copy_options::recursive);
+    return made;
   }();
   return folder;
 }
