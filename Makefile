@@ -167,9 +167,9 @@ bench: build
 # A short run of the benchmarks that carry a target (keys/s per designer,
 # start-up and memory beside the floor, bytes per typed character beside
 # plain curses, the report of a large application, the check of 3,200
-# procedure entries); fails when one is missed or a benchmark's own check
-# failed.
-BENCH_CHECKS := bench_designers bench_terminal bench_report
+# procedure entries, the read of the demo's block); fails when one is
+# missed or a benchmark's own check failed.
+BENCH_CHECKS := bench_designers bench_terminal bench_report bench_block_file
 bench-check: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
 	for b in $(BENCH_CHECKS); do \

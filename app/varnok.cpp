@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnok: %s\n", varnok::fileFault(*blockPath, e).c_str());
     return exitValue(ExitCode::BadInput);
   }
+  // The lock is taken (or refused) before anything is shown; the scan for
+  // what a killed run left beside the files waits for the first screen.
+  run->leaveLeftoversUntilAsked();
   run->lockForWriting(run->blockFile(), true);
   const std::optional<varnok::Text> unkept = run->unkeptReason(run->blockFile());
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
     varnok::Terminal terminal;
     if (varnok::mouseWanted(line)) terminal.reportMouse();
     varnok::TerminalDisplay screen(terminal, run->block().CursorBottomLine);
+    screen.afterFirstScreen([&run] { run->removeLeftovers(); });
     varnok::TerminalKeys keys(terminal, screen);
     outcome = run->run(screen, keys, unkept);
     if (outcome.handedOver && !outcome.refused()) {

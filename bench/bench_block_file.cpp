@@ -2,8 +2,11 @@
 // program does between its start and its first screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/block_file.hpp"
 #include "platform/files.hpp"
@@ -23,6 +26,30 @@ void BM_ReadBlock(benchmark::State& state) {
   state.SetLabel(kBlocks[state.range(0)]);
 }
 BENCHMARK(BM_ReadBlock)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The figure `make bench-check` holds the read to (`parse_us`): one read of
+// the demo's ORDERS.json, in microseconds, the median of rounds of reads,
+// so that the rounds the machine's other work slowed do not decide it.
+void BM_ParseTime(benchmark::State& state) {
+  constexpr int kRounds = 31;
+  constexpr int kReads = 100;
+  const std::string text = demoText(0);
+  std::vector<double> perRead;
+  for (auto _ : state) {
+    perRead.clear();
+    for (int r = 0; r < kRounds; ++r) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(parseBlock(text));
+      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+      perRead.push_back(took.count() / kReads);
+    }
+  }
+  const auto middle = perRead.begin() + static_cast<std::ptrdiff_t>(perRead.size() / 2);
+  std::nth_element(perRead.begin(), middle, perRead.end());
+  state.counters["parse_us"] = *middle;
+  state.SetLabel(kBlocks[0]);
+}
+BENCHMARK(BM_ParseTime)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteBlock(benchmark::State& state) {
   const SharedBlock block = parseBlock(demoText(static_cast<int>(state.range(0))));

@@ -28,6 +28,7 @@ const Target kTargets[] = {
     {"idle_wakeups", 0.0, false, "wake-ups of the key wait in 5 idle seconds"},
     {"check_us_per_entry", 5.0, false, "varnok-check --all per procedure entry of 3,200, in us"},
     {"report_3200_s", 1.0, false, "varnok-report of 2,000 fields and 3,200 entries, in s"},
+    {"parse_us", 50.0, false, "the demo's ORDERS.json block parsed, in us"},
 };
 
 }  // namespace

@@ -8,10 +8,11 @@
 // items are kept as the text they stood as, name and value, escapes and
 // layout included; nothing of them is decoded but the name.
 //
-// Numbers reach us as their text and are converted here with from_chars:
-// no item of the block holds a fraction, so a number is only ever needed as
-// an integer, and no conversion to double (which some long or
-// large-exponent numbers have been known to upset) is ever made.
+// Numbers reach us as their text, an integer of up to 18 digits with the
+// value the reader found as it read it; any other is converted here with
+// from_chars: no item of the block holds a fraction, so a number is only
+// ever needed as an integer, and no conversion to double (which some long
+// or large-exponent numbers have been known to upset) is ever made.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -22,8 +23,8 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -238,24 +239,6 @@ Scalar numberOf(std::string_view text) {
   return v;
 }
 
-// Most of a block's numbers are a few digits, the integers of its tables:
-// such a number, if `text` is one in -32768..32767, read at once (the text
-// is a JSON number, so a sign and digits, or it has a point or an exponent).
-bool smallInteger(std::string_view text, int& out) {
-  constexpr size_t kLongest = 6;  // "-32768"
-  if (text.size() > kLongest) return false;
-  const bool negative = text[0] == '-';
-  int value = 0;
-  for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  if (negative) value = -value;
-  if (value < -32768 || value > 32767) return false;
-  out = value;
-  return true;
-}
-
 bool isAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -267,18 +250,6 @@ bool hasLoneSurrogate(std::string_view decoded) {
   for (size_t i = decoded.find('\xED'); i != std::string_view::npos; i = decoded.find('\xED', i + 1))
     if (i + 1 < decoded.size() && static_cast<unsigned char>(decoded[i + 1]) >= 0xA0) return true;
   return false;
-}
-
-// By item name, its place in the block's order: the same for every block,
-// so made once.
-const std::unordered_map<std::string_view, size_t>& itemIndex() {
-  static const std::unordered_map<std::string_view, size_t> kIndex = [] {
-    std::unordered_map<std::string_view, size_t> index;
-    SharedBlock names;
-    block_items::forEachItem(names, [&](const char* name, auto&) { index.emplace(name, index.size()); });
-    return index;
-  }();
-  return kIndex;
 }
 
 using ItemRef =
@@ -334,18 +305,32 @@ class BlockReader {
  public:
   // `events` reads `text`, and is asked where a foreign item's name begins.
   BlockReader(SharedBlock& b, const char* text, const JsonEvents& events) : text_(text), events_(events) {
-    items_.reserve(itemIndex().size());
     block_items::forEachItem(b, [&](const char* name, auto& item) { items_.push_back({name, ItemRef(&item)}); });
     seen_.assign(items_.size(), false);
   }
 
   bool null() { return scalar({Scalar::Null}); }
   bool boolean(bool) { return scalar({Scalar::Boolean}); }
-  bool number(std::string_view text) {
-    int small = 0;
-    if (cellNext(ints_) && smallInteger(text, small)) return plainCell(ints_, small);
-    return otherNumber(text);
+  // Most of a block's values are the integers of its tables, which come
+  // here by the run: as cells of the current item when they are that, or
+  // else one by one the general way.
+  bool integers(std::span<const std::int64_t> run) {
+    const bool inRange = std::all_of(run.begin(), run.end(), [](std::int64_t v) { return v >= -32768 && v <= 32767; });
+    if (inRange && level_ > 0 && cellNext(ints_) && ints_.values.size() + run.size() <= kMaxTableCells) {
+      path_[static_cast<size_t>(level_ - 1)] += static_cast<int>(run.size());
+      ints_.values.insert(ints_.values.end(), run.begin(), run.end());  // each in range, so exact as an int
+      return true;
+    }
+    for (const std::int64_t v : run) {
+      if (cellNext(ints_) && v >= -32768 && v <= 32767) {
+        plainCell(ints_, static_cast<int>(v));
+      } else {
+        scalar(Scalar{Scalar::Integer, v});
+      }
+    }
+    return true;
   }
+  bool number(std::string_view text) { return otherNumber(text); }
   // Kept out of the line of the integer cells, which are most of a block.
   [[gnu::noinline]] bool otherNumber(std::string_view text) {
     if (inForeign_ || rootRefused_) return scalar({Scalar::Float});  // a foreign number is kept as its text
@@ -466,9 +451,8 @@ class BlockReader {
 
   bool chooseItem(std::string_view name) {
     topKey_ = std::string(name);
-    auto known = itemIndex().find(name);
-    if (known != itemIndex().end()) {
-      currentIndex_ = known->second;
+    if (const std::optional<size_t> known = itemNamed(name)) {
+      currentIndex_ = *known;
       rank_ = std::visit([](auto* item) { return kRank<std::remove_pointer_t<decltype(item)>>; }, current().ref);
       const bool ints = std::visit(
           [](auto* item) { return std::is_same_v<typename CellOf<std::remove_pointer_t<decltype(item)>>::Type, int>; },
@@ -491,6 +475,22 @@ class BlockReader {
     inForeign_ = true;
     foreignOpen_ = 0;
     return true;
+  }
+
+  // A block's items come in the block's order, as a rule, some of them
+  // left out: they are looked for from the one after the item found last
+  // on, which finds each at once or after the few left out, and a foreign
+  // name after one look at each item (their names compared by length
+  // first). No index is built, nor kept for the program's life.
+  std::optional<size_t> itemNamed(std::string_view name) {
+    for (size_t k = 0; k < items_.size(); ++k) {
+      const size_t i = (nextGuess_ + k) % items_.size();
+      if (items_[i].name == name) {
+        nextGuess_ = i + 1;
+        return i;
+      }
+    }
+    return std::nullopt;
   }
 
   // The next value may be a cell of the current item read the plain way (an
@@ -634,6 +634,7 @@ class BlockReader {
 
   int depth_ = 0;  // JSON nesting, the block's own object being 1
   size_t currentIndex_ = 0;
+  size_t nextGuess_ = 0;  // the item likely to come next
   int rank_ = 0;
   bool intItem_ = false;       // the current item is a known one of integer cells
   bool textItem_ = false;      // the current item is a known one of text cells
@@ -652,21 +653,6 @@ class BlockReader {
   int foreignOpen_ = 0;          // arrays and objects open inside it
   const char* foreignKey_ = "";  // where its name begins
   std::string foreignName_;
-};
-
-// The text as the reader takes it: a copy that the reader decodes texts
-// in, in place, so that nothing is copied a second time, ended by a NUL. A
-// NUL ends the text, as it always has. Places in it are those of the
-// original text.
-class ReadableText {
- public:
-  explicit ReadableText(const std::string& text) : buffer_(text), original_(text.c_str()) {}
-  char* buffer() { return buffer_.data(); }
-  const char* original() const { return original_; }
-
- private:
-  std::string buffer_;
-  const char* original_;
 };
 
 // What the reader found wrong, in our words.
@@ -710,11 +696,11 @@ const char* syntaxError(JsonEvents::Fault fault) {
 }
 
 // The one way the block file's JSON is read, for the block and for its
-// settings alike: strict JSON, UTF-8 checked, numbers as text, read in
-// place. A refusal of the handler's own (its stopped()) is thrown as it is;
+// settings alike: strict JSON, UTF-8 checked, numbers as text, read where
+// it lies. A refusal of the handler's own (its stopped()) is thrown as it is;
 // anything else the reader finds names `what`, the line and the column.
 template <class Handler>
-void parseJson(const ReadableText& text, JsonEvents& events, Handler& handler, std::string_view what) {
+void parseJson(const char* text, JsonEvents& events, Handler& handler, std::string_view what) {
   JsonEvents::Outcome done;
   try {
     done = events.read(handler);
@@ -723,7 +709,7 @@ void parseJson(const ReadableText& text, JsonEvents& events, Handler& handler, s
   }
   if (done.fault == JsonEvents::Fault::None) return;
   if (done.fault == JsonEvents::Fault::Stopped && !handler.stopped().empty()) throw BlockError(handler.stopped());
-  const std::string place = textPlace(text.original(), done.offset);
+  const std::string place = textPlace(text, done.offset);
   if (done.fault == JsonEvents::Fault::LoneSurrogate)
     throw BlockError(handler.where() + ": a text holds a lone surrogate escape (" + place + ")");
   throw BlockError(std::string(what) + " is not valid JSON: " + syntaxError(done.fault) + " (" + place + ")");
@@ -800,10 +786,9 @@ class DrivesReader {
 std::map<char, std::string> blockDrives(const SharedBlock& block) {
   for (const SharedBlock::Foreign& f : block.foreign) {
     if (f.name != kDrivesKey) continue;
-    ReadableText text(f.json);
-    JsonEvents events(text.buffer());
+    JsonEvents events(f.json.c_str(), f.json.size());
     DrivesReader reader;
-    parseJson(text, events, reader, kDrivesKey);
+    parseJson(f.json.c_str(), events, reader, kDrivesKey);
     return std::move(reader.drives);
   }
   return {};
@@ -812,9 +797,9 @@ std::map<char, std::string> blockDrives(const SharedBlock& block) {
 ReadBlock readBlockText(const std::string& jsonText) {
   ReadBlock read;
   SharedBlock& b = read.block;
-  ReadableText text(jsonText);
-  JsonEvents events(text.buffer());
-  BlockReader reader(b, text.original(), events);
+  const char* const text = jsonText.c_str();  // a NUL ends the text, as it always has
+  JsonEvents events(text, jsonText.size());
+  BlockReader reader(b, text, events);
   parseJson(text, events, reader, "block file");
   reader.refuseWhatWasFound();
   b.foreign = std::move(reader.foreign);

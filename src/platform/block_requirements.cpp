@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/block_items.hpp"
 #include "platform/block_ranges.hpp"
@@ -11,40 +12,47 @@ namespace varnok {
 
 namespace {
 
+// The names as views, their lengths counted once, when compiled.
+template <size_t kCount>
+constexpr std::array<std::string_view, kCount> names(const char* const (&list)[kCount]) {
+  std::array<std::string_view, kCount> views{};
+  for (size_t i = 0; i < kCount; ++i) views[i] = list[i];
+  return views;
+}
+
 // Every run: start-up, the frame, the message area, prompts and menus, the
 // field editor, the help viewer (F4) and the note pad (Alt+F4).
-constexpr std::array kEveryRun = {
-    "EditMode",    "DataPrefix",     "ProgramPrefix",    "DesignStatus",  "CursorBottomLine", "PromptRow",
-    "HintRow",     "InputCharLimit", "CharMapTo",        "CharMapFrom",   "ColorNames",       "BottomRow",
-    "FrameChars",  "WorkLeft",       "WorkWidth",        "ScreenWidth",   "FrameStyle",       "HelpLastCode",
-    "HelpEnabled", "HelpFileName",   "HelpRecordLength", "HelpCodeArea",  "AppDirectory",     "DesignFunction",
-    "MenuTexts",   "HelpLayout",     "HelpIndexInfo",    "HelpPageCodes", "HelpPageRecords",  "NoteLines",
-    "MenuItems"};
+constexpr auto kEveryRun =
+    names({"EditMode",    "DataPrefix",     "ProgramPrefix",    "DesignStatus",  "CursorBottomLine", "PromptRow",
+           "HintRow",     "InputCharLimit", "CharMapTo",        "CharMapFrom",   "ColorNames",       "BottomRow",
+           "FrameChars",  "WorkLeft",       "WorkWidth",        "ScreenWidth",   "FrameStyle",       "HelpLastCode",
+           "HelpEnabled", "HelpFileName",   "HelpRecordLength", "HelpCodeArea",  "AppDirectory",     "DesignFunction",
+           "MenuTexts",   "HelpLayout",     "HelpIndexInfo",    "HelpPageCodes", "HelpPageRecords",  "NoteLines",
+           "MenuItems"});
 
 // The attribute panel, the design screen, the key positions and the
 // specification checks with their limits and lookups.
-constexpr std::array kAttributes = {"AccessNames",     "IntensityNames",  "LookupMax",     "MaxCalcStatements",
-                                    "QuantityLetters", "CalcSlotLimit",   "MaxCalcGroups", "CalcOperators",
-                                    "HideHidden",      "DesignFileName",  "FieldCount",    "AppDrive",
-                                    "KeyLocked",       "ColorBackground", "FeatureLevels", "FieldLabel",
-                                    "FieldTable",      "FieldFormat",     "FieldSpecs"};
+constexpr auto kAttributes =
+    names({"AccessNames", "IntensityNames", "LookupMax", "MaxCalcStatements", "QuantityLetters", "CalcSlotLimit",
+           "MaxCalcGroups", "CalcOperators", "HideHidden", "DesignFileName", "FieldCount", "AppDrive", "KeyLocked",
+           "ColorBackground", "FeatureLevels", "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"});
 
 // The data field list, the item dialog, the form window and its page map.
-constexpr std::array kForms = {"FormScreenName", "FieldCount", "FormPages",  "FormTop",     "FormLeft",
-                               "DialogLeft",     "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"};
+constexpr auto kForms = names({"FormScreenName", "FieldCount", "FormPages", "FormTop", "FormLeft", "DialogLeft",
+                               "FieldLabel", "FieldTable", "FieldFormat", "FieldSpecs"});
 
 // The application's files and the relation file.
-constexpr std::array kRelations = {"RelationRecordWords", "ControlFileName", "AppFileCount",  "DesignExists",
-                                   "RelationFileName",    "AppAccessKey",    "AppAccessName", "AppFileName"};
+constexpr auto kRelations = names({"RelationRecordWords", "ControlFileName", "AppFileCount", "DesignExists",
+                                   "RelationFileName", "AppAccessKey", "AppAccessName", "AppFileName"});
 
 // The procedure file, the administration files and the available list.
-constexpr std::array kProcedures = {"DesignIndex", "DesignFileName",   "AppFileCount",        "DesignExists",
-                                    "AppCode",     "AppDrive",         "MaxProcedureReports", "AppAccessName",
-                                    "AppFileName", "DesignDescriptors"};
+constexpr auto kProcedures =
+    names({"DesignIndex", "DesignFileName", "AppFileCount", "DesignExists", "AppCode", "AppDrive",
+           "MaxProcedureReports", "AppAccessName", "AppFileName", "DesignDescriptors"});
 
 template <size_t kCount>
-bool among(const std::array<const char*, kCount>& names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+bool among(const std::array<std::string_view, kCount>& list, std::string_view name) {
+  return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return name == n; });
 }
 
 bool required(Designer d, std::string_view name) {

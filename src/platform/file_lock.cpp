@@ -53,12 +53,11 @@ std::optional<pid_t> flockHolder(int fd) {
 
 // The lock file a holder removes on release may be opened by a second run
 // just before; the lock that run then gets is on a file no longer in the
-// folder. True when `fd` is still the file the name stands for.
-bool stillNamed(int fd, const fs::path& lockFile) {
-  struct stat held {
-  }, named{};
-  return ::fstat(fd, &held) == 0 && ::stat(lockFile.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-         held.st_ino == named.st_ino;
+// folder. True when the file open as `held` (what fstat said of it) is
+// still the file the name stands for.
+bool stillNamed(const struct stat& held, const fs::path& lockFile) {
+  struct stat named {};
+  return ::stat(lockFile.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 // The lock files this process holds. An exit through std::exit (a stop
@@ -98,6 +97,14 @@ fs::path FileLock::resolved(const fs::path& file) {
   std::error_code ec;
   fs::path absolute = fs::absolute(file, ec);
   if (ec) return file;
+  // A file that is there (the block file always is) is resolved by
+  // realpath: one system call fewer than weakly_canonical, which asks
+  // first whether the whole path exists.
+  if (char* real = ::realpath(absolute.c_str(), nullptr)) {
+    fs::path path(real);
+    std::free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath's own allocation
+    return path;
+  }
   fs::path real = fs::weakly_canonical(absolute, ec);
   return ec ? absolute : real;
 }
@@ -109,7 +116,7 @@ void FileLock::fail(const std::string& reason) {
   failure_ = "cannot lock " + file_.string() + " (lock file " + lockFile_.string() + "): " + reason;
 }
 
-FileLock::FileLock(const fs::path& file) : FileLock(resolved(file), Resolved{}) {}
+FileLock::FileLock(const fs::path& file) : FileLock(resolved(file), Resolved{}) { removeLeftovers(); }
 
 FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFile)) {
   lockFile_ = lockFileFor(file_);
@@ -152,15 +159,13 @@ FileLock::FileLock(fs::path resolvedFile, Resolved) : file_(std::move(resolvedFi
       if (error == EINTR) continue;
       return;
     }
-    if (!stillNamed(fd, lockFile_)) {
+    if (!stillNamed(st, lockFile_)) {
       ::close(fd);
       continue;
     }
     fd_ = fd;
     state_ = State::Held;
     noteHeld(lockFile_);
-    // Only a killed run of this file can have left these.
-    removeLeftoverTemporaries(file_);
     return;
   }
 }

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.hpp"
+
 namespace varnok {
 
 class FileLock {
@@ -36,9 +38,14 @@ class FileLock {
   };
 
   // Tries once, without waiting. Links and relative names are resolved
-  // first, so every name of one file shares one lock.
+  // first, so every name of one file shares one lock. Once it is held, the
+  // temporaries a killed run's save left beside the file are removed (only
+  // a run holding the lock may).
   explicit FileLock(const std::filesystem::path& file);
-  // The same for a name that resolved() gave: it is not resolved again.
+  // The same for a name that resolved() gave: it is not resolved again, and
+  // the leftover temporaries stay until the holder asks (removeLeftovers),
+  // so that a program can keep the directory scan for after its first
+  // screen.
   struct Resolved {};
   FileLock(std::filesystem::path resolvedFile, Resolved);
   ~FileLock();
@@ -59,6 +66,11 @@ class FileLock {
   const std::filesystem::path& file() const { return file_; }
   // Gives the lock up and removes the lock file; nothing when not Held.
   void release();
+  // Removes the leftover temporaries (only a killed run of this file can
+  // have left them); nothing when not Held.
+  void removeLeftovers() const {
+    if (state_ == State::Held) removeLeftoverTemporaries(file_);
+  }
 
   static std::filesystem::path lockFileFor(const std::filesystem::path& file);
   // The one name of a file that its lock goes by.

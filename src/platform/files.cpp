@@ -1,5 +1,6 @@
 #include "platform/files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -545,9 +547,9 @@ namespace {
 // "ORDERS.CTR" is saved through ".ORDERS.CTR.tmp<pid>-<n>".
 std::string temporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
 
-bool isTemporaryOf(const std::string& name, const std::string& prefix) {
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
-  const std::string_view rest = std::string_view(name).substr(prefix.size());
+bool isTemporaryOf(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view rest = name.substr(prefix.size());
   const size_t dash = rest.find('-');
   auto digits = [](std::string_view d) {
     return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -611,9 +613,15 @@ void checkReplaceable(const fs::path& path, const struct stat& old) {
 }  // namespace
 
 void checkWritable(const fs::path& requested) {
-  const fs::path path = writtenPath(requested);
+  // Asked at every start: a file that is no link is looked at once.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) {
+  fs::path path = requested;
+  int looked = ::lstat(requested.c_str(), &old);
+  if (looked == 0 && S_ISLNK(old.st_mode)) {
+    path = writtenPath(requested);
+    looked = ::stat(path.c_str(), &old);
+  }
+  if (looked == 0) {
     checkReplaceable(path, old);
   } else if (errno != ENOENT) {
     throw systemFailure("cannot write", path, errno);
@@ -683,12 +691,17 @@ void removeLeftoverTemporaries(const fs::path& path) {
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   const std::string prefix = temporaryPrefix(path);
-  std::error_code ec;
-  std::vector<fs::path> leftovers;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (isTemporaryOf(it->path().filename().string(), prefix)) leftovers.push_back(it->path());
+  // Read with readdir: the run's start comes here on every design it will
+  // write, and a directory_iterator costs two more system calls and several
+  // times the instructions.
+  std::vector<std::string> leftovers;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir))
+      if (isTemporaryOf(entry->d_name, prefix)) leftovers.emplace_back(entry->d_name);
+    ::closedir(dir);
+  }
   // One that cannot be removed stays; it is never read as a design file.
-  for (const fs::path& p : leftovers) fs::remove(p, ec);
+  for (const std::string& name : leftovers) std::remove((folder / name).c_str());
 }
 
 // ---------------------------------------------------------------- reasons

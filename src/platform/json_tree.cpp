@@ -1,8 +1,10 @@
 #include "platform/json_tree.hpp"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +27,22 @@ bool holdsLoneSurrogate(std::string_view decoded) {
   return false;
 }
 
-template <class Number>
-std::optional<Number> whole(std::string_view text) {
-  Number n{};
+template <class Integer>
+std::optional<Integer> whole(std::string_view text) {
+  Integer n{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return n;
+}
+
+// The nearest double, by the C library in the "C" locale whatever the
+// program's, as the library itself converts. (from_chars for a double
+// would link the C++ runtime's memory resources in, whose start-up code
+// then runs in every program.) The reader has checked the text's form.
+double nearestDouble(std::string_view text) {
+  static const locale_t kCLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  const std::string terminated(text);
+  return strtod_l(terminated.c_str(), nullptr, kCLocale);
 }
 
 // As the library converts a number: an integer that fits 64 bits as one
@@ -43,11 +55,9 @@ std::optional<Json> numberValue(std::string_view text) {
     if (std::optional<std::int64_t> n = whole<std::int64_t>(text)) return Json(*n);
   if (integer && !negative)
     if (std::optional<std::uint64_t> n = whole<std::uint64_t>(text)) return Json(*n);
-  if (std::optional<double> d = whole<double>(text)) return Json(*d);
-  // Out of a double's range: the wider type tells which way.
-  const std::optional<long double> wide = whole<long double>(text);
-  if (wide && std::fabs(*wide) >= 1) return std::nullopt;
-  return Json(negative ? -0.0 : 0.0);
+  const double d = nearestDouble(text);
+  if (std::isinf(d)) return std::nullopt;
+  return Json(d);
 }
 
 // The reader's listener: the tree grows at the innermost open array or

@@ -70,6 +70,8 @@ class Screen {
 
   // One row's characters as bytes (80 of them).
   std::string rowBytes(int row) const;
+  // One row's 80 cells, left to right: the cells are kept row by row.
+  const Cell* row(int row) const { return &cell(row, 1); }
   bool operator==(const Screen&) const = default;
 
  private:

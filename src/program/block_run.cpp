@@ -36,6 +36,7 @@ std::optional<OpenElsewhere> BlockRun::lockForWriting(const std::filesystem::pat
     }
   }
   locks_.emplace(files);
+  if (!leftoversLater_) locks_->removeLeftovers();
   return locks_->refused();
 }
 

@@ -57,7 +57,13 @@ class BlockRun {
   // Locks what the run will write: `blockOut` and, with `designFiles`, the
   // design file its design function writes. Held until releaseLocks or the
   // end of this object. When another run holds one, run() only says so.
+  // The temporaries a killed run left beside them are removed at once,
+  // or after leaveLeftoversUntilAsked only by removeLeftovers.
   std::optional<OpenElsewhere> lockForWriting(const std::filesystem::path& blockOut, bool designFiles);
+  void leaveLeftoversUntilAsked() { leftoversLater_ = true; }
+  void removeLeftovers() const {
+    if (locks_) locks_->removeLeftovers();
+  }
   void releaseLocks();
   // The lock that could not be taken for another reason than a holder.
   std::optional<LockFailed> lockFailed() const { return locks_ ? locks_->failed() : std::nullopt; }
@@ -100,6 +106,7 @@ class BlockRun {
   std::unique_ptr<HostFiles> files_;
   std::unique_ptr<Screen> screen_;
   std::optional<DesignLocks> locks_;
+  bool leftoversLater_ = false;
 };
 
 }  // namespace varnok

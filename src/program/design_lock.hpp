@@ -47,10 +47,16 @@ class DesignLocks {
   // Takes a lock on each file in turn and stops at the first that another
   // run holds or that cannot be locked; the ones taken before it are given
   // up again.
+  // The temporaries a killed run left beside them stay until
+  // removeLeftovers.
   explicit DesignLocks(const std::vector<std::filesystem::path>& files);
   const std::optional<OpenElsewhere>& refused() const { return refused_; }
   const std::optional<LockFailed>& failed() const { return failed_; }
   void release();
+  // The leftover temporaries beside each file held (see FileLock).
+  void removeLeftovers() const {
+    for (const FileLock& lock : held_) lock.removeLeftovers();
+  }
 
  private:
   std::vector<FileLock> held_;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -27,47 +29,66 @@ struct Glyph {
 
 // Bytes 0-31 and 127 are text-mode glyphs here, never control characters
 // sent to the terminal.
-std::array<Glyph, 256> buildGlyphs(bool utf8) {
-  std::array<Glyph, 256> glyphs{};
-  for (int b = 0; b < 256; ++b) {
-    const auto byte = static_cast<std::uint8_t>(b);
-    if (utf8) {
-      wchar_t wc = static_cast<wchar_t>(cp437Glyph(byte));
-      if (wcwidth(wc) == 1) {
-        glyphs[b] = Glyph{wc, 0};
-        continue;
-      }
-    }
-    GlyphFallback fb = glyphFallback(byte);
-    glyphs[b] = Glyph{static_cast<wchar_t>(fb.ascii), 0};
-    if (!utf8 && fb.acs) {
-      wchar_t wch[CCHARW_MAX + 1] = {};
-      attr_t attrs = 0;
-      short pair = 0;
-      if (getcchar(NCURSES_WACS(fb.acs), wch, &attrs, &pair, nullptr) != ERR && wch[0] != 0)
-        glyphs[b] = Glyph{wch[0], attrs & A_ATTRIBUTES};
-    }
+Glyph glyphOf(std::uint8_t byte, bool utf8) {
+  if (utf8) {
+    const auto wc = static_cast<wchar_t>(cp437Glyph(byte));
+    if (wcwidth(wc) == 1) return Glyph{wc, 0};
   }
-  return glyphs;
+  const GlyphFallback fb = glyphFallback(byte);
+  if (!utf8 && fb.acs) {
+    wchar_t wch[CCHARW_MAX + 1] = {};
+    attr_t attrs = 0;
+    short pair = 0;
+    if (getcchar(NCURSES_WACS(fb.acs), wch, &attrs, &pair, nullptr) != ERR && wch[0] != 0)
+      return Glyph{wch[0], attrs & A_ATTRIBUTES};
+  }
+  return Glyph{static_cast<wchar_t>(fb.ascii), 0};
 }
 
-struct Look {
-  attr_t attrs = 0;
-  CellStyle style;
+attr_t attributesOf(const CellStyle& s) {
+  attr_t attrs = A_NORMAL;
+  if (s.bold) attrs |= A_BOLD;
+  if (s.blink) attrs |= A_BLINK;
+  if (s.reverse) attrs |= A_REVERSE;
+  return attrs;
+}
+
+// What curses is handed for a cell, made once for each character and colour
+// met: a screen is mostly blanks and frame glyphs in a few colours (the
+// demo's first screen has 120 different cells among its 2,000), and making
+// one is the costliest part of drawing a row.
+class CursesCells {
+ public:
+  explicit CursesCells(Terminal& terminal) : terminal_(terminal), utf8_(terminal.utf8()), mode_(terminal.colorMode()) {}
+
+  const cchar_t& of(const Cell& cell) {
+    const std::uint32_t key = (std::uint32_t{cell.ch} << 8 | cell.attr.value) + 1;
+    // Fibonacci hashing spreads neighbouring characters and colours apart.
+    const size_t slot = (key * 2654435761U) >> (32 - kSlotBits);
+    if (keys_[slot] != key) {
+      make(cell, made_[slot]);
+      keys_[slot] = key;
+    }
+    return made_[slot];
+  }
+
+ private:
+  static constexpr int kSlotBits = 8;
+
+  void make(const Cell& cell, cchar_t& out) {
+    const Glyph g = glyphOf(cell.ch, utf8_);
+    const CellStyle style = cellStyle(cell.attr, mode_);
+    terminal_.usePair(style);
+    const wchar_t text[2] = {g.ch, L'\0'};
+    setcchar(&out, text, attributesOf(style) | g.extra, static_cast<short>(style.pair), nullptr);
+  }
+
+  Terminal& terminal_;
+  bool utf8_;
+  ColorMode mode_;
+  std::array<std::uint32_t, size_t{1} << kSlotBits> keys_{};  // the cell of each slot, plus 1; 0 for none yet
+  std::array<cchar_t, size_t{1} << kSlotBits> made_;
 };
-
-std::array<Look, 256> buildLooks(ColorMode mode) {
-  std::array<Look, 256> looks{};
-  for (int a = 0; a < 256; ++a) {
-    CellStyle s = cellStyle(Attr{static_cast<std::uint8_t>(a)}, mode);
-    attr_t attrs = A_NORMAL;
-    if (s.bold) attrs |= A_BOLD;
-    if (s.blink) attrs |= A_BLINK;
-    if (s.reverse) attrs |= A_REVERSE;
-    looks[a] = Look{attrs, s};
-  }
-  return looks;
-}
 
 bool sameRow(const Screen& a, const Screen& b, int row) {
   for (int c = 1; c <= kScreenColumns; ++c)
@@ -78,12 +99,16 @@ bool sameRow(const Screen& a, const Screen& b, int row) {
 }  // namespace
 
 struct TerminalDisplay::Impl {
+  Impl(Terminal& t, int cursorBottom) : terminal(t), normalCursorBottom(cursorBottom), cells(t) {}
+
   Terminal& terminal;
   int normalCursorBottom;
-  std::array<Glyph, 256> glyphs;
-  std::array<Look, 256> looks;
-  std::optional<Screen> shown;   // what the terminal holds now
-  std::optional<Screen> wanted;  // the last screen asked for
+  CursesCells cells;
+  // The last screen asked for, and whether it is what the terminal holds
+  // (not while the notice is up or after a resize): one copy serves both.
+  std::optional<Screen> last;
+  bool onTerminal = false;
+  std::function<void()> afterFirst;
   bool noticeUp = false;
   int cursorMode = -1;  // curses visibility last set
 
@@ -95,15 +120,9 @@ struct TerminalDisplay::Impl {
   }
 
   void drawRow(const Screen& s, int row) {
-    std::array<cchar_t, kScreenColumns> line{};
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      const Cell& cell = s.cell(row, c);
-      const Glyph& g = glyphs[cell.ch];
-      const Look& look = looks[cell.attr.value];
-      wchar_t text[2] = {g.ch, L'\0'};
-      terminal.usePair(look.style);
-      setcchar(&line[c - 1], text, look.attrs | g.extra, static_cast<short>(look.style.pair), nullptr);
-    }
+    std::array<cchar_t, kScreenColumns> line;
+    const Cell* cell = s.row(row);
+    for (cchar_t& out : line) out = cells.of(*cell++);
     // Unlike adding characters one by one, this also fills the bottom
     // right cell without scrolling.
     mvadd_wchnstr(row - 1, 0, line.data(), kScreenColumns);
@@ -142,7 +161,7 @@ struct TerminalDisplay::Impl {
     }
     refresh();
     noticeUp = true;
-    shown.reset();
+    onTerminal = false;
   }
 
   void draw(const Screen& s) {
@@ -151,7 +170,7 @@ struct TerminalDisplay::Impl {
       noticeUp = false;
     }
     for (int r = 1; r <= kScreenRows; ++r)
-      if (!shown || !sameRow(*shown, s, r)) drawRow(s, r);
+      if (!onTerminal || !sameRow(*last, s, r)) drawRow(s, r);
     const Cursor& cur = s.cursor();
     move(cur.row - 1, cur.column - 1);
     const int mode = !cur.visible ? 0 : cur.lastLine - cur.firstLine < normalCursorBottom ? 2 : 1;
@@ -159,19 +178,13 @@ struct TerminalDisplay::Impl {
     if (mode == 0) setCursor(0);
     refresh();
     if (mode != 0) setCursor(mode);
-    shown = s;
+    last = s;
+    onTerminal = true;
   }
 };
 
 TerminalDisplay::TerminalDisplay(Terminal& terminal, int normalCursorBottom)
-    : impl_(std::make_unique<Impl>(Impl{terminal,
-                                        normalCursorBottom,
-                                        buildGlyphs(terminal.utf8()),
-                                        buildLooks(terminal.colorMode()),
-                                        {},
-                                        {},
-                                        false,
-                                        -1})) {}
+    : impl_(std::make_unique<Impl>(terminal, normalCursorBottom)) {}
 
 TerminalDisplay::~TerminalDisplay() = default;
 
@@ -180,23 +193,26 @@ bool TerminalDisplay::tooSmall() const {
 }
 
 void TerminalDisplay::show(const Screen& screen) {
-  if (impl_->shown && *impl_->shown == screen && !impl_->noticeUp) return;
-  impl_->wanted = screen;
+  if (impl_->onTerminal && *impl_->last == screen && !impl_->noticeUp) return;
   if (tooSmall()) {
+    impl_->last = screen;
     if (!impl_->noticeUp) impl_->drawNotice();
-    return;
+  } else {
+    impl_->draw(screen);
   }
-  impl_->draw(screen);
+  if (impl_->afterFirst) std::exchange(impl_->afterFirst, nullptr)();
 }
+
+void TerminalDisplay::afterFirstScreen(std::function<void()> work) { impl_->afterFirst = std::move(work); }
 
 void TerminalDisplay::resized() {
   // What the terminal shows after a resize is anyone's guess: paint it all.
   clearok(curscr, TRUE);
-  impl_->shown.reset();
+  impl_->onTerminal = false;
   if (tooSmall()) {
     impl_->drawNotice();
-  } else if (impl_->wanted) {
-    impl_->draw(*impl_->wanted);
+  } else if (impl_->last) {
+    impl_->draw(*impl_->last);
   } else {
     erase();
     impl_->noticeUp = false;

@@ -5,6 +5,7 @@
 // notice takes the place of the screen; the screen returns when the
 // terminal is large enough again.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/console.hpp"
@@ -21,6 +22,9 @@ class TerminalDisplay : public Display {
   ~TerminalDisplay() override;
 
   void show(const Screen& screen) override;
+  // Work the user cannot tell from the first screen's start, done once
+  // right after that screen (or the size notice) has gone to the terminal.
+  void afterFirstScreen(std::function<void()> work);
   // The terminal changed size: everything is drawn again.
   void resized();
   bool tooSmall() const;

@@ -242,6 +242,13 @@ TEST(BlockFile, StreamedReadingKeepsWhatATreeOfTheFileWouldGive) {
   EXPECT_EQ(parseBlock(R"({"EditMode": "x", "EditMode": 2})").EditMode, 2);  // only the last value counts
   EXPECT_NE(refusal(R"({"EditMode": 2, "EditMode": "x"})").find("EditMode"), std::string::npos);
 
+  // Names and texts with escapes, one after another: each is decoded anew.
+  const SharedBlock escaped = parseBlock(R"({"App\u0043ode": "S\u0041LE", "Data\u0050refix": "C:\\", "X\"": 1})");
+  EXPECT_EQ(escaped.AppCode, "SALE");
+  EXPECT_EQ(escaped.DataPrefix, "C:\\");
+  ASSERT_EQ(escaped.foreign.size(), 1u);
+  EXPECT_EQ(escaped.foreign[0].name, "X\"");
+
   // Every kind of value a foreign item can hold comes back as it was.
   const std::string value = R"({"a":[1,-2,2.5,1e+300,true,false,null,"x\u00e9"],"b":{"c":{}},"d":[]})";
   SharedBlock kinds = parseBlock(R"({"Kinds": )" + value + "}");
@@ -395,6 +402,62 @@ TEST(BlockFile, OnlyStrictJsonIsTakenAndEachFaultIsPlaced) {
        "block file is nested more than 256 levels deep"},
   };
   for (const Case& c : cases) EXPECT_EQ(refusal(c.json), c.refused) << c.json;
+}
+
+// The integers of an array are read by the run, in a loop of their own
+// that guesses each element's place from the layout before it: every
+// layout, every run length and every element that ends a run must give
+// what reading element by element gives.
+TEST(BlockFile, IntegerRunsGiveWhatEachElementWould) {
+  // 150 rows of 3 (more than one run of 64), the blanks between elements
+  // changing along the way, so that a guessed place is sometimes wrong.
+  const char* const separators[] = {",", ", ", ",\n   ", ",\n  ", ",\n\t ", ",\r\n   ", " ,\n    ", ",\n   "};
+  std::string table = "[";
+  for (int k = 1; k <= 150; ++k) {
+    table += k > 1 ? ",\n  [" : "\n  [";
+    for (int c = 1; c <= 3; ++c)
+      table += (c > 1 ? separators[(k * 3 + c) % 8] : "") + std::to_string((k % 2 == 0 ? -1 : 1) * (k * 10 + c));
+    table += "]";
+  }
+  table += "\n ]";
+  const SharedBlock b = parseBlock("{\n \"HelpLayout\": " + table + "\n}");
+  ASSERT_EQ(b.HelpLayout.rows(), 150);
+  for (int k = 1; k <= 150; ++k)
+    for (int c = 1; c <= 3; ++c) ASSERT_EQ(b.HelpLayout(c, k), (k % 2 == 0 ? -1 : 1) * (k * 10 + c)) << c << ", " << k;
+
+  std::string seventy;  // a run of 70: its 70th element comes after the first 64 were given
+  for (int i = 1; i < 70; ++i) seventy += std::to_string(i) + ",\n  ";
+  const std::string bad = "block file is not valid JSON: ";
+  struct Case {
+    std::string json;
+    std::string refused;
+  } cases[] = {
+      {R"({"MenuItems": [)" + seventy + "40000]}", "MenuItems(70): integer 40000 outside -32768..32767"},
+      {R"({"MenuItems": [)" + seventy + "-]}", bad + "not a value (line 70, column 4)"},
+      {"{\"MenuItems\": [1,\n 2,\n 3.]}", bad + "digits expected after the decimal point (line 3, column 4)"},
+      {"{\"MenuItems\": [1,\n 2,\n 3e]}", bad + "digits expected in the exponent (line 3, column 4)"},
+      {R"({"MenuItems": [1, 2, 01]})", bad + "a comma or ']' expected (line 1, column 23)"},
+      {R"({"MenuItems": [1, 2 3]})", bad + "a comma or ']' expected (line 1, column 21)"},
+      {R"({"MenuItems": [1, 2, ]})", bad + "not a value (line 1, column 22)"},
+      {R"({"MenuItems": [1, 2, "x", 4]})", "MenuItems(3): expected an integer, found string"},
+      {R"({"MenuItems": [1, 2, 3.5]})", "MenuItems(3): expected an integer, found number"},
+      {R"({"MenuItems": [1, 2, [3]]})", "MenuItems(3): expected an integer, found array"},
+      {R"({"MenuItems": [1, 1234567890123456789]})", "MenuItems(2): integer 1234567890123456789 outside -32768..32767"},
+      {R"({"MenuItems": [1, -123456789012345678]})", "MenuItems(2): integer -123456789012345678 outside -32768..32767"},
+      {R"({"MenuItems": [1, 9999999999999999999]})", "MenuItems(2): integer 9999999999999999999 outside -32768..32767"},
+      {R"({"MenuItems": [-32768, 32767, -0, 0]})", ""},
+      {R"({"EditMode": [1, 2]})", "EditMode: expected an integer, found array"},
+      {R"({"AppCode": [1, 2]})", "AppCode: expected a text, found array"},
+      {R"({"FieldLabel": [1, 2]})", "FieldLabel(1): expected a text, found number"},
+      {"[1, 2]", "block file must hold a JSON object, found array"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(refusal(c.json), c.refused) << c.json;
+
+  // A foreign item's integers come back as the text spelled them.
+  const std::string foreign = "[1,2 , 3,\n    4,\n      -5,-0]";
+  const SharedBlock kept = parseBlock("{\"Extra\": " + foreign + "}");
+  ASSERT_EQ(kept.foreign.size(), 1u);
+  EXPECT_EQ(kept.foreign[0].json, foreign);
 }
 
 TEST(BlockFile, BadJsonIsPlacedByLineAndColumn) {

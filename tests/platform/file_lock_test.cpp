@@ -130,6 +130,19 @@ TEST_F(LockFolder, TakingTheLockRemovesLeftoverTemporaries) {
   ASSERT_EQ(lock.state(), FileLock::State::Held);
   EXPECT_FALSE(fs::exists(root / ".ORDERS.CTR.tmp4242-0"));
   EXPECT_EQ(readHostFile(root / "ORDERS.CTR"), "relations");
+
+  // Or later, when the holder asks; a run refused the lock removes nothing.
+  lock.release();
+  std::ofstream(root / ".ORDERS.CTR.tmp4242-1") << "half";
+  FileLock later(FileLock::resolved(root / "ORDERS.CTR"), FileLock::Resolved{});
+  ASSERT_EQ(later.state(), FileLock::State::Held);
+  EXPECT_TRUE(fs::exists(root / ".ORDERS.CTR.tmp4242-1"));
+  const FileLock refused(FileLock::resolved(root / "ORDERS.CTR"), FileLock::Resolved{});
+  ASSERT_EQ(refused.state(), FileLock::State::Busy);
+  refused.removeLeftovers();
+  EXPECT_TRUE(fs::exists(root / ".ORDERS.CTR.tmp4242-1"));
+  later.removeLeftovers();
+  EXPECT_FALSE(fs::exists(root / ".ORDERS.CTR.tmp4242-1"));
 }
 
 }  // namespace

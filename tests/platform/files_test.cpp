@@ -454,6 +454,18 @@ TEST_F(HostFolder, SavesReplaceOnlyWritableRegularFilesAndKeepModeAndOwner) {
   }
   EXPECT_EQ(readHostFile(root / "readonly"), "kept");
   EXPECT_EQ(namesIn(root), (std::vector<std::string>{"dir", "fifo", "readonly"}));
+  // Through a link it is the file the link names that is looked at.
+  fs::create_symlink("readonly", root / "link");
+  try {
+    checkWritable(root / "link");
+    ADD_FAILURE() << "a link to a read-only file";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.reason(), "READ-ONLY FILE");
+  }
+  fs::create_symlink("missing", root / "dangling");
+  EXPECT_NO_THROW(checkWritable(root / "dangling")) << "a save through it makes the file";
+  fs::remove(root / "link");
+  fs::remove(root / "dangling");
 
   make("shared", "old");
   ASSERT_EQ(::chmod((root / "shared").c_str(), 0640), 0);

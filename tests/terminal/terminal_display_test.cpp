@@ -2,13 +2,17 @@
 // what reaches the terminal.
 #include "terminal/terminal_display.hpp"
 
+#include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <memory>
 #include <regex>
 
 #include "platform/cp437.hpp"
+#include "terminal/cell_style.hpp"
 #include "terminal/pseudo_terminal.hpp"
 #include "terminal/terminal.hpp"
 
@@ -108,6 +112,61 @@ TEST_F(DisplayOnPty, DosColoursReachTheTerminal) {
   std::string out = shown(s);
   EXPECT_NE(out.find("\x1b[97m"), std::string::npos) << "bright white is colour 15";
   EXPECT_NE(out.find("\x1b[44m"), std::string::npos) << "DOS blue is the terminal's colour 4";
+}
+
+// Every byte in eight colours, shifted by `shift`: 2,000 different cells,
+// more than the display keeps made at once, so they displace one another.
+Screen everyCell(int shift) {
+  Screen s;
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenColumns; ++c) {
+      const int i = (r - 1) * kScreenColumns + (c - 1) + shift;
+      s.cell(r, c) =
+          Cell{static_cast<std::uint8_t>(i % 256), Attr{static_cast<std::uint8_t>(0x07 + (i / 256 % 8) * 0x11)}};
+    }
+  return s;
+}
+
+TEST_F(DisplayOnPty, EveryCellReachesCursesAsItsOwnGlyphAndColour) {
+  open(25, 80);
+  for (int shift : {0, 1, 300}) {
+    const Screen s = everyCell(shift);
+    shown(s);
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenColumns; ++c) {
+        const Cell& cell = s.cell(r, c);
+        cchar_t got;
+        ASSERT_NE(mvin_wch(r - 1, c - 1, &got), ERR);
+        wchar_t text[CCHARW_MAX + 1] = {};
+        attr_t attrs = 0;
+        short pair = 0;
+        ASSERT_NE(getcchar(&got, text, &attrs, &pair, nullptr), ERR);
+        const auto glyph = static_cast<wchar_t>(cp437Glyph(cell.ch));
+        const CellStyle style = cellStyle(cell.attr, terminal->colorMode());
+        SCOPED_TRACE("shift " + std::to_string(shift) + ", row " + std::to_string(r) + ", column " + std::to_string(c));
+        EXPECT_EQ(text[0], wcwidth(glyph) == 1 ? glyph : static_cast<wchar_t>(glyphFallback(cell.ch).ascii));
+        EXPECT_EQ(pair, style.pair);
+        EXPECT_EQ((attrs & A_BOLD) != 0, style.bold);
+        EXPECT_EQ((attrs & A_BLINK) != 0, style.blink);
+      }
+  }
+}
+
+TEST_F(DisplayOnPty, WorkForAfterTheFirstScreenIsDoneOnceItHasGone) {
+  open(25, 80);
+  int done = 0;
+  std::string sentBefore = "none";
+  display->afterFirstScreen([&] {
+    ++done;
+    sentBefore = pty->drain();
+  });
+  shown(designScreen());
+  EXPECT_EQ(done, 1);
+  EXPECT_NE(sentBefore.find("CUSTOMER:"), std::string::npos) << "the screen went first";
+  Screen s = designScreen();
+  s.cell(5, 15).ch = 'X';
+  shown(s);
+  EXPECT_EQ(done, 1);
 }
 
 TEST_F(DisplayOnPty, TooSmallATerminalGetsTheNotice) {

@@ -223,8 +223,12 @@ class VarnokInTmux : public ::testing::Test {
 };
 
 TEST_F(VarnokInTmux, DrawsInColourAndARestoredTerminalFollowsSigterm) {
+  // What a killed run's save left is removed once the first screen is up.
+  const fs::path leftover = dir / ("." + block.filename().string() + ".tmp4242-0");
+  std::ofstream(leftover) << "half";
   start(25);
   std::string screen = waitFor(kQuestion);
+  EXPECT_FALSE(fs::exists(leftover));
   EXPECT_NE(screen.find("──────────"), std::string::npos) << "the frame line above the question";
 
   // The frame line is reverse video (0 on 7), the question bright on black.
