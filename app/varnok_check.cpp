@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/design_codes.hpp"
 #include "platform/exit_code.hpp"
 #include "platform/screen_text.hpp"
 #include "platform/shared_block.hpp"
@@ -18,7 +17,6 @@
 #include "program/block_run.hpp"
 #include "program/command_line.hpp"
 #include "program/program.hpp"
-#include "speclang/spec_presentation.hpp"
 
 using varnok::ExitCode;
 using varnok::exitValue;
@@ -81,34 +79,31 @@ struct Selection {
   bool any() const { return relations || procedure || form || all || json; }
 };
 
-// The checks of the findings mode: the options, and with --all what the
-// block designs.
-int checkApplication(varnok::BlockRun& run, Selection sel) {
-  const varnok::SharedBlock& b = run.block();
-  bool screen = !sel.relations && !sel.procedure && !sel.form;
+// What a run checks: the screen's specifications alone without options;
+// with them what they name, and with --all what the block designs.
+varnok::CheckedParts partsChecked(Selection sel, const varnok::SharedBlock& b) {
+  varnok::CheckedParts parts{.screen = !sel.relations && !sel.procedure && !sel.form,
+                             .relations = sel.relations,
+                             .procedure = sel.procedure,
+                             .form = sel.form};
   if (sel.all) {
-    using varnok::Design;
-    const Design design = varnok::heldDesign(b);
-    screen = design == Design::Screen;
-    sel.form = sel.form || design == Design::Form;
-    sel.procedure = sel.procedure || design == Design::Procedure;
-    sel.relations = true;
+    const varnok::CheckedParts own = varnok::ownDesignParts(b);
+    parts.screen = own.screen;
+    parts.form = parts.form || own.form;
+    parts.procedure = parts.procedure || own.procedure;
+    parts.relations = true;
   }
+  return parts;
+}
+
+// The checks of the findings mode.
+int checkApplication(varnok::BlockRun& run, varnok::CheckedParts parts, bool json) {
   std::vector<varnok::Finding> findings;
   // The checks hand back their findings: nothing is drawn, and each file is
   // read once and none written.
   varnok::ReadOnceFiles files(run.files());
   try {
-    varnok::ApplicationCheck check(b, files);
-    if (screen) {
-      for (const varnok::FieldCheck& c : varnok::checkBlockSpecs(b, files))
-        check.addScreenFinding(c.result.diagnostics);
-      check.checkLookups();
-    }
-    if (sel.relations) check.checkRelations();
-    if (sel.procedure) check.checkProcedure();
-    if (sel.form) check.checkForm();
-    findings = check.findings;
+    findings = varnok::checkApplicationParts(run.block(), files, parts);
   } catch (const varnok::UnreadableInput& e) {
     std::cerr << "varnok-check: " << e.what() << "\n";
     return exitValue(ExitCode::BadInput);
@@ -116,7 +111,7 @@ int checkApplication(varnok::BlockRun& run, Selection sel) {
     std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
-  if (sel.json)
+  if (json)
     std::cout << varnok::findingsJson(findings) << "\n";
   else
     for (const varnok::Finding& f : findings) std::cout << varnok::findingLine(f) << "\n";
@@ -148,13 +143,14 @@ int main(int argc, char** argv) {
   std::optional<varnok::BlockRun> run;
   try {
     run.emplace(positional[0]);
+    varnok::requireUsableFor(run->block(), partsChecked(sel, run->block()));
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: " << varnok::fileFault(positional[0], e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (sel.any()) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
-    return checkApplication(*run, sel);
+    return checkApplication(*run, partsChecked(sel, run->block()), sel.json);
   }
   if (out) {
     if (std::optional<varnok::OpenElsewhere> busy = run->lockForWriting(*out, false)) {
@@ -173,13 +169,7 @@ int main(int argc, char** argv) {
   keys.answerExhaustedWith(" ");
   bool anyMessage = false;
   try {
-    run->runWith(display, keys, [&](varnok::Program& p) {
-      varnok::SpecMessageList list(p.v);
-      anyMessage = varnok::anyMessage(varnok::checkAllFieldSpecs(p, [&](const varnok::FieldCheck& c) {
-        p.v.con.locate(p.v.b.PromptRow, p.v.b.WorkLeft);
-        list.show(c.field, c.result.diagnostics);
-      }));
-    });
+    run->runWith(display, keys, [&](varnok::Program& p) { anyMessage = varnok::listAllFieldSpecs(p); });
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: check failed: " << varnok::errorText(e) << "\n";
     return exitValue(ExitCode::BadInput);

@@ -124,6 +124,15 @@ void requireItems(const ReadBlock& read, Designer d) {
   });
 }
 
+void requireUsableValues(const SharedBlock& b, const std::vector<Designer>& readers) {
+  block_items::forEachItem(b, [&](const char* name, const auto& item) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(item)>, int>) {
+      if (std::none_of(readers.begin(), readers.end(), [&](Designer d) { return required(d, name); })) return;
+      if (std::optional<std::string> refused = rangeRefusal(b, name, item)) throw BlockError(*refused);
+    }
+  });
+}
+
 SharedBlock parseDesignBlock(const std::string& jsonText) {
   ReadBlock read = readBlockText(jsonText);
   requireItems(read, designerFor(read.block.DesignFunction, read.block.EditMode));

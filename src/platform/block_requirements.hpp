@@ -32,6 +32,14 @@ std::vector<std::string_view> requiredItems(Designer d);
 // a value outside what the designers can use (see block_ranges.hpp).
 void requireItems(const ReadBlock& read, Designer d);
 
+// Refuses, as requireItems does, a value outside what the designers can use
+// in an item any of `readers` reads. The checks and the report read more of
+// a block than the designer it is for (the screen's specifications of any
+// block, the relation file of a form), so each says whose items its path
+// reads; presence stays the block's own designer's concern, and an item the
+// file does not give holds a usable default.
+void requireUsableValues(const SharedBlock& b, const std::vector<Designer>& readers);
+
 // Parses a block file's text and requires the items of the designer its own
 // DesignFunction and EditMode choose.
 SharedBlock parseDesignBlock(const std::string& jsonText);

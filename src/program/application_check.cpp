@@ -9,7 +9,9 @@
 #include "frame/exits.hpp"
 #include "frame/varnok.hpp"
 #include "platform/admin_file.hpp"
+#include "platform/block_requirements.hpp"
 #include "platform/cp437.hpp"
+#include "platform/design_codes.hpp"
 #include "platform/field_view.hpp"
 #include "procedures/entry_references.hpp"
 #include "procedures/procedure_entry.hpp"
@@ -48,6 +50,23 @@ Finding findingOf(const std::vector<Diagnostic>& messages, const Text& separator
   if (messages.empty()) return {};
   const Diagnostic& first = messages.front();
   return {first.object, first.place, first.number, diagnosticText(messages, separator)};
+}
+
+CheckedParts ownDesignParts(const SharedBlock& b) {
+  const Design design = heldDesign(b);
+  return {.screen = design == Design::Screen,
+          .relations = true,
+          .procedure = design == Design::Procedure,
+          .form = design == Design::Form};
+}
+
+void requireUsableFor(const SharedBlock& b, CheckedParts parts) {
+  std::vector<Designer> readers;
+  if (parts.screen) readers.push_back(Designer::Attributes);
+  if (parts.relations) readers.push_back(Designer::Relations);
+  if (parts.procedure) readers.push_back(Designer::Procedures);
+  if (parts.form) readers.push_back(Designer::Forms);
+  requireUsableValues(b, readers);
 }
 
 ApplicationCheck::ApplicationCheck(const SharedBlock& block, FileLayer& files)

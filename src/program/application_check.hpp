@@ -49,6 +49,18 @@ class UnreadableInput : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The parts of an application a run of the checks covers.
+struct CheckedParts {
+  bool screen = false, relations = false, procedure = false, form = false;
+};
+// What `varnok-check --all` and the report check of a block: its own design
+// and the relation file.
+CheckedParts ownDesignParts(const SharedBlock& b);
+// Refuses, with the block check's BlockError, a value in an item the checks
+// of `parts` read that would take them outside a table or off the screen:
+// they read more of a block than the designer it is for.
+void requireUsableFor(const SharedBlock& b, CheckedParts parts);
+
 // The checks run over the block as it came and the application's files:
 // the block is never written, and a check only reads (give it a
 // ReadOnceFiles, so that each file is read once however many entries need

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/field_view.hpp"
+#include "speclang/spec_presentation.hpp"
 
 namespace varnok {
 
@@ -40,6 +41,26 @@ std::vector<FieldCheck> checkBlockSpecs(const SharedBlock& block, FileLayer& fil
 
 bool anyMessage(const std::vector<FieldCheck>& checked) {
   return std::any_of(checked.begin(), checked.end(), [](const FieldCheck& c) { return !c.result.accepted(); });
+}
+
+bool listAllFieldSpecs(Program& program) {
+  SpecMessageList list(program.v);
+  return anyMessage(checkAllFieldSpecs(program, [&](const FieldCheck& c) {
+    program.v.con.locate(program.v.b.PromptRow, program.v.b.WorkLeft);
+    list.show(c.field, c.result.diagnostics);
+  }));
+}
+
+std::vector<Finding> checkApplicationParts(const SharedBlock& block, FileLayer& files, CheckedParts parts) {
+  ApplicationCheck check(block, files);
+  if (parts.screen) {
+    for (const FieldCheck& c : checkBlockSpecs(block, files)) check.addScreenFinding(c.result.diagnostics);
+    check.checkLookups();
+  }
+  if (parts.relations) check.checkRelations();
+  if (parts.procedure) check.checkProcedure();
+  if (parts.form) check.checkForm();
+  return check.findings;
 }
 
 }  // namespace varnok

@@ -17,6 +17,7 @@
 
 #include "platform/files.hpp"
 #include "platform/shared_block.hpp"
+#include "program/application_check.hpp"
 #include "program/program.hpp"
 #include "speclang/spec_checker.hpp"
 
@@ -36,9 +37,18 @@ struct FieldCheck {
 std::vector<FieldCheck> checkAllFieldSpecs(Program& program,
                                            const std::function<void(const FieldCheck&)>& onChecked = {});
 
+// The same, each field's messages shown in the list presentation right
+// after its check (varnok-check's screens); true when any field had one.
+bool listAllFieldSpecs(Program& program);
+
 // The same on a copy of `block`, with its files, on no screen: the block
 // itself is not changed.
 std::vector<FieldCheck> checkBlockSpecs(const SharedBlock& block, FileLayer& files);
+
+// The findings of the checks of `parts`, as varnok-check's findings mode
+// gives them: each file read once through `files`, none written. A file a
+// check cannot read at all throws UnreadableInput or FileError.
+std::vector<Finding> checkApplicationParts(const SharedBlock& block, FileLayer& files, CheckedParts parts);
 
 // True when any field's check has a message.
 bool anyMessage(const std::vector<FieldCheck>& checked);

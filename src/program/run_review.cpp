@@ -2,6 +2,7 @@
 
 #include "forms/layout_check.hpp"
 #include "platform/console.hpp"
+#include "program/application_check.hpp"
 #include "program/batch_check.hpp"
 #include "program/block_run.hpp"
 
@@ -9,6 +10,7 @@ namespace varnok {
 
 std::vector<int> fieldsWithSpecErrors(const std::filesystem::path& blockFile) {
   BlockRun run(blockFile);
+  requireUsableFor(run.block(), {.screen = true});
   ReadOnceFiles files(run.files());
   std::vector<int> fields;
   for (const FieldCheck& c : checkBlockSpecs(run.block(), files))

@@ -219,6 +219,7 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
   std::optional<BlockRun> run;
   try {
     run.emplace(blockFile);
+    requireUsableFor(run->block(), ownDesignParts(run->block()));
   } catch (const std::runtime_error& e) {
     // A block or file that cannot be read; a fault of the program itself
     // (an index or logic error) is not the block's and goes on up.
@@ -232,10 +233,10 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
   // Every file is read once, and none is written.
   ReadOnceFiles files(run->files(), reads);
-  const Design design = heldDesign(block);
+  const CheckedParts parts = ownDesignParts(block);
   try {
     ApplicationCheck check(block, files);
-    if (design == Design::Screen) {
+    if (parts.screen) {
       std::map<int, SpecResult> checked;
       guarded("screen", r.faults, [&] { checked = checkFieldSpecsFor(block, files, check); });
       r.screen = readScreen(block, checked);
@@ -243,11 +244,11 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
     }
     if (block.AppFileCount > 0) guarded("relations", r.faults, [&] { check.checkRelations(); });
     if (hasRelationFile(block)) guarded("relations", r.faults, [&] { r.relations = readRelations(block, files); });
-    if (design == Design::Procedure) {
+    if (parts.procedure) {
       guarded("procedure", r.faults, [&] { check.checkProcedure(); });
       guarded("procedure", r.faults, [&] { r.procedure = readProcedure(block, files, r.faults); });
     }
-    if (design == Design::Form) {
+    if (parts.form) {
       guarded("form", r.faults, [&] { check.checkForm(); });
       r.form = readForm(block);
     }

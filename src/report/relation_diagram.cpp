@@ -56,6 +56,15 @@ std::string dotText(const ReportRelations& r) {
   return dot + "}\n";
 }
 
+// One graphviz context for the program's life: its text-size plugin keeps
+// the font name of the last label it measured, which belongs to that
+// label's context, so after a context is freed the next one's first label
+// read freed memory (every report of two relation chains did).
+GVC_t* graphvizContext() {
+  static GVC_t* const kContext = gvContext();
+  return kContext;
+}
+
 }  // namespace
 
 std::string relationTypeLegend(int type) {
@@ -65,17 +74,17 @@ std::string relationTypeLegend(int type) {
 
 std::string relationDiagramSvg(const ReportRelations& relations) {
   const std::string dot = dotText(relations);
-  std::unique_ptr<GVC_t, int (*)(GVC_t*)> gvc(gvContext(), gvFreeContext);
+  GVC_t* const gvc = graphvizContext();
   if (!gvc) throw std::runtime_error("graphviz: no context");
   std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> graph(agmemread(dot.c_str()), agclose);
   if (!graph) throw std::runtime_error("graphviz: the relation graph does not parse");
-  if (gvLayout(gvc.get(), graph.get(), "dot") != 0) throw std::runtime_error("graphviz: no layout");
+  if (gvLayout(gvc, graph.get(), "dot") != 0) throw std::runtime_error("graphviz: no layout");
   char* data = nullptr;
   unsigned int length = 0;
-  const int rendered = gvRenderData(gvc.get(), graph.get(), "svg", &data, &length);
+  const int rendered = gvRenderData(gvc, graph.get(), "svg", &data, &length);
   std::string svg = rendered == 0 && data ? std::string(data, length) : std::string();
   gvFreeRenderData(data);
-  gvFreeLayout(gvc.get(), graph.get());
+  gvFreeLayout(gvc, graph.get());
   if (svg.empty()) throw std::runtime_error("graphviz: no SVG");
   // Inside a page the XML prologue and the doctype have no place.
   const size_t start = svg.find("<svg");

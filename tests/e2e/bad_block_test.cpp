@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo_folder.hpp"
 #include "run_program.hpp"
 
 namespace varnok::testing {
@@ -136,6 +137,91 @@ TEST(BadBlock, TheEdgesTheCheckAcceptsRun) {
       EXPECT_EQ(r.err.find("failed"), std::string::npos) << r.err;
     }
   }
+}
+
+// The tools that check or report a block read more of it than the designer
+// it is for; each refuses a value it would index or draw with outside its
+// tables or the screen with the designers' own line, or runs cleanly. Each
+// range's edges, just outside (with the line) and just inside (nullptr), on
+// each demo block, beside the demo's files, through every tool and mode.
+TEST(BadBlock, EveryToolRefusesOrRunsOnEachRangesEdges) {
+  const struct Edge {
+    std::vector<std::pair<const char*, int>> values;
+    const char* refusal;  // nullptr: the value is usable
+  } edges[] = {
+      {{{"PromptRow", 0}}, "PromptRow: 0 is outside its allowed range 1..22"},
+      {{{"PromptRow", 1}}, nullptr},
+      {{{"PromptRow", 22}}, nullptr},
+      {{{"PromptRow", 23}}, "PromptRow: 23 is outside its allowed range 1..22"},
+      {{{"HintRow", 0}}, "HintRow: 0 is outside its allowed range 1..25"},
+      {{{"HintRow", 1}}, nullptr},
+      {{{"HintRow", 26}}, "HintRow: 26 is outside its allowed range 1..25"},
+      {{{"BottomRow", 0}}, "BottomRow: 0 is outside its allowed range 1..25"},
+      {{{"BottomRow", 1}}, nullptr},
+      {{{"BottomRow", 26}}, "BottomRow: 26 is outside its allowed range 1..25"},
+      {{{"WorkLeft", 0}}, "WorkLeft: 0 is outside its allowed range 1..40"},
+      {{{"WorkLeft", 1}}, nullptr},
+      {{{"WorkLeft", 40}, {"WorkWidth", 41}}, nullptr},
+      {{{"WorkLeft", 41}}, "WorkLeft: 41 is outside its allowed range 1..40"},
+      {{{"WorkWidth", 2}}, "WorkWidth: 2 is outside its allowed range 3..79"},
+      {{{"WorkWidth", 3}}, nullptr},
+      {{{"WorkWidth", 79}}, nullptr},
+      {{{"WorkWidth", 80}}, "WorkWidth: 80 is outside its allowed range 3..79"},
+      {{{"ScreenWidth", 78}}, "ScreenWidth: 78 is outside its allowed range 79..80"},
+      {{{"ScreenWidth", 79}}, nullptr},
+      {{{"ScreenWidth", 81}}, "ScreenWidth: 81 is outside its allowed range 79..80"},
+      {{{"DesignIndex", 0}}, "DesignIndex: 0 is outside its allowed range 1..10"},
+      {{{"DesignIndex", 1}}, nullptr},
+      {{{"DesignIndex", 10}}, nullptr},
+      {{{"DesignIndex", 11}}, "DesignIndex: 11 is outside its allowed range 1..10"},
+      {{{"FieldCount", -1}}, "FieldCount: -1 is outside its allowed range 0..2000"},
+      {{{"FieldCount", 0}}, nullptr},
+      {{{"FieldCount", 2000}}, nullptr},
+      {{{"FieldCount", 2001}}, "FieldCount: 2001 is outside its allowed range 0..2000"},
+      {{{"FieldCount", 32767}}, "FieldCount: 32767 is outside its allowed range 0..2000"},
+  };
+  TempDir dir;
+  copyDemo(dir.path());
+  const fs::path file = dir.path() / "x.json", out = dir.path() / "out.json";
+  const std::string report = (dir.path() / "report").string();
+  const std::vector<std::vector<std::string>> tools = {
+      {"varnok-check"},
+      {"varnok-check", "--out", out.string()},
+      {"varnok-check", "--relations"},
+      {"varnok-check", "--procedure"},
+      {"varnok-check", "--form"},
+      {"varnok-check", "--all"},
+      {"varnok-check", "--json"},
+      {"varnok-check", "--all", "--json"},
+      {"varnok-report", "--out", report},
+      {"varnok-replay", "--out", out.string(), "-k", "{Alt+F4}{Enter}{Enter}{F2}{F4}{Esc}{F2}"},
+      {"quintel-demo"},  // without a terminal it gets no further than the block
+      {"varnok-dump", "--block", file.string(), (dir.path() / "SALES" / "VARNOK.HLP").string()},
+  };
+  for (const char* block : {"ORDERS.json", "INVOICE.json", "RELATIONS.json", "MONTHLY.json"})
+    for (const Edge& e : edges) {
+      writeFile(file, demoWith(
+                          [&](Json& j) {
+                            for (const auto& [item, value] : e.values) j[item] = value;
+                          },
+                          block));
+      for (const std::vector<std::string>& tool : tools) {
+        std::vector<std::string> args(tool.begin() + 1, tool.end());
+        if (tool[0] != "varnok-dump") args.push_back(file.string());
+        SCOPED_TRACE(std::string(block) + " with " + e.values[0].first + " " + std::to_string(e.values[0].second) +
+                     " through " + tool[0] + " " + (tool.size() > 1 ? tool[1] : ""));
+        const ProgramResult r = runProgram(tool[0], args);
+        const std::string refused = e.refusal ? tool[0] + ": " + file.string() + ": " + e.refusal + "\n" : "";
+        if (e.refusal && r.err == refused) {
+          EXPECT_EQ(r.exitCode, 2);
+          continue;
+        }
+        EXPECT_EQ(r.err.find("outside its allowed range"), std::string::npos) << r.err;
+        for (const char* internal : {"index error", "internal error", "check failed:", "run failed:"})
+          EXPECT_EQ(r.err.find(internal), std::string::npos) << r.err;
+        EXPECT_LT(r.exitCode, 128) << r.err;  // no signal
+      }
+    }
 }
 
 }  // namespace

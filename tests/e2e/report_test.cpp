@@ -199,6 +199,18 @@ TEST_F(ReportOfDemo, TheChainsDiagramHasAnEdgePerFileOfEachLine) {
                                           "line:3 -> file:STOCK"}));
 }
 
+// Each application's chain laid out in one process: the layout library
+// must not carry a freed context's state into the next (the sanitized
+// build fails on that).
+TEST_F(ReportOfDemo, EveryApplicationsChainIsDrawn) {
+  fs::copy_file(at("RELATIONS.json"), at("OTHER.json"));
+  editBlock("OTHER.json", [](auto& j) { j["AppCode"] = "OTHER"; });
+  const ProgramResult r = report({"RELATIONS.json", "OTHER.json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const char* page : {"report/SALE.html", "report/OTHER.html"})
+    EXPECT_NE(readFile(at(page)).find("<title>line:3&#45;&gt;file:STOCK</title>"), std::string::npos) << page;
+}
+
 TEST_F(ReportOfDemo, TheCleanDemoShowsEveryDesignAndNoFinding) {
   const ProgramResult r = reportAll();
   ASSERT_EQ(r.exitCode, 0) << r.err;
