@@ -203,8 +203,11 @@ int main(int argc, char** argv) {
       return exitValue(ExitCode::Done);
     }
     if (!kind) return fail(file.string() + ": not a design file this program knows");
-    if (!readable)
+    if (!readable && !b)
       return fail(file.string() + ": a help file's record length is in the block; give --block BLOCK.json");
+    if (!readable)
+      return fail(file.string() + ": the block's HelpRecordLength is " + std::to_string(b->HelpRecordLength) +
+                  ", and a help file's records are at least 1 byte long");
     std::cout << varnok::dumpDesignFile(*kind, length, bytes, b);
     return exitValue(ExitCode::Done);
   } catch (const std::exception& e) {

@@ -160,6 +160,35 @@ TEST(CommandLines, AFileThatCannotBeReadIsNamedOnceAndSaidSo) {
   }
 }
 
+// A help file's records are as long as its block says: without a block the
+// block is asked for, with one that gives no usable length its value is named.
+TEST(CommandLines, AHelpFileIsReadByTheRecordLengthOfItsBlock) {
+  TempDir dir;
+  const std::string help = (dir.path() / "VARNOK.HLP").string();
+  writeFile(help, "abc");
+  const std::string block = (dir.path() / "block.json").string();
+  const struct {
+    const char* blockText;  // nullptr: no --block
+    std::string complaint;
+  } cases[] = {
+      {nullptr, "a help file's record length is in the block; give --block BLOCK.json"},
+      {R"({"HelpRecordLength": 0})",
+       "the block's HelpRecordLength is 0, and a help file's records are at least 1 byte long"},
+      {R"({"HelpRecordLength": -5})",
+       "the block's HelpRecordLength is -5, and a help file's records are at least 1 byte long"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {help};
+    if (c.blockText) {
+      writeFile(block, c.blockText);
+      args = {"--block", block, help};
+    }
+    const ProgramResult r = runProgram("varnok-dump", args);
+    EXPECT_EQ(r.exitCode, 2) << c.complaint;
+    EXPECT_EQ(r.err, "varnok-dump: " + help + ": " + c.complaint + "\n");
+  }
+}
+
 TEST(CommandLines, AMalformedBlockIsNamedOnceWithWhatIsWrong) {
   TempDir dir;
   const std::string block = (dir.path() / "bad.json").string();
