@@ -11,10 +11,10 @@ namespace varnok {
 void RelationsDesigner::addHotAreas() {
   HotAreas& areas = v_.con.hotAreas();
   const int left = v_.b.WorkLeft + kFileListLeft;
-  const int upperRows = kFileListRows / 2;
+  constexpr int kUpperRows = kFileListRows / 2;
   areas.add(HotArea{kFileListFirstRow, left, kFileListFirstRow + kFileListRows - 1, left + kFileListWidth - 1,
-                    [upperRows](const MouseEvent& click) {
-                      const bool up = click.row < kFileListFirstRow + upperRows;
+                    [](const MouseEvent& click) {
+                      const bool up = click.row < kFileListFirstRow + kUpperRows;
                       return std::vector<Key>{extendedKey(up ? scan::PgUp : scan::PgDn)};
                     }});
   areas.setWheel({extendedKey(scan::PgUp)}, {extendedKey(scan::PgDn)});
