@@ -243,15 +243,6 @@ bool isAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The reader decodes an escaped low surrogate that follows no high one
-// into the three bytes ED B0..BF xx (a high one without its low one it
-// refuses itself); raw surrogate bytes in the text fail its UTF-8 check.
-bool hasLoneSurrogate(std::string_view decoded) {
-  for (size_t i = decoded.find('\xED'); i != std::string_view::npos; i = decoded.find('\xED', i + 1))
-    if (i + 1 < decoded.size() && static_cast<unsigned char>(decoded[i + 1]) >= 0xA0) return true;
-  return false;
-}
-
 using ItemRef =
     std::variant<int*, Text*, List<int>*, List<Text>*, Table<int>*, Table<Text>*, Table3<int>*, Table3<Text>*>;
 
@@ -340,7 +331,7 @@ class BlockReader {
     // A text of ASCII alone is its own code page 437 bytes, and holds no
     // surrogate.
     if (cellNext(texts_) && isAscii(v)) return plainCell(texts_, v);
-    if (hasLoneSurrogate(v)) return refuseSurrogate();
+    if (holdsLoneSurrogate(v)) return refuseSurrogate();
     Scalar s{Scalar::String};
     s.text = v;
     return scalar(s);
@@ -361,7 +352,7 @@ class BlockReader {
     return true;
   }
   bool key(std::string_view name) {
-    if (hasLoneSurrogate(name)) {
+    if (holdsLoneSurrogate(name)) {
       if (depth_ == 1) topKey_.clear();  // the name itself cannot be shown
       return refuseSurrogate();
     }
@@ -759,7 +750,7 @@ class DrivesReader {
   std::string valueName() const { return std::string(kDrivesKey) + "." + printable(key_); }
 
   static bool insideTheBlocksFolder(const std::string& folder) {
-    if (folder.find('\0') != std::string::npos || hasLoneSurrogate(folder)) return false;
+    if (folder.find('\0') != std::string::npos || holdsLoneSurrogate(folder)) return false;
     const std::filesystem::path normal = std::filesystem::path(folder).lexically_normal();
     return !normal.has_root_path() && (normal.empty() || *normal.begin() != "..");
   }

@@ -36,6 +36,17 @@
 
 namespace varnok {
 
+// Whether a decoded text holds a low surrogate that followed no high one:
+// the reader writes one as the three bytes it would be as a character
+// (ED B0..BF ..), which no UTF-8 text holds, and leaves refusing it to its
+// listener, which knows what it stood in. (A high one without its low one
+// the reader refuses itself; raw surrogate bytes fail its UTF-8 check.)
+inline bool holdsLoneSurrogate(std::string_view decoded) {
+  for (size_t i = decoded.find('\xED'); i != std::string_view::npos; i = decoded.find('\xED', i + 1))
+    if (i + 1 < decoded.size() && static_cast<unsigned char>(decoded[i + 1]) >= 0xA0) return true;
+  return false;
+}
+
 class JsonEvents {
  public:
   enum class Fault {

@@ -18,15 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The reader decodes an escaped low surrogate that follows no high one
-// into the bytes ED B0..BF xx, which no character is; the library refuses
-// such a text.
-bool holdsLoneSurrogate(std::string_view decoded) {
-  for (size_t i = decoded.find('\xED'); i != std::string_view::npos; i = decoded.find('\xED', i + 1))
-    if (i + 1 < decoded.size() && static_cast<unsigned char>(decoded[i + 1]) >= 0xA0) return true;
-  return false;
-}
-
 template <class Integer>
 std::optional<Integer> whole(std::string_view text) {
   Integer n{};
