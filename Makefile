@@ -17,6 +17,8 @@ DESTDIR  ?=
 BROWSER_PACKAGES := chromium poppler-utils
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 TIDY_PACKAGES := clang-tidy-14 clang-format-14
+# tools/startup-order runs varnok under callgrind.
+ORDER_PACKAGES := valgrind python3
 TIDYDIR  ?= build-tidy
 DEBDIR   ?= build-deb
 FUZZ_SECONDS ?= 60
@@ -25,7 +27,7 @@ FUZZ_SECONDS ?= 60
 WERROR   ?=
 CMAKE_WERROR := $(if $(WERROR),-DVARNOK_WERROR=$(WERROR))
 
-.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check clean mutants
+.PHONY: all deps browser-deps report report-screenshot fuzz-deps tidy-deps deb-deps install deb format format-check configure build test run screenshots sanitize-test soak fuzz fuzz-long tidy bench bench-check startup-order-check order-deps clean mutants
 
 all: build
 
@@ -58,6 +60,9 @@ tidy-deps:
 
 deb-deps:
 	$(call install-missing,$(DEB_PACKAGES))
+
+order-deps:
+	$(call install-missing,$(ORDER_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR)
@@ -177,6 +182,20 @@ bench-check: build
 	    || { echo "bench-check: $$b failed"; exit 1; }; \
 	done && \
 	$(BUILD)/bench/check_targets $(patsubst %,"$$tmp/%.json",$(BENCH_CHECKS))
+
+# cmake/startup-order.txt must name every function `varnok` runs to its
+# first screen: one it leaves out (a function renamed or added) is laid out
+# apart from the rest and can bring 64 kB more of the program in, which the
+# peak memory shows (one renamed function took the memory ratio from 1.13
+# to 1.16). Fails naming what the list lacks; `python3 tools/startup-order
+# build` makes it again.
+startup-order-check: build order-deps
+	@fresh=$$(mktemp) && trap 'rm -f "$$fresh"' EXIT && \
+	python3 tools/startup-order $(BUILD) "$$fresh" >/dev/null && \
+	if grep -vxFf cmake/startup-order.txt "$$fresh" >"$$fresh.missing"; then \
+	  echo "cmake/startup-order.txt lacks functions the start-up runs (make it again: python3 tools/startup-order $(BUILD)):"; \
+	  cat "$$fresh.missing"; rm -f "$$fresh.missing"; exit 1; \
+	fi; rm -f "$$fresh.missing"; echo "startup-order-check: the list names every function the start-up runs"
 
 # The faults of tools/mutants.table planted one at a time in a scratch clone
 # of the working tree, each built and tested: caught or missed, with the

@@ -22,7 +22,7 @@ struct Target {
 const Target kTargets[] = {
     {"M_keys_per_s", 2.0, true, "million keys per second through a designer, headless"},
     {"start_ratio", 1.5, false, "start to first screen over the floor"},
-    {"memory_ratio", 1.20, false, "peak memory over the floor"},
+    {"memory_ratio", 1.17, false, "peak memory over the floor"},
     {"bytes_ratio", 1.0, false, "bytes for one typed character over plain curses"},
     {"report_s", 1.0, false, "seconds for the report of the 2,000-field application"},
     {"idle_wakeups", 0.0, false, "wake-ups of the key wait in 5 idle seconds"},
