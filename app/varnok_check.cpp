@@ -141,16 +141,18 @@ int main(int argc, char** argv) {
   if (positional.size() != 1) return usage.error(positional.empty() ? "no block file given" : "one block file only");
 
   std::optional<varnok::BlockRun> run;
+  varnok::CheckedParts parts;
   try {
     run.emplace(positional[0]);
-    varnok::requireUsableFor(run->block(), partsChecked(sel, run->block()));
+    parts = partsChecked(sel, run->block());
+    varnok::requireUsableFor(run->block(), parts);
   } catch (const std::exception& e) {
     std::cerr << "varnok-check: " << varnok::fileFault(positional[0], e) << "\n";
     return exitValue(ExitCode::BadInput);
   }
   if (sel.any()) {
     if (out) return usage.error("--out writes the block of the screen check only; give it without the other options");
-    return checkApplication(*run, partsChecked(sel, run->block()), sel.json);
+    return checkApplication(*run, parts, sel.json);
   }
   if (out) {
     if (std::optional<varnok::OpenElsewhere> busy = run->lockForWriting(*out, false)) {

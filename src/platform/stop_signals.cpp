@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace varnok {
 
@@ -13,7 +14,7 @@ namespace {
 volatile std::sig_atomic_t gNoted = 0;
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction gSaved[3];
+struct sigaction gSaved[std::size(kStopSignals)];
 
 extern "C" void noteSignal(int signal) { gNoted = signal; }
 
@@ -25,11 +26,11 @@ NotedStopSignals::NotedStopSignals() {
   sa.sa_handler = noteSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &sa, &gSaved[i]);
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &sa, &gSaved[i]);
 }
 
 NotedStopSignals::~NotedStopSignals() {
-  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &gSaved[i], nullptr);
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &gSaved[i], nullptr);
 }
 
 int NotedStopSignals::noted() { return gNoted; }

@@ -217,9 +217,11 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
   r.file = blockFile;
   std::filesystem::path folder = blockFile.parent_path();
   std::optional<BlockRun> run;
+  CheckedParts parts;
   try {
     run.emplace(blockFile);
-    requireUsableFor(run->block(), ownDesignParts(run->block()));
+    parts = ownDesignParts(run->block());
+    requireUsableFor(run->block(), parts);
   } catch (const std::runtime_error& e) {
     // A block or file that cannot be read; a fault of the program itself
     // (an index or logic error) is not the block's and goes on up.
@@ -233,7 +235,6 @@ BlockReport reportBlock(const std::filesystem::path& blockFile, HostReads& reads
   r.application = folder.string() + "|" + r.appCode + "|" + utf8(block.AppDrive) + utf8(block.AppDirectory);
   // Every file is read once, and none is written.
   ReadOnceFiles files(run->files(), reads);
-  const CheckedParts parts = ownDesignParts(block);
   try {
     ApplicationCheck check(block, files);
     if (parts.screen) {
